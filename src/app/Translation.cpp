@@ -1,0 +1,87 @@
+#include "app/Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+QTranslator& translator()
+{
+    // Process-wide, without parent, alive until exit.
+    static QTranslator* instance = new QTranslator;
+    return *instance;
+}
+
+std::string& currentContext()
+{
+    static std::string context;
+    return context;
+}
+
+// Folders searched for "lang/...": the working directory first; then, so that an installed program
+// started from anywhere still finds its packages, the executable's folder and the data folder.
+QStringList packageRoots()
+{
+    QStringList roots{QDir::currentPath()};
+    if (QCoreApplication::instance())
+        roots << QCoreApplication::applicationDirPath();
+    roots << QStringLiteral(ORVALIS_DATA_DIR);
+    return roots;
+}
+
+} // namespace
+
+const QStringList& supportedLocales()
+{
+    static const QStringList locales{QStringLiteral("pt_BR"), QStringLiteral("en_US"), QStringLiteral("de_DE")};
+    return locales;
+}
+
+QString localeForSystemName(const QString& systemName)
+{
+    return supportedLocales().contains(systemName, Qt::CaseSensitive) ? systemName : QStringLiteral("en_US");
+}
+
+void selectLanguage()
+{
+    loadTranslationPackage(localeForSystemName(QLocale::system().name()));
+}
+
+bool loadTranslationPackage(const QString& locale)
+{
+    const QString fileName = QStringLiteral("lang/translation_package_") + locale;
+    for (const QString& root : packageRoots()) {
+        // Qt's own fallbacks apply in each folder: ".qm" first, then the bare name, then shorter names.
+        if (translator().load(fileName, root))
+            return QCoreApplication::installTranslator(&translator());
+    }
+    return false;
+}
+
+QString translate(const std::string& context, const std::string& key)
+{
+    return QCoreApplication::translate(context.c_str(), key.c_str(), nullptr, -1);
+}
+
+void setTranslationContext(const std::string& context)
+{
+    currentContext() = context;
+}
+
+QString translate(const std::string& key)
+{
+    return translate(currentContext(), key);
+}
+
+QString& appendText(QString& text, const char* suffix)
+{
+    text.append(QString::fromUtf8(suffix));
+    return text;
+}
+
+QString withSuffix(QString text, const char* suffix)
+{
+    return appendText(text, suffix);
+}

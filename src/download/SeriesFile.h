@@ -1,0 +1,34 @@
+// Writes a downloaded series as "<folder>/<station code>.srs".
+#ifndef ORVALIS_SERIESFILE_H
+#define ORVALIS_SERIESFILE_H
+
+#include "model/DateSeries.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+struct DownloadedSeries
+{
+    DateSeries* series; // not owned
+    std::string stationCode;
+};
+
+// A station code that can name a file in the chosen folder and nowhere else.
+bool isUsableStationCode(const std::string& code);
+
+// The path a series of that station goes to; empty for an unusable code.
+QString seriesFilePath(const QString& folder, const std::string& stationCode);
+
+// "%g" with six digits in the C locale, the exponent with its sign and at least three digits.
+QByteArray formatSeriesValue(double value);
+
+// The file's bytes: "dd/MM/yyyy", a tab, the value, CR LF; one line per day with a value.
+QByteArray seriesFileContent(const DateSeries& series);
+
+// True only when the whole file was written and moved into place. On any failure an existing
+// file is left as it was and no partial file remains.
+bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder);
+
+#endif // ORVALIS_SERIESFILE_H

@@ -1,0 +1,96 @@
+// Descriptions of the service calls: where a request goes, what it takes and what its answer must hold.
+#ifndef ORVALIS_WEBSERVICEINFO_H
+#define ORVALIS_WEBSERVICEINFO_H
+
+#include "model/DateSeries.h"
+#include "net/Record.h"
+#include "net/XmlParser.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class WebServiceInfo
+{
+public:
+    explicit WebServiceInfo(int32_t id);
+    virtual ~WebServiceInfo();
+    WebServiceInfo(const WebServiceInfo&) = delete;
+    WebServiceInfo& operator=(const WebServiceInfo&) = delete;
+
+    virtual std::string host() const = 0;
+    virtual std::string pathTemplate() const = 0;
+    virtual std::string nameKey() const = 0;
+    // 1: sent as an HTTP GET.
+    virtual int requestKind() const = 0;
+
+    int32_t id() const { return m_id; }
+    bool defaultParameter(const std::string& name, std::string& value) const;
+    ParameterMap defaultParameters() const { return m_defaultParameters; }
+    std::set<std::string> requestParameterNames() const { return m_requestParameters; }
+    std::set<std::string> requiredFieldNames() const { return m_requiredFields; }
+    bool acceptsParameter(const std::string& name) const { return m_requestParameters.count(name) > 0; }
+    bool requiresField(const std::string& name) const { return m_requiredFields.count(name) > 0; }
+    DataParser* parser() const { return m_parser.get(); }
+
+protected:
+    int32_t m_id;
+    ParameterMap m_defaultParameters;
+    std::set<std::string> m_requestParameters;
+    std::set<std::string> m_requiredFields;
+    std::unique_ptr<DataParser> m_parser;
+};
+
+// A filter list: the source of one combo box of a filter group.
+class WebServiceListInputInfo : public WebServiceInfo
+{
+public:
+    using WebServiceInfo::WebServiceInfo;
+    virtual std::string formNameKey() const = 0;
+    virtual std::string displayTemplate() const = 0;
+};
+
+// The station list that the filters narrow down.
+class WebServiceListInfo : public WebServiceInfo
+{
+public:
+    using WebServiceInfo::WebServiceInfo;
+    std::map<std::string, std::string> columnCaptions() const { return m_columnCaptions; }
+
+protected:
+    std::map<std::string, std::string> m_columnCaptions; // field name to caption key
+};
+
+struct WebServiceInputField
+{
+    std::string captionKey;
+    std::string parameter;
+    int32_t kind; // a DateResolution
+};
+
+// A series output, requested per station and month range.
+class WebServiceOutputInfo : public WebServiceInfo
+{
+public:
+    using WebServiceInfo::WebServiceInfo;
+
+    // A new series owned by the caller, or null when the records hold no value.
+    virtual DateSeries* parseSeries(const RecordList& records) const = 0;
+    virtual std::string stationParameter() const = 0;
+    virtual std::string descriptionKey() const = 0;
+
+    std::vector<WebServiceInputField> inputFields() const { return m_inputFields; }
+    std::map<std::string, std::string> stationParameters() const { return m_stationParameters; }
+
+protected:
+    std::vector<WebServiceInputField> m_inputFields;
+    std::map<std::string, std::string> m_stationParameters; // parameter name to station record field
+};
+
+// Removes, in place and keeping the order, every record that lacks a required field.
+void dropIncompleteRecords(const WebServiceInfo* description, RecordList& records);
+
+#endif // ORVALIS_WEBSERVICEINFO_H

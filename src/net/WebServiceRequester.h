@@ -1,0 +1,104 @@
+// Sends call descriptions as HTTP GET requests and hands each answer to the listener that asked.
+#ifndef ORVALIS_WEBSERVICEREQUESTER_H
+#define ORVALIS_WEBSERVICEREQUESTER_H
+
+#include "net/Record.h"
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QUrl>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+class QNetworkAccessManager;
+class WebServiceInfo;
+
+// The outcome of one request; created by the page that asks, destroyed by its listener.
+struct WebServiceResponse
+{
+    int32_t statusCode = 0; // written only when the reply ended without a network error
+    bool hasRecords = false;
+    std::string label;
+    std::string body;
+    RecordList records;
+
+    // Why a reply failed, for callers that report it: the network layer's error code,
+    // the HTTP status even of an error reply (404, 500, ...), and whether it timed out.
+    QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
+    int32_t replyStatusCode = 0;
+    bool timedOut = false;
+};
+
+class WebServiceRequestListener
+{
+public:
+    virtual ~WebServiceRequestListener() = default;
+    virtual void onRequestStarted(WebServiceInfo* info) = 0;
+    virtual void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) = 0;
+};
+
+// Fills "<name>" placeholders from the map, percent-encoding each value (UTF-8; all but the unreserved
+// characters and "/"). A null map leaves the text as it is. Output untouched on failure.
+bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, std::string& output);
+
+// Words for a failed response: "HTTP 500", "timeout", "network error: ...".
+std::string describeFailure(const WebServiceResponse& response);
+
+class WebServiceRequester : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxParallelRequests = 6;
+    static constexpr qint64 MaxBodySize = qint64(256) * 1024 * 1024;
+    static constexpr int DefaultTransferTimeout = 120000; // ms without a byte
+
+    WebServiceRequester();
+    ~WebServiceRequester() override;
+
+    // False when the URL cannot be built: nothing is sent and the listener is not told.
+    // Otherwise the request is queued at once and the listener's onRequestStarted runs before returning.
+    bool request(WebServiceInfo* info, WebServiceResponse* response, WebServiceRequestListener* listener,
+                 const ParameterMap* parameters);
+    // Forgets every queued and running request; their listeners hear nothing more.
+    void cancelAll();
+
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+    int transferTimeout() const { return m_transferTimeout; }
+    // The timeout new requesters start with (tests shorten it for pages that own a requester).
+    static void setDefaultTransferTimeout(int milliseconds);
+
+    // Requests queued or on the wire.
+    int pendingCount() const { return int(m_pending.size() + m_queue.size()); }
+
+private slots:
+    void handleServerReply(QNetworkReply* reply);
+
+private:
+    struct PendingRequest
+    {
+        WebServiceInfo* info;
+        WebServiceResponse* response;
+    };
+    struct QueuedRequest
+    {
+        QUrl url;
+        PendingRequest pending;
+        WebServiceRequestListener* listener;
+    };
+
+    void startQueued();
+    void watchBodySize(QNetworkReply* reply);
+
+    std::map<QNetworkReply*, PendingRequest> m_pending;
+    std::map<QNetworkReply*, WebServiceRequestListener*> m_listeners;
+    QNetworkAccessManager* m_manager;
+    std::deque<QueuedRequest> m_queue; // waiting for one of the parallel slots
+    int m_transferTimeout;
+    bool m_cancelling = false;
+};
+
+#endif // ORVALIS_WEBSERVICEREQUESTER_H

@@ -1,0 +1,52 @@
+// The series outputs: daily rainfall ("Chuvas") and daily flow ("Vazoes").
+#ifndef ORVALIS_VEZOUTPUTS_H
+#define ORVALIS_VEZOUTPUTS_H
+
+#include "model/WebServiceInfo.h"
+
+#include <optional>
+#include <string>
+
+struct VezOutputValues
+{
+    const char* operation;      // row tag and operation name
+    const char* dayFieldPrefix; // "Chuva" or "Vazao", followed by the day in two digits
+    bool levelOneOnly;          // rainfall reads only consistency level 1
+    const char* nameKey;
+    const char* descriptionKey;
+};
+
+class VezSeriesOutput : public WebServiceOutputInfo
+{
+public:
+    VezSeriesOutput(int32_t id, const VezOutputValues& values);
+
+    std::string host() const override;
+    std::string pathTemplate() const override;
+    std::string nameKey() const override { return m_values.nameKey; }
+    int requestKind() const override { return 1; }
+    DateSeries* parseSeries(const RecordList& records) const override;
+    std::string stationParameter() const override { return "iEstacao"; }
+    std::string descriptionKey() const override { return m_values.descriptionKey; }
+
+private:
+    const VezOutputValues& m_values;
+};
+
+class WsVezOutputRainfall final : public VezSeriesOutput
+{
+public:
+    explicit WsVezOutputRainfall(int32_t id);
+};
+
+class WsVezFlowOutputFlow final : public VezSeriesOutput
+{
+public:
+    explicit WsVezFlowOutputFlow(int32_t id);
+};
+
+// A day field's value: a decimal number after leading white space ("." or "," as decimal point,
+// optional sign and exponent). Anything else (empty, "nan", "inf", hexadecimal) is a missing day.
+std::optional<double> readDayValue(const std::string& text);
+
+#endif // ORVALIS_VEZOUTPUTS_H

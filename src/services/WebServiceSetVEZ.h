@@ -1,0 +1,37 @@
+// The daily rainfall set and the daily flow set.
+#ifndef ORVALIS_WEBSERVICESETVEZ_H
+#define ORVALIS_WEBSERVICESETVEZ_H
+
+#include "model/WebServiceSet.h"
+
+// Both sets are wired the same way; only their classes, context and station type differ.
+class VezServiceSet : public WebServiceSet
+{
+public:
+    std::string nameKey() const override { return "VEZ_SET_NAME"; }
+    std::string descriptionKey() const override { return "VEZ_SET_DESCRIPTION"; }
+    std::string resourceName() const override { return "services_vez"; }
+    std::string iconPath() const override { return "image/icon.jpg"; }
+
+protected:
+    using WebServiceSet::WebServiceSet;
+    // lists: the six filter lists with the ids 1 to 6, in that order.
+    void build(WebServiceListInfo* stationList, const std::vector<WebServiceListInputInfo*>& lists,
+               WebServiceOutputInfo* output);
+};
+
+class WebServiceSetVEZ final : public VezServiceSet
+{
+public:
+    explicit WebServiceSetVEZ(int32_t id);
+    std::string translationContext() const override { return "SERVICES_VEZ"; }
+};
+
+class WebServiceSetVEZFlow final : public VezServiceSet
+{
+public:
+    explicit WebServiceSetVEZFlow(int32_t id);
+    std::string translationContext() const override { return "SERVICES_VEZ_FLOW"; }
+};
+
+#endif // ORVALIS_WEBSERVICESETVEZ_H
