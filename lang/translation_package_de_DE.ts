@@ -1,4 +1,372 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>ListStationsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_label_select_all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Tagesniederschlag</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Tägliche Niederschlagsreihen von Niederschlagsmessstellen aus dem hydrologischen Webdienst</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Einzugsgebiet und Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>Bundesstaat und Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Einzugsgebiete</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Einzugsgebiet</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Teileinzugsgebiete</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Teileinzugsgebiet</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Flüsse</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>Bundesstaaten</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Gemeinden</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Niederschlagsmessstellen</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_NAME</source>
+        <translation>Tagesniederschlag</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
+        <translation>Tägliche Niederschlagssummen der ausgewählten Messstellen im gewählten Zeitraum</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Tagesabfluss</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Mittlere Tagesabflüsse der ausgewählten Messstellen im gewählten Zeitraum</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Anfangsmonat</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>Endmonat</translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ_FLOW</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Tagesabfluss</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Tägliche Abflussreihen von Pegelmessstellen aus dem hydrologischen Webdienst</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Einzugsgebiet und Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>Bundesstaat und Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Einzugsgebiete</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Einzugsgebiet</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Teileinzugsgebiete</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Teileinzugsgebiet</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Flüsse</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>Bundesstaaten</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Gemeinden</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Pegelmessstellen</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Tagesabfluss</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Mittlere Tagesabflüsse der ausgewählten Messstellen im gewählten Zeitraum</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Anfangsmonat</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>Endmonat</translation>
+    </message>
+</context>
+<context>
+    <name>VIEW</name>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
+        <translation>Orvalis: Webdienste</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL</source>
+        <translation>Verfügbare Webdienste</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP</source>
+        <translation>Liste der Webdienste aktualisieren</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TITLE</source>
+        <translation>Über Orvalis: Webdienste</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TEXT</source>
+        <translation>Orvalis: Webdienste lädt tägliche Niederschlags- und Abflussreihen von Messstellen aus dem hydrologischen Webdienst herunter und speichert jede Zeitreihe als Textdatei mit der Endung .srs.</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_VERSION</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_QT_VERSION</source>
+        <translation>Qt-Version</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_SERVICE_ADDRESS</source>
+        <translation>Dienstadresse</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_LICENSE</source>
+        <translation>Dieses Programm ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version. Es wird ohne jede Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_TITLE</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SERVICE_ADDRESS_LABEL</source>
+        <translation>Dienstadresse</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
+        <translation>Die Adresse gilt, bis das Programm beendet wird; es wird nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
+        <translation>Geben Sie eine Adresse ein, die mit http:// oder https:// beginnt, gefolgt von einem Hostnamen.</translation>
+    </message>
+    <message>
+        <source>BUTTON_BACK</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>BUTTON_NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>BUTTON_CONCLUDE</source>
+        <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>BUTTON_HOME_TOOLTIP</source>
+        <translation>Zurück zur Liste der Webdienste</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_FILTER_STEP_TITLE</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_LIST_STEP_TITLE</source>
+        <translation>Messstellen</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_SERVICES_STEP_TITLE</source>
+        <translation>Zeitreihen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_SELECT_ALL</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_UNSELECT_ALL</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LOADING_ACTION</source>
+        <translation>Messstellen werden geladen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_NO_REGISTERS_FOUND_ACTION</source>
+        <translation>Keine Messstellen für die gewählten Filter gefunden</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_DESCRIPTION</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_OUTPUT_PATH_LABEL</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_SELECT_FOLDER_TOOLTIP</source>
+        <translation>Ordner für die Zeitreihendateien wählen</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_PATH_DIALOG_TEXT</source>
+        <translation>Zielordner wählen</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_REQUEST_TEXT</source>
+        <translation>Zeitreihen abrufen</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_WAITING</source>
+        <translation>Warten auf Abruf</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING</source>
+        <translation>Zeitreihen werden abgerufen und verarbeitet</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_NO_DATA_FOUND</source>
+        <translation>Keine Daten gefunden</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
+        <translation>Zeitreihendateien gespeichert</translation>
+    </message>
+</context>
 </TS>

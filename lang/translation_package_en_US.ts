@@ -1,4 +1,372 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>ListStationsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_label_select_all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Daily rainfall</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Daily rainfall series of rain gauge stations from the hydrological web service</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Basin and river</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>State and municipality</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Operating agency</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Basins</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Basin</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Sub-basins</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Sub-basin</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Rivers</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>States</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Municipalities</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Operating agencies</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Agency</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Rain gauge stations</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_NAME</source>
+        <translation>Daily rainfall series</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
+        <translation>Daily rainfall totals of the selected stations for the chosen months</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Daily flow series</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Daily mean river flow of the selected stations for the chosen months</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Start month</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>End month</translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ_FLOW</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Daily flow</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Daily river flow series of stream gauging stations from the hydrological web service</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Basin and river</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>State and municipality</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Operating agency</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Basins</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Basin</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Sub-basins</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Sub-basin</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Rivers</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>States</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Municipalities</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Operating agencies</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Agency</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Stream gauging stations</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Daily flow series</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Daily mean river flow of the selected stations for the chosen months</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Start month</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>End month</translation>
+    </message>
+</context>
+<context>
+    <name>VIEW</name>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
+        <translation>Orvalis: Web Services</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL</source>
+        <translation>Available web services</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP</source>
+        <translation>Refresh the list of web services</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TITLE</source>
+        <translation>About Orvalis: Web Services</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TEXT</source>
+        <translation>Orvalis: Web Services downloads daily rainfall and river flow series of monitoring stations from the hydrological web service and saves each series as a text file with the extension .srs.</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_VERSION</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_QT_VERSION</source>
+        <translation>Qt version</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_SERVICE_ADDRESS</source>
+        <translation>Service address</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_LICENSE</source>
+        <translation>This program is free software, distributed under the GNU General Public License, version 3 or any later version. It comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_TITLE</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SERVICE_ADDRESS_LABEL</source>
+        <translation>Service address</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
+        <translation>The address applies until the program is closed; nothing is saved.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
+        <translation>Enter an address that begins with http:// or https:// followed by a host name.</translation>
+    </message>
+    <message>
+        <source>BUTTON_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>BUTTON_NEXT</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>BUTTON_CONCLUDE</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>BUTTON_HOME_TOOLTIP</source>
+        <translation>Back to the list of web services</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_FILTER_STEP_TITLE</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_LIST_STEP_TITLE</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_SERVICES_STEP_TITLE</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_SELECT_ALL</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_UNSELECT_ALL</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LOADING_ACTION</source>
+        <translation>Loading stations</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_NO_REGISTERS_FOUND_ACTION</source>
+        <translation>No stations found for the chosen filters</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_DESCRIPTION</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_OUTPUT_PATH_LABEL</source>
+        <translation>Output folder</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_SELECT_FOLDER_TOOLTIP</source>
+        <translation>Choose the folder for the series files</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_PATH_DIALOG_TEXT</source>
+        <translation>Choose output folder</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_REQUEST_TEXT</source>
+        <translation>Request Series</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_WAITING</source>
+        <translation>Waiting for request</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING</source>
+        <translation>Requesting and reading series</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_NO_DATA_FOUND</source>
+        <translation>No data found</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
+        <translation>Series files saved</translation>
+    </message>
+</context>
 </TS>

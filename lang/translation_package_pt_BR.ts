@@ -1,4 +1,372 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
+<context>
+    <name>ListStationsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_label_select_all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Chuva diária</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Séries diárias de chuva das estações pluviométricas do serviço web hidrológico</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Bacia e rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>Estado e município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Entidade operadora</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Bacias</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Bacia</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Sub-bacias</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Sub-bacia</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Rios</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>Rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Municípios</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Entidades operadoras</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Entidade</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Estações pluviométricas</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_NAME</source>
+        <translation>Séries de chuva diária</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
+        <translation>Totais diários de chuva das estações selecionadas nos meses escolhidos</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Séries de vazão diária</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Vazões médias diárias das estações selecionadas nos meses escolhidos</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Mês inicial</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>Mês final</translation>
+    </message>
+</context>
+<context>
+    <name>SERVICES_VEZ_FLOW</name>
+    <message>
+        <source>VEZ_SET_NAME</source>
+        <translation>Vazão diária</translation>
+    </message>
+    <message>
+        <source>VEZ_SET_DESCRIPTION</source>
+        <translation>Séries diárias de vazão das estações fluviométricas do serviço web hidrológico</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE</source>
+        <translation>Bacia e rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE</source>
+        <translation>Estado e município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE</source>
+        <translation>Entidade operadora</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_NAME</source>
+        <translation>Bacias</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME</source>
+        <translation>Bacia</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME</source>
+        <translation>Sub-bacias</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME</source>
+        <translation>Sub-bacia</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_NAME</source>
+        <translation>Rios</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME</source>
+        <translation>Rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_NAME</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_STATES_FORM_NAME</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_NAME</source>
+        <translation>Municípios</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_NAME</source>
+        <translation>Entidades operadoras</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME</source>
+        <translation>Entidade</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_NAME</source>
+        <translation>Estações fluviométricas</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_NAME</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CODE</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_NAME</source>
+        <translation>Séries de vazão diária</translation>
+    </message>
+    <message>
+        <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
+        <translation>Vazões médias diárias das estações selecionadas nos meses escolhidos</translation>
+    </message>
+    <message>
+        <source>INITIAL_DATE</source>
+        <translation>Mês inicial</translation>
+    </message>
+    <message>
+        <source>FINAL_DATE</source>
+        <translation>Mês final</translation>
+    </message>
+</context>
+<context>
+    <name>VIEW</name>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
+        <translation>Orvalis: Serviços Web</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL</source>
+        <translation>Serviços web disponíveis</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP</source>
+        <translation>Sobre o programa</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP</source>
+        <translation>Atualizar a lista de serviços web</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TITLE</source>
+        <translation>Sobre o Orvalis: Serviços Web</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_TEXT</source>
+        <translation>O Orvalis: Serviços Web baixa séries diárias de chuva e de vazão de estações de monitoramento a partir do serviço web hidrológico e salva cada série como um arquivo de texto com a extensão .srs.</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_VERSION</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_QT_VERSION</source>
+        <translation>Versão do Qt</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_SERVICE_ADDRESS</source>
+        <translation>Endereço do serviço</translation>
+    </message>
+    <message>
+        <source>VIEW_ABOUT_DIALOG_LICENSE</source>
+        <translation>Este programa é software livre, distribuído sob a Licença Pública Geral GNU, versão 3 ou qualquer versão posterior. Ele é fornecido sem nenhuma garantia.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_TITLE</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SERVICE_ADDRESS_LABEL</source>
+        <translation>Endereço do serviço</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
+        <translation>O endereço vale até o programa ser fechado; nada é salvo.</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
+        <translation>Informe um endereço que comece com http:// ou https:// seguido do nome do servidor.</translation>
+    </message>
+    <message>
+        <source>BUTTON_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>BUTTON_NEXT</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>BUTTON_CONCLUDE</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>BUTTON_HOME_TOOLTIP</source>
+        <translation>Voltar à lista de serviços web</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_FILTER_STEP_TITLE</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_LIST_STEP_TITLE</source>
+        <translation>Estações</translation>
+    </message>
+    <message>
+        <source>WEB_SERVICE_SETUP_SERVICES_STEP_TITLE</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_SELECT_ALL</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LINK_UNSELECT_ALL</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_LOADING_ACTION</source>
+        <translation>Carregando estações</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_NO_REGISTERS_FOUND_ACTION</source>
+        <translation>Nenhuma estação encontrada para os filtros escolhidos</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_DESCRIPTION</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>SERVICES_FORM_OUTPUT_PATH_LABEL</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_SELECT_FOLDER_TOOLTIP</source>
+        <translation>Escolher a pasta dos arquivos de séries</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_PATH_DIALOG_TEXT</source>
+        <translation>Escolha a pasta de saída</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_REQUEST_TEXT</source>
+        <translation>Solicitar Séries</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_WAITING</source>
+        <translation>Aguardando solicitação</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING</source>
+        <translation>Solicitando e processando séries</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_NO_DATA_FOUND</source>
+        <translation>Nenhum dado encontrado</translation>
+    </message>
+    <message>
+        <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
+        <translation>Arquivos de séries salvos</translation>
+    </message>
+</context>
 </TS>
