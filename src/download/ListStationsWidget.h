@@ -1,0 +1,79 @@
+// The station step: lists the stations matching the filters and lets the user tick the wanted ones.
+#ifndef ORVALIS_LISTSTATIONSWIDGET_H
+#define ORVALIS_LISTSTATIONSWIDGET_H
+
+#include "download/ResponsePool.h"
+#include "net/Record.h"
+#include "net/WebServiceRequester.h"
+#include "wizard/WebServiceSetupChildWidget.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+class ListStationsWidget;
+class QMovie;
+class QStandardItem;
+class QStandardItemModel;
+class WebServiceSet;
+class WebServiceSetupWidget;
+
+namespace Ui {
+class ListStationsWidget;
+}
+
+class ListStationsWidgetListener : public WebServiceRequestListener {
+public:
+    explicit ListStationsWidgetListener(ListStationsWidget* page)
+        : m_page(page) {}
+    ~ListStationsWidgetListener() override = default;
+    void onRequestStarted(WebServiceInfo* info) override;
+    void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) override;
+
+private:
+    ListStationsWidget* m_page;
+};
+
+class ListStationsWidget : public WebServiceSetupChildWidget {
+    Q_OBJECT
+
+public:
+    ListStationsWidget(WebServiceSet* set, RecordList* selectedStations, ParameterMap* filterValues,
+                       WebServiceSetupWidget* wizard);
+    ~ListStationsWidget() override;
+
+    void enterStep() override;
+    void leaveStep() override;
+
+    // Called by the listener with an accepted answer whose incomplete records are gone.
+    void onStationsReceived(WebServiceResponse* response);
+    void disableNext();
+
+private slots:
+    void onCheckChanged(QStandardItem* item);
+    void onClickUnselectAll();
+    void onClickSelectAll();
+
+private:
+    friend class ListStationsWidgetListener;
+
+    void clearTable();
+    void showLoadingState();
+    void setAllChecked(bool checked);
+    void updateNext();
+
+    ParameterMap* m_filterValues;
+    std::map<QStandardItem*, Record> m_rowRecords;
+    std::set<const Record*> m_tickedRecords;
+    RecordList* m_selectedStations;
+    WebServiceSet* m_set;
+    WebServiceRequester m_requester;
+    WebServiceSetupWidget* m_wizard;
+    std::unique_ptr<ListStationsWidgetListener> m_listener;
+    std::unique_ptr<Ui::ListStationsWidget> m_ui;
+    QStandardItemModel* m_model;
+    std::unique_ptr<QMovie> m_loadingMovie;
+    ResponsePool m_responses;
+};
+
+#endif // ORVALIS_LISTSTATIONSWIDGET_H

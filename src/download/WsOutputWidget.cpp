@@ -1,0 +1,80 @@
+#include "download/WsOutputWidget.h"
+#include "ui_WsOutputWidget.h"
+
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "model/WebServiceInfo.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+
+WsOutputWidget::WsOutputWidget(std::string translationContext, WebServiceOutputInfo* outputInfo,
+                               QWidget* parent)
+    : QWidget(parent)
+    , m_translationContext(std::move(translationContext))
+    , m_outputInfo(outputInfo)
+    , m_ui(new Ui::WsOutputWidget) {
+    m_ui->setupUi(this);
+    setWindowTitle(QString());
+
+    m_ui->m_group_box->setTitle(translate(m_translationContext, m_outputInfo->nameKey()));
+    m_ui->m_label_description_form->setText(
+        withSuffix(translate(view::CONTEXT, view::SERVICES_FORM_DESCRIPTION), ":"));
+    m_ui->m_label_desc_content->setText(
+        withSuffix(translate(m_translationContext, m_outputInfo->descriptionKey()), "."));
+
+    for (const WebServiceInputField& field : m_outputInfo->inputFields())
+        addDateRow(field.kind, field.parameter,
+                   withSuffix(translate(m_translationContext, field.captionKey), ":"));
+
+    connect(m_ui->m_group_box, &QGroupBox::clicked, this, &WsOutputWidget::onCheckboxStateChanged);
+    m_ui->m_group_box->setChecked(false);
+}
+
+WsOutputWidget::~WsOutputWidget() = default;
+
+void WsOutputWidget::addDateRow(int kind, const std::string& parameter, const QString& caption) {
+    auto* label = new QLabel(caption);
+    auto* editor = new QDateEdit();
+    editor->setObjectName(QString::fromStdString(parameter));
+    auto* row = new QHBoxLayout();
+    row->addWidget(editor);
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    editor->setDate(QDate::currentDate());
+    m_ui->formLayout->addRow(label, row);
+    switch (kind) {
+    case Day:
+        editor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        break;
+    case Month:
+        editor->setDisplayFormat(QStringLiteral("MM/yyyy"));
+        break;
+    case Year:
+        editor->setDisplayFormat(QStringLiteral("yyyy"));
+        break;
+    default:
+        break;
+    }
+    connect(editor, &QDateEdit::dateChanged, this, &WsOutputWidget::onDateChanged);
+    m_parameterValues[parameter] = editor->text().toStdString();
+    m_editParameters[editor] = parameter;
+}
+
+void WsOutputWidget::setInputEnabled(bool enabled) {
+    m_ui->m_group_box->setEnabled(enabled);
+}
+
+void WsOutputWidget::onCheckboxStateChanged(bool checked) {
+    if (checked)
+        emit serviceSelectedSignal(*m_outputInfo);
+    else
+        emit serviceUnselectedSignal(*m_outputInfo);
+}
+
+void WsOutputWidget::onDateChanged(QDate) {
+    auto* editor = qobject_cast<QDateEdit*>(sender());
+    auto found = m_editParameters.find(editor);
+    if (found != m_editParameters.end())
+        m_parameterValues[found->second] = editor->text().toStdString();
+}
