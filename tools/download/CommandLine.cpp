@@ -1,0 +1,246 @@
+#include "CommandLine.h"
+
+#include "Output.h"
+#include "services/ServiceAddress.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const usageText =
+    "Usage: orvalis-download [--service URL] lists KIND [--basin CODE] [--sub-basin CODE] [--state CODE]\n"
+    "       orvalis-download [--service URL] stations [--set rainfall|flow] [--basin C] [--sub-basin C]\n"
+    "                        [--river C] [--state C] [--city C] [--entity C]\n"
+    "       orvalis-download [--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy\n"
+    "                        [--output DIR] [--retries N] CODE... | -\n";
+
+const char* const descriptionText =
+    "Downloads daily rainfall and flow series of hydrological stations without the wizard.\n"
+    "\n"
+    "Commands:\n"
+    "  lists KIND   one line per entry: code, tab, text. KIND: basins, sub-basins (needs --basin),\n"
+    "               rivers (needs --sub-basin), states, cities (needs --state), entities.\n"
+    "  stations     one line per station matching the filters: code, tab, name.\n"
+    "  series       one .srs file per station with data; the paths written go to stdout, stations\n"
+    "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
+    "               \"-\" reads the codes from stdin, one per line.\n"
+    "\n"
+    "Exit status: 0 when every station got a file (or the list was printed), 1 when one did not\n"
+    "(or the list could not be had), 2 on a usage error.\n"
+    "The service address is --service, else ORVALIS_SERVICE_URL, else the built-in default.";
+
+// Filter option to the station list's request parameter.
+const std::map<QString, std::string> stationFilters = {
+    {QStringLiteral("basin"), "iBacia"},    {QStringLiteral("sub-basin"), "iSubBacia"},
+    {QStringLiteral("river"), "iRio"},      {QStringLiteral("state"), "iEstado"},
+    {QStringLiteral("city"), "iMunicipio"}, {QStringLiteral("entity"), "iEntidade"},
+};
+
+struct ListKindName {
+    const char* name;
+    ListKind kind;
+    const char* option;    // the parent's code, or null
+    const char* parameter; // the request parameter it fills
+};
+
+const ListKindName listKinds[] = {
+    {"basins", ListKind::Basins, nullptr, nullptr},
+    {"sub-basins", ListKind::SubBasins, "basin", "iBacia"},
+    {"rivers", ListKind::Rivers, "sub-basin", "iSubBacia"},
+    {"states", ListKind::States, nullptr, nullptr},
+    {"cities", ListKind::Cities, "state", "iEstado"},
+    {"entities", ListKind::Entities, nullptr, nullptr},
+};
+
+ParseOutcome usageError(const QString& message) {
+    printError(message);
+    std::fputs(usageText, stderr);
+    printLine(
+        stderr,
+        QStringLiteral("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()));
+    return ParseOutcome::UsageError;
+}
+
+// "MM/yyyy" with a month 01 to 12; the month's first day, or an invalid date.
+QDate parseMonth(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
+}
+
+} // namespace
+
+ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(descriptionText));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("lists, stations or series"));
+    parser.addPositionalArgument(QStringLiteral("arguments"),
+                                 QStringLiteral("KIND for lists, CODE... or - for series"),
+                                 QStringLiteral("[arguments...]"));
+
+    const QCommandLineOption serviceOption(QStringLiteral("service"),
+                                           QStringLiteral("Base address of the hydrological web service."),
+                                           QStringLiteral("URL"));
+    const QCommandLineOption setOption(QStringLiteral("set"),
+                                       QStringLiteral("Series family: rainfall (default) or flow."),
+                                       QStringLiteral("rainfall|flow"));
+    const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("First month of the series."),
+                                        QStringLiteral("MM/yyyy"));
+    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("Last month of the series."),
+                                      QStringLiteral("MM/yyyy"));
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Folder for the .srs files (default: the current one)."), QStringLiteral("DIR"));
+    const QCommandLineOption retriesOption(
+        QStringLiteral("retries"),
+        QStringLiteral(
+            "Sends a request again up to N times after a network error, timeout or HTTP 5xx (default 2)."),
+        QStringLiteral("N"));
+    const QCommandLineOption timeoutOption(
+        QStringLiteral("timeout"),
+        QStringLiteral("Gives a request up after this many seconds without data (default 120)."),
+        QStringLiteral("SECONDS"));
+    parser.addOption(serviceOption);
+    parser.addOption(setOption);
+    std::map<QString, QCommandLineOption> filterOptions;
+    for (const auto& filter : stationFilters) {
+        const QCommandLineOption option(filter.first,
+                                        QStringLiteral("Code of the %1 to filter by.").arg(filter.first),
+                                        QStringLiteral("CODE"));
+        parser.addOption(option);
+        filterOptions.emplace(filter.first, option);
+    }
+    parser.addOption(fromOption);
+    parser.addOption(toOption);
+    parser.addOption(outputOption);
+    parser.addOption(retriesOption);
+    parser.addOption(timeoutOption);
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(helpOption)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return ParseOutcome::ExitSuccess;
+    }
+    if (parser.isSet(versionOption)) {
+        printLine(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                              QCoreApplication::applicationVersion());
+        return ParseOutcome::ExitSuccess;
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const QString command = positional.takeFirst();
+
+    // Options each command takes besides --service, --timeout and --retries.
+    std::set<QString> allowed;
+    if (command == QLatin1String("lists")) {
+        options.command = Command::Lists;
+        if (positional.size() != 1)
+            return usageError(QStringLiteral("lists takes exactly one KIND"));
+        const ListKindName* found = nullptr;
+        for (const ListKindName& kind : listKinds) {
+            if (positional.first() == QLatin1String(kind.name))
+                found = &kind;
+        }
+        if (!found)
+            return usageError(QStringLiteral("unknown list '%1'").arg(positional.first()));
+        options.listKind = found->kind;
+        allowed.insert(QStringLiteral("set"));
+        if (found->option) {
+            const QString option = QString::fromLatin1(found->option);
+            if (!parser.isSet(option))
+                return usageError(QStringLiteral("%1 needs --%2").arg(positional.first(), option));
+            allowed.insert(option);
+            options.parameters[found->parameter] = parser.value(option).toStdString();
+        }
+    } else if (command == QLatin1String("stations")) {
+        options.command = Command::Stations;
+        if (!positional.isEmpty())
+            return usageError(QStringLiteral("stations takes no arguments, only options"));
+        allowed.insert(QStringLiteral("set"));
+        for (const auto& filter : stationFilters) {
+            allowed.insert(filter.first);
+            if (parser.isSet(filter.first))
+                options.parameters[filter.second] = parser.value(filter.first).toStdString();
+        }
+    } else if (command == QLatin1String("series")) {
+        options.command = Command::Series;
+        for (const char* name : {"set", "from", "to", "o"})
+            allowed.insert(QString::fromLatin1(name));
+        if (!parser.isSet(fromOption) || !parser.isSet(toOption))
+            return usageError(QStringLiteral("series needs --from and --to"));
+        options.from = parser.value(fromOption);
+        options.to = parser.value(toOption);
+        const QDate from = parseMonth(options.from);
+        const QDate to = parseMonth(options.to);
+        if (!from.isValid() || !to.isValid())
+            return usageError(QStringLiteral("months are written MM/yyyy, such as 03/2012"));
+        if (from > to)
+            return usageError(QStringLiteral("--from %1 is after --to %2").arg(options.from, options.to));
+        if (positional.isEmpty())
+            return usageError(QStringLiteral("series needs station codes, or - to read them from stdin"));
+        options.codes = positional;
+        options.outputFolder = parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral(".");
+        if (options.outputFolder.isEmpty())
+            return usageError(QStringLiteral("--output needs a folder"));
+    } else {
+        return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    }
+
+    for (const QString& name : parser.optionNames()) {
+        const bool common = name == QLatin1String("service") || name == QLatin1String("retries") ||
+                            name == QLatin1String("timeout");
+        const bool outputAlias = name == QLatin1String("output") && allowed.count(QStringLiteral("o"));
+        if (!common && !outputAlias && !allowed.count(name))
+            return usageError(QStringLiteral("%1 does not take --%2").arg(command, name));
+    }
+    for (const auto& parameter : options.parameters) {
+        if (parameter.second.empty())
+            return usageError(QStringLiteral("an empty code was given for %1")
+                                  .arg(QString::fromStdString(parameter.first)));
+    }
+
+    if (parser.isSet(setOption)) {
+        const QString set = parser.value(setOption);
+        if (set != QLatin1String("rainfall") && set != QLatin1String("flow"))
+            return usageError(QStringLiteral("--set is rainfall or flow, not '%1'").arg(set));
+        options.flowSet = set == QLatin1String("flow");
+    }
+    if (parser.isSet(retriesOption)) {
+        bool ok = false;
+        options.retries = parser.value(retriesOption).toInt(&ok);
+        if (!ok || options.retries < 0 || options.retries > 20)
+            return usageError(QStringLiteral("--retries takes a whole number from 0 to 20"));
+    }
+    if (parser.isSet(timeoutOption)) {
+        bool ok = false;
+        const double seconds = parser.value(timeoutOption).toDouble(&ok);
+        if (!ok || !(seconds >= 0.1 && seconds <= 86400))
+            return usageError(QStringLiteral("--timeout takes seconds from 0.1 to 86400"));
+        options.timeoutMilliseconds = int(seconds * 1000);
+    }
+
+    // The program's own checks; a bad address given in the environment is refused here rather than
+    // silently replaced by the default, since an unattended run would then ask another service.
+    QString address = parser.value(serviceOption);
+    QString source = QStringLiteral("--service");
+    if (!parser.isSet(serviceOption)) {
+        address = qEnvironmentVariable("ORVALIS_SERVICE_URL");
+        source = QStringLiteral("ORVALIS_SERVICE_URL");
+    }
+    if ((parser.isSet(serviceOption) || !address.isEmpty()) && !setServiceBaseAddress(address))
+        return usageError(QStringLiteral("%1 is not an http or https address: %2").arg(source, address));
+    return ParseOutcome::Run;
+}

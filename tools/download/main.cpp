@@ -1,0 +1,44 @@
+// orvalis-download: the wizard's downloads from the command line, for many stations and unattended runs.
+#include "CommandLine.h"
+#include "ListCommand.h"
+#include "RetryingRequester.h"
+#include "SeriesDownload.h"
+#include "services/WebServiceSetVEZ.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvalis-download"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVALIS_VERSION));
+
+    Options options;
+    switch (parseCommandLine(QCoreApplication::arguments(), options)) {
+    case ParseOutcome::ExitSuccess:
+        return 0;
+    case ParseOutcome::UsageError:
+        return 2;
+    case ParseOutcome::Run:
+        break;
+    }
+
+    std::unique_ptr<WebServiceSet> set;
+    if (options.flowSet)
+        set = std::make_unique<WebServiceSetVEZFlow>(1);
+    else
+        set = std::make_unique<WebServiceSetVEZ>(0);
+    RetryingRequester requester(options.retries, options.timeoutMilliseconds);
+    SeriesDownload series(options, set->outputs().begin()->second, requester);
+
+    // Started from the event loop, so that a run that ends at once can still end it.
+    QTimer::singleShot(0, &application, [&] {
+        if (options.command == Command::Series)
+            series.start();
+        else
+            startListCommand(options, *set, requester);
+    });
+    return QCoreApplication::exec();
+}
