@@ -1,7 +1,8 @@
 #include "app/Translation.h"
 
+#include "model/DataFolders.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
@@ -18,17 +19,6 @@ std::string& currentContext()
 {
     static std::string context;
     return context;
-}
-
-// Folders searched for "lang/...": the working directory first; then, so that an installed program
-// started from anywhere still finds its packages, the executable's folder and the data folder.
-QStringList packageRoots()
-{
-    QStringList roots{QDir::currentPath()};
-    if (QCoreApplication::instance())
-        roots << QCoreApplication::applicationDirPath();
-    roots << QStringLiteral(ORVALIS_DATA_DIR);
-    return roots;
 }
 
 } // namespace
@@ -52,7 +42,7 @@ void selectLanguage()
 bool loadTranslationPackage(const QString& locale)
 {
     const QString fileName = QStringLiteral("lang/translation_package_") + locale;
-    for (const QString& root : packageRoots()) {
+    for (const QString& root : dataSearchFolders()) {
         // Qt's own fallbacks apply in each folder: ".qm" first, then the bare name, then shorter names.
         if (translator().load(fileName, root))
             return QCoreApplication::installTranslator(&translator());

@@ -30,6 +30,7 @@ struct WebServiceResponse
     QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
     int32_t replyStatusCode = 0;
     bool timedOut = false;
+    std::string errorText;
 };
 
 class WebServiceRequestListener
@@ -44,7 +45,7 @@ public:
 // characters and "/"). A null map leaves the text as it is. Output untouched on failure.
 bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, std::string& output);
 
-// Words for a failed response: "HTTP 500", "timeout", "network error: ...".
+// Words for a failed response ("HTTP 500", "timeout", "network error: ..."); empty for a 200.
 std::string describeFailure(const WebServiceResponse& response);
 
 class WebServiceRequester : public QObject
@@ -98,7 +99,6 @@ private:
     QNetworkAccessManager* m_manager;
     std::deque<QueuedRequest> m_queue; // waiting for one of the parallel slots
     int m_transferTimeout;
-    bool m_cancelling = false;
 };
 
 #endif // ORVALIS_WEBSERVICEREQUESTER_H

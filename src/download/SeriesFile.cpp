@@ -1,0 +1,70 @@
+#include "download/SeriesFile.h"
+
+#include <QSaveFile>
+
+#include <charconv>
+
+bool isUsableStationCode(const std::string& code)
+{
+    if (code.empty() || code == "." || code == "..")
+        return false;
+    for (unsigned char c : code) {
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+QString seriesFilePath(const QString& folder, const std::string& stationCode)
+{
+    if (!isUsableStationCode(stationCode))
+        return {};
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + QString::fromStdString(stationCode) + QStringLiteral(".srs");
+}
+
+QByteArray formatSeriesValue(double value)
+{
+    // to_chars is printf's "%.6g" in the C locale, whatever locale the program runs in.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    QByteArray text(buffer, int(result.ptr - buffer));
+    const int exponent = text.indexOf('e');
+    if (exponent >= 0) {
+        // Sign, then at least three digits: 1e+06 becomes 1e+006.
+        const int digits = text.size() - exponent - 2;
+        if (digits < 3)
+            text.insert(exponent + 2, QByteArray(3 - digits, '0'));
+    }
+    return text;
+}
+
+QByteArray seriesFileContent(const DateSeries& series)
+{
+    QByteArray content;
+    for (const auto& [date, value] : series.values()) {
+        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        content += '\t';
+        content += formatSeriesValue(value);
+        content += "\r\n";
+    }
+    return content;
+}
+
+bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder)
+{
+    const QString path = seriesFilePath(folder, downloaded.stationCode);
+    if (path.isEmpty() || !downloaded.series)
+        return false;
+    // Written beside the target and moved over it only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = seriesFileContent(*downloaded.series);
+    // An unfinished QSaveFile removes its temporary file and leaves the old file alone.
+    if (file.write(content) != content.size())
+        return false;
+    return file.commit();
+}

@@ -1,0 +1,122 @@
+#include "net/XmlParser.h"
+
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+
+// UTF-8 of a piece of the reader's text, without an intermediate QString for the common ASCII case.
+void appendUtf8(std::string& out, const QStringRef& text)
+{
+    const QChar* data = text.unicode();
+    const int size = text.size();
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(size));
+    for (int i = 0; i < size; ++i) {
+        const ushort c = data[i].unicode();
+        if (c >= 0x80) {
+            out.resize(start);
+            out += text.toUtf8().toStdString();
+            return;
+        }
+        out[start + std::size_t(i)] = char(c);
+    }
+}
+
+// Field names repeat row after row in the same order; remembering the last row's names turns
+// almost every name into one comparison instead of a conversion.
+class FieldNameCache
+{
+public:
+    const std::string& lookup(const QStringRef& name)
+    {
+        if (m_next < m_names.size() && m_names[m_next].first == name)
+            return m_names[m_next++].second;
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            if (m_names[i].first == name) {
+                m_next = i + 1;
+                return m_names[i].second;
+            }
+        }
+        std::string utf8;
+        appendUtf8(utf8, name);
+        m_names.emplace_back(name.toString(), std::move(utf8));
+        m_next = m_names.size();
+        return m_names.back().second;
+    }
+    void startRow() { m_next = 0; }
+
+private:
+    std::vector<std::pair<QString, std::string>> m_names;
+    std::size_t m_next = 0;
+};
+
+// Reads a field's text as readElementText(ErrorOnUnexpectedElement) does: character data and
+// entity text joined, comments and processing instructions skipped, a nested element an error.
+bool readFieldText(QXmlStreamReader& reader, std::string& text)
+{
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            appendUtf8(text, reader.text());
+            break;
+        case QXmlStreamReader::EndElement:
+            return true;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            break;
+        case QXmlStreamReader::StartElement:
+            reader.raiseError(QStringLiteral("Expected character data."));
+            return false;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+XmlParser::XmlParser(const std::string& recordTag)
+    : m_recordTag(recordTag)
+    , m_recordTagText(QString::fromStdString(recordTag))
+{
+}
+
+RecordList XmlParser::parse(const std::string& body) const
+{
+    RecordList records;
+    QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
+    FieldNameCache names;
+
+    while (!reader.atEnd()) {
+        if (!reader.readNextStartElement())
+            continue;
+        if (reader.name() != m_recordTagText)
+            continue;
+
+        // A row cut off by the end of the document or a reading error never enters the result.
+        Record record;
+        bool complete = false;
+        names.startRow();
+        while (!reader.atEnd()) {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::EndElement && reader.name() == m_recordTagText) {
+                complete = true;
+                break;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const std::string& name = names.lookup(reader.name());
+            std::string text;
+            if (!readFieldText(reader, text))
+                break;
+            record[name] = std::move(text);
+        }
+        if (complete)
+            records.push_back(std::move(record));
+    }
+    return records;
+}
