@@ -1,13 +1,12 @@
+#include "app/MainWidget.h"
 #include "app/Translation.h"
 
 #include <QApplication>
-#include <QWidget>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     selectLanguage();
-    QWidget window;
-    window.show();
+    MainWidget mainWidget;
+    mainWidget.show();
     return application.exec();
 }

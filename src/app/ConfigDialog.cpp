@@ -1,0 +1,33 @@
+#include "app/ConfigDialog.h"
+
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "services/ServiceAddress.h"
+#include "ui_ConfigDialog.h"
+
+ConfigDialog::ConfigDialog(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui::ConfigDialog) {
+    m_ui->setupUi(this);
+    setWindowTitle(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_TITLE));
+    m_ui->m_label_service_address->setText(
+        withSuffix(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_SERVICE_ADDRESS_LABEL), ":"));
+    m_ui->m_label_session_note->setText(
+        withSuffix(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_SESSION_NOTE), "."));
+    m_ui->m_line_edit_service_address->setText(QString::fromStdString(serviceBaseAddress()));
+    m_ui->m_label_error->hide();
+    connect(m_ui->m_button_box, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(m_ui->m_button_box, SIGNAL(rejected()), this, SLOT(reject()));
+}
+
+ConfigDialog::~ConfigDialog() = default;
+
+void ConfigDialog::accept() {
+    if (!setServiceBaseAddress(m_ui->m_line_edit_service_address->text().trimmed())) {
+        m_ui->m_label_error->setText(
+            withSuffix(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_INVALID_ADDRESS), "."));
+        m_ui->m_label_error->show();
+        return;
+    }
+    QDialog::accept();
+}

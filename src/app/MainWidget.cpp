@@ -1,0 +1,68 @@
+#include "app/MainWidget.h"
+
+#include "app/AboutDialog.h"
+#include "app/ConfigDialog.h"
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "app/WebServiceSetWidget.h"
+#include "ui_MainWidget.h"
+#include "wizard/ScreenCentre.h"
+#include "wizard/WebServiceSetupWidget.h"
+
+#include <QListWidgetItem>
+
+MainWidget::MainWidget(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::MainWidget) {
+    ui->setupUi(this);
+    setWindowTitle(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
+    ui->m_label_services_list->setText(
+        withSuffix(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL), ":"));
+    ui->m_tool_button_about->setToolTip(
+        translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP));
+    ui->m_tool_button_config->setToolTip(
+        translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP));
+    ui->m_tool_button_refresh->setToolTip(
+        translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP));
+
+    for (WebServiceSet* set : m_registry.sets()) {
+        auto* row = new WebServiceSetWidget(set);
+        auto* item = new QListWidgetItem(ui->m_list_widget);
+        item->setSizeHint(row->sizeHint());
+        ui->m_list_widget->setItemWidget(item, row);
+    }
+
+    connect(ui->m_list_widget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
+            SLOT(onDoubleClickWebServiceSetItem(QListWidgetItem*)));
+    connect(ui->m_tool_button_about, SIGNAL(clicked(bool)), this, SLOT(onClickAboutButton()));
+    connect(ui->m_tool_button_config, SIGNAL(clicked(bool)), this, SLOT(onClickConfigButton()));
+}
+
+MainWidget::~MainWidget() {
+    if (m_wizard) {
+        m_wizard->forgetMainWidget();
+        delete m_wizard;
+    }
+}
+
+void MainWidget::onDoubleClickWebServiceSetItem(QListWidgetItem* item) {
+    auto* row = qobject_cast<WebServiceSetWidget*>(ui->m_list_widget->itemWidget(item));
+    if (!row)
+        return;
+    hide();
+    m_wizard = new WebServiceSetupWidget(row->set(), this);
+    centreOnScreen(m_wizard);
+    m_wizard->show();
+}
+
+void MainWidget::onClickAboutButton() {
+    auto* dialog = new AboutDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void MainWidget::onClickConfigButton() {
+    auto* dialog = new ConfigDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}

@@ -1,0 +1,38 @@
+// The first window: the list of web-service sets, each opening the setup wizard.
+#ifndef ORVALIS_MAINWIDGET_H
+#define ORVALIS_MAINWIDGET_H
+
+#include "app/WebServiceSetRegistry.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QListWidgetItem;
+class WebServiceSetupWidget;
+
+namespace Ui {
+class MainWidget;
+}
+
+class MainWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWidget* parent = nullptr);
+    ~MainWidget() override;
+
+private slots:
+    void onDoubleClickWebServiceSetItem(QListWidgetItem* item);
+    void onClickAboutButton();
+    void onClickConfigButton();
+
+private:
+    std::unique_ptr<Ui::MainWidget> ui;
+    WebServiceSetRegistry m_registry;
+    // The open wizard runs on one of our sets, so it must not outlive them.
+    QPointer<WebServiceSetupWidget> m_wizard;
+};
+
+#endif // ORVALIS_MAINWIDGET_H

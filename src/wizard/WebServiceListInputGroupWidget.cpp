@@ -1,0 +1,281 @@
+#include "wizard/WebServiceListInputGroupWidget.h"
+
+#include "app/Translation.h"
+#include "model/WebServiceListInputGroup.h"
+#include "ui_WebServiceListInputGroupWidget.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalBlocker>
+
+void WebServiceListInputGroupWidgetListener::onRequestStarted(WebServiceInfo* info) {
+    if (auto* list = dynamic_cast<WebServiceListInputInfo*>(info))
+        m_widget->startListLoading(list);
+}
+
+void WebServiceListInputGroupWidgetListener::onRequestFinished(WebServiceInfo* info,
+                                                               WebServiceResponse* response) {
+    auto* list = dynamic_cast<WebServiceListInputInfo*>(info);
+    if (!list || !list->parser() || response->statusCode != 200) {
+        // Refused: the list stays in its loading look and out of the loaded lists.
+        m_widget->releaseResponse(response);
+        return;
+    }
+    response->records = list->parser()->parse(response->body);
+    dropIncompleteRecords(list, response->records);
+    m_widget->fillList(list, response);
+}
+
+WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInputGroup* group,
+                                                               std::string translationContext,
+                                                               QWidget* parent)
+    : QWidget(parent)
+    , m_expanded(true)
+    , m_group(group)
+    , m_translationContext(std::move(translationContext))
+    , m_ui(new Ui::WebServiceListInputGroupWidget) {
+    m_ui->setupUi(this);
+    m_listener = std::make_unique<WebServiceListInputGroupWidgetListener>(this);
+    if (m_group->isCheckable()) {
+        m_ui->m_group_box->setCheckable(true);
+        m_ui->m_group_box->setChecked(true);
+        connect(m_ui->m_group_box, SIGNAL(clicked(bool)), this, SLOT(onClickCheckBox(bool)));
+    }
+    m_ui->m_group_box->setTitle(translate(m_translationContext, m_group->titleKey()));
+    buildRows();
+    connect(m_ui->m_button_drop_down, SIGNAL(clicked(bool)), this, SLOT(onClickDropDownButton()));
+    if (m_expanded)
+        expand();
+    else
+        collapse();
+}
+
+WebServiceListInputGroupWidget::~WebServiceListInputGroupWidget() {
+    // Nothing may reach this widget once it is being torn down.
+    m_requester.cancelAll();
+    for (auto& entry : m_rows)
+        entry.second->comboBox->blockSignals(true);
+}
+
+void WebServiceListInputGroupWidget::setChecked(bool checked) {
+    m_ui->m_group_box->setChecked(checked);
+}
+
+bool WebServiceListInputGroupWidget::isActive() const {
+    return !m_ui->m_group_box->isCheckable() || m_ui->m_group_box->isChecked();
+}
+
+bool WebServiceListInputGroupWidget::isConfigurationSet() const {
+    if (!isActive())
+        return true;
+    if (m_loadedLists.size() != m_group->members().size())
+        return false;
+    // A list that answered with no entry leaves nothing to filter by.
+    for (const auto& member : m_group->members()) {
+        if (!currentRecord(member.first))
+            return false;
+    }
+    return true;
+}
+
+const Record* WebServiceListInputGroupWidget::currentRecord(int32_t id) const {
+    const auto row = m_rows.find(id);
+    if (row == m_rows.end())
+        return nullptr;
+    const int index = row->second->comboBox->currentIndex();
+    if (index < 0 || size_t(index) >= row->second->records.size())
+        return nullptr;
+    return &row->second->records[size_t(index)];
+}
+
+const ParameterMap& WebServiceListInputGroupWidget::parameters() {
+    m_parameters.clear();
+    if (isActive() && m_loadedLists.size() != m_group->members().size())
+        return m_parameters;
+    const bool checked = isActive();
+    for (const auto& entry : m_group->exports()) {
+        const Record* record = checked ? currentRecord(entry.first) : nullptr;
+        const auto member = m_group->members().find(entry.first);
+        for (const WebServiceListInputExport& exported : entry.second) {
+            std::string value;
+            if (checked) {
+                if (record && findValue(*record, exported.field, value))
+                    m_parameters[exported.parameter] = value;
+            } else if (member != m_group->members().end() &&
+                       member->second->defaultParameter(exported.field, value)) {
+                m_parameters[exported.parameter] = value;
+            }
+        }
+    }
+    return m_parameters;
+}
+
+void WebServiceListInputGroupWidget::buildRows() {
+    for (const auto& member : m_group->members())
+        addRow(member.second);
+    for (const auto& member : m_group->members()) {
+        if (m_group->predecessors(member.first).empty())
+            requestList(member.second);
+    }
+}
+
+void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
+    auto row = std::make_unique<ListRow>();
+    row->container = new QWidget(this);
+    row->layout = new QHBoxLayout;
+    row->layout->setAlignment(Qt::AlignLeft);
+    row->nameLabel = new QLabel(withSuffix(translate(m_translationContext, list->formNameKey()), ":"), this);
+    row->comboBox = new QComboBox(this);
+    row->loadingLabel = new QLabel(this);
+    row->movie = std::make_unique<QMovie>(QStringLiteral(":/image/icon_loading.gif"));
+    row->loadingLabel->setMovie(row->movie.get());
+
+    connect(row->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(onComboBoxChange(int)));
+
+    row->layout->addWidget(row->nameLabel, 0);
+    row->layout->addWidget(row->comboBox, 1);
+    row->layout->addWidget(row->loadingLabel, 0);
+    row->container->setLayout(row->layout);
+    row->container->setMinimumSize(row->container->sizeHint());
+    m_ui->m_vertical_layout_group_box->addWidget(row->container);
+
+    m_listByCombo[row->comboBox] = list;
+    m_rows[list->id()] = std::move(row);
+}
+
+bool WebServiceListInputGroupWidget::isReady(const WebServiceListInputInfo* list) const {
+    for (int32_t id : m_group->predecessors(list->id())) {
+        if (m_loadedLists.count(id) == 0)
+            return false;
+    }
+    return true;
+}
+
+ParameterMap WebServiceListInputGroupWidget::parentParameters(const WebServiceListInputInfo* list) const {
+    ParameterMap parameters;
+    for (int32_t id : m_group->predecessors(list->id())) {
+        const Record* record = currentRecord(id);
+        if (!record)
+            return {};
+        for (const WebServiceListInputLink* link : m_group->linksBetween(id, list->id())) {
+            std::string value;
+            if (findValue(*record, link->fromField, value))
+                parameters[link->toParameter] = value;
+        }
+    }
+    return parameters;
+}
+
+bool WebServiceListInputGroupWidget::requestList(WebServiceListInputInfo* list) {
+    if (!isReady(list))
+        return false;
+    WebServiceResponse* response = m_responses.create();
+    const bool hasPredecessors = !m_group->predecessors(list->id()).empty();
+    const ParameterMap parameters = hasPredecessors ? parentParameters(list) : ParameterMap();
+    if (!m_requester.request(list, response, m_listener.get(), hasPredecessors ? &parameters : nullptr))
+        releaseResponse(response);
+    for (int32_t id : m_group->successors(list->id())) {
+        const auto row = m_rows.find(id);
+        if (row != m_rows.end())
+            clearRow(*row->second);
+    }
+    return true;
+}
+
+void WebServiceListInputGroupWidget::requestReadyChildren(const WebServiceListInputInfo* list) {
+    for (int32_t id : m_group->successors(list->id())) {
+        const auto member = m_group->members().find(id);
+        if (member != m_group->members().end() && isReady(member->second))
+            requestList(member->second);
+    }
+}
+
+void WebServiceListInputGroupWidget::clearRow(ListRow& row) {
+    const QSignalBlocker blocker(row.comboBox);
+    row.comboBox->clear();
+    row.records.clear();
+}
+
+void WebServiceListInputGroupWidget::releaseResponse(WebServiceResponse* response) {
+    m_responses.release(response);
+}
+
+void WebServiceListInputGroupWidget::startListLoading(WebServiceListInputInfo* list) {
+    const auto found = m_rows.find(list->id());
+    if (found == m_rows.end())
+        return;
+    ListRow& row = *found->second;
+    clearRow(row);
+    row.comboBox->setEnabled(false);
+    m_loadedLists.erase(list->id());
+    row.loadingLabel->show();
+    row.movie->start();
+    emit informationSettedSignal();
+}
+
+void WebServiceListInputGroupWidget::fillList(WebServiceListInputInfo* list, WebServiceResponse* response) {
+    const auto found = m_rows.find(list->id());
+    if (found == m_rows.end()) {
+        releaseResponse(response);
+        return;
+    }
+    ListRow& row = *found->second;
+    clearRow(row);
+    {
+        const QSignalBlocker blocker(row.comboBox);
+        const std::string displayTemplate = list->displayTemplate();
+        for (const Record& record : response->records) {
+            std::string text;
+            expandRecordTemplate(displayTemplate, record, text);
+            row.comboBox->insertItem(row.comboBox->count(), QString::fromStdString(text), QVariant());
+            row.records.push_back(record);
+        }
+    }
+    releaseResponse(response);
+    m_loadedLists.insert(list->id());
+    row.comboBox->setEnabled(true);
+    row.loadingLabel->hide();
+    row.movie->stop();
+    requestReadyChildren(list);
+    emit informationSettedSignal();
+}
+
+void WebServiceListInputGroupWidget::onComboBoxChange(int index) {
+    if (index < 0)
+        return;
+    auto* comboBox = qobject_cast<QComboBox*>(sender());
+    if (!comboBox)
+        return;
+    const auto found = m_listByCombo.find(comboBox);
+    if (found != m_listByCombo.end())
+        requestReadyChildren(found->second);
+}
+
+void WebServiceListInputGroupWidget::onClickCheckBox(bool) {
+    emit informationSettedSignal();
+}
+
+void WebServiceListInputGroupWidget::onClickDropDownButton() {
+    const bool wasExpanded = m_expanded;
+    m_expanded = !m_expanded;
+    if (wasExpanded)
+        collapse();
+    else
+        expand();
+}
+
+void WebServiceListInputGroupWidget::expand() {
+    for (QWidget* child : m_ui->m_group_box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->show();
+    m_ui->m_button_drop_down->setArrowType(Qt::DownArrow);
+    adjustSize();
+}
+
+void WebServiceListInputGroupWidget::collapse() {
+    for (QWidget* child : m_ui->m_group_box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
+    adjustSize();
+    m_ui->m_button_drop_down->setArrowType(Qt::RightArrow);
+}
