@@ -5,19 +5,19 @@
     <name>ListStationsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>m_label_select_all</source>
-        <translation type="unfinished"></translation>
+        <translation>m_label_select_all</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>ServicesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Output Path:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Request Series</source>
+        <translation>Zeitreihen abrufen</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>VIEW</name>
     <message>
         <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
@@ -254,7 +273,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_TEXT</source>
-        <translation>Orvalis: Webdienste lädt tägliche Niederschlags- und Abflussreihen von Messstellen aus dem hydrologischen Webdienst herunter und speichert jede Zeitreihe als Textdatei mit der Endung .srs.</translation>
+        <translation>Orvalis: Webdienste lädt tägliche Niederschlags- und Abflussreihen von Messstellen aus dem hydrologischen Webdienst herunter und speichert jede Zeitreihe als Textdatei mit der Endung .srs</translation>
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_VERSION</source>
@@ -270,7 +289,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_LICENSE</source>
-        <translation>Dieses Programm ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version. Es wird ohne jede Gewährleistung bereitgestellt.</translation>
+        <translation>Lizenz (freie Software, ohne Gewährleistung)</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_TITLE</source>
@@ -282,11 +301,11 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>Die Adresse gilt, bis das Programm beendet wird; es wird nichts gespeichert.</translation>
+        <translation>Die Adresse gilt, bis das Programm beendet wird; es wird nichts gespeichert</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
-        <translation>Geben Sie eine Adresse ein, die mit http:// oder https:// beginnt, gefolgt von einem Hostnamen.</translation>
+        <translation>Geben Sie eine Adresse ein, die mit http:// oder https:// beginnt, gefolgt von einem Hostnamen</translation>
     </message>
     <message>
         <source>BUTTON_BACK</source>
@@ -367,6 +386,25 @@
     <message>
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Zeitreihendateien gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>WsOutputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Output Info Name</source>
+        <translation>Zeitreihenausgabe</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Inhalt</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>ListStationsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>m_label_select_all</source>
-        <translation type="unfinished"></translation>
+        <translation>m_label_select_all</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>ServicesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Path:</source>
+        <translation>Output folder:</translation>
+    </message>
+    <message>
+        <source>Request Series</source>
+        <translation>Request Series</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>VIEW</name>
     <message>
         <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
@@ -254,7 +273,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_TEXT</source>
-        <translation>Orvalis: Web Services downloads daily rainfall and river flow series of monitoring stations from the hydrological web service and saves each series as a text file with the extension .srs.</translation>
+        <translation>Orvalis: Web Services downloads daily rainfall and river flow series of monitoring stations from the hydrological web service and saves each series as a text file with the extension .srs</translation>
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_VERSION</source>
@@ -270,7 +289,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_LICENSE</source>
-        <translation>This program is free software, distributed under the GNU General Public License, version 3 or any later version. It comes with no warranty.</translation>
+        <translation>License (free software, no warranty)</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_TITLE</source>
@@ -282,11 +301,11 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>The address applies until the program is closed; nothing is saved.</translation>
+        <translation>The address applies until the program is closed; nothing is saved</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
-        <translation>Enter an address that begins with http:// or https:// followed by a host name.</translation>
+        <translation>Enter an address that begins with http:// or https:// followed by a host name</translation>
     </message>
     <message>
         <source>BUTTON_BACK</source>
@@ -367,6 +386,25 @@
     <message>
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Series files saved</translation>
+    </message>
+</context>
+<context>
+    <name>WsOutputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Output Info Name</source>
+        <translation>Series output</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
     </message>
 </context>
 </TS>

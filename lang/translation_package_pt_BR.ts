@@ -5,19 +5,19 @@
     <name>ListStationsWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>m_label_select_all</source>
-        <translation type="unfinished"></translation>
+        <translation>m_label_select_all</translation>
     </message>
     <message>
         <source>PushButton</source>
-        <translation type="unfinished"></translation>
+        <translation>PushButton</translation>
     </message>
 </context>
 <context>
@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>ServicesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Output Path:</source>
+        <translation>Pasta de saída:</translation>
+    </message>
+    <message>
+        <source>Request Series</source>
+        <translation>Solicitar Séries</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
     <name>VIEW</name>
     <message>
         <source>VIEW_MAIN_WIDGET_WINDOW_TITLE</source>
@@ -254,7 +273,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_TEXT</source>
-        <translation>O Orvalis: Serviços Web baixa séries diárias de chuva e de vazão de estações de monitoramento a partir do serviço web hidrológico e salva cada série como um arquivo de texto com a extensão .srs.</translation>
+        <translation>O Orvalis: Serviços Web baixa séries diárias de chuva e de vazão de estações de monitoramento a partir do serviço web hidrológico e salva cada série como um arquivo de texto com a extensão .srs</translation>
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_VERSION</source>
@@ -270,7 +289,7 @@
     </message>
     <message>
         <source>VIEW_ABOUT_DIALOG_LICENSE</source>
-        <translation>Este programa é software livre, distribuído sob a Licença Pública Geral GNU, versão 3 ou qualquer versão posterior. Ele é fornecido sem nenhuma garantia.</translation>
+        <translation>Licença (software livre, sem garantia)</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_TITLE</source>
@@ -282,11 +301,11 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>O endereço vale até o programa ser fechado; nada é salvo.</translation>
+        <translation>O endereço vale até o programa ser fechado; nada é salvo</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
-        <translation>Informe um endereço que comece com http:// ou https:// seguido do nome do servidor.</translation>
+        <translation>Informe um endereço que comece com http:// ou https:// seguido do nome do servidor</translation>
     </message>
     <message>
         <source>BUTTON_BACK</source>
@@ -367,6 +386,25 @@
     <message>
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Arquivos de séries salvos</translation>
+    </message>
+</context>
+<context>
+    <name>WsOutputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+    <message>
+        <source>Output Info Name</source>
+        <translation>Saída de séries</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Conteúdo</translation>
     </message>
 </context>
 </TS>

@@ -204,9 +204,8 @@ void TestTranslation::everyKeyTranslated() {
             problems << where + QStringLiteral(": no translation in the package");
         else if (!messages.contains(qMakePair(ref.context, ref.key)))
             problems << where + QStringLiteral(": not marked finished in the .ts file");
-        // The screens add ":" and "..." themselves.
-        else if (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1String("...")) ||
-                 text.trimmed() != text)
+        // The screens add ":", "." and "..." themselves.
+        else if (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.')) || text.trimmed() != text)
             problems << where + QStringLiteral(": stray punctuation or space in \"") + text +
                             QLatin1Char('"');
     }
