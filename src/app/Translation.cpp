@@ -8,39 +8,34 @@
 
 namespace {
 
-QTranslator& translator()
-{
+QTranslator& translator() {
     // Process-wide, without parent, alive until exit.
     static QTranslator* instance = new QTranslator;
     return *instance;
 }
 
-std::string& currentContext()
-{
+std::string& currentContext() {
     static std::string context;
     return context;
 }
 
 } // namespace
 
-const QStringList& supportedLocales()
-{
-    static const QStringList locales{QStringLiteral("pt_BR"), QStringLiteral("en_US"), QStringLiteral("de_DE")};
+const QStringList& supportedLocales() {
+    static const QStringList locales{QStringLiteral("pt_BR"), QStringLiteral("en_US"),
+                                     QStringLiteral("de_DE")};
     return locales;
 }
 
-QString localeForSystemName(const QString& systemName)
-{
+QString localeForSystemName(const QString& systemName) {
     return supportedLocales().contains(systemName, Qt::CaseSensitive) ? systemName : QStringLiteral("en_US");
 }
 
-void selectLanguage()
-{
+void selectLanguage() {
     loadTranslationPackage(localeForSystemName(QLocale::system().name()));
 }
 
-bool loadTranslationPackage(const QString& locale)
-{
+bool loadTranslationPackage(const QString& locale) {
     const QString fileName = QStringLiteral("lang/translation_package_") + locale;
     for (const QString& root : dataSearchFolders()) {
         // Qt's own fallbacks apply in each folder: ".qm" first, then the bare name, then shorter names.
@@ -50,28 +45,23 @@ bool loadTranslationPackage(const QString& locale)
     return false;
 }
 
-QString translate(const std::string& context, const std::string& key)
-{
+QString translate(const std::string& context, const std::string& key) {
     return QCoreApplication::translate(context.c_str(), key.c_str(), nullptr, -1);
 }
 
-void setTranslationContext(const std::string& context)
-{
+void setTranslationContext(const std::string& context) {
     currentContext() = context;
 }
 
-QString translate(const std::string& key)
-{
+QString translate(const std::string& key) {
     return translate(currentContext(), key);
 }
 
-QString& appendText(QString& text, const char* suffix)
-{
+QString& appendText(QString& text, const char* suffix) {
     text.append(QString::fromUtf8(suffix));
     return text;
 }
 
-QString withSuffix(QString text, const char* suffix)
-{
+QString withSuffix(QString text, const char* suffix) {
     return appendText(text, suffix);
 }

@@ -4,8 +4,7 @@
 
 #include <charconv>
 
-bool isUsableStationCode(const std::string& code)
-{
+bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
         return false;
     for (unsigned char c : code) {
@@ -15,8 +14,7 @@ bool isUsableStationCode(const std::string& code)
     return true;
 }
 
-QString seriesFilePath(const QString& folder, const std::string& stationCode)
-{
+QString seriesFilePath(const QString& folder, const std::string& stationCode) {
     if (!isUsableStationCode(stationCode))
         return {};
     QString path = folder;
@@ -25,8 +23,7 @@ QString seriesFilePath(const QString& folder, const std::string& stationCode)
     return path + QString::fromStdString(stationCode) + QStringLiteral(".srs");
 }
 
-QByteArray formatSeriesValue(double value)
-{
+QByteArray formatSeriesValue(double value) {
     // to_chars is printf's "%.6g" in the C locale, whatever locale the program runs in.
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
@@ -41,8 +38,7 @@ QByteArray formatSeriesValue(double value)
     return text;
 }
 
-QByteArray seriesFileContent(const DateSeries& series)
-{
+QByteArray seriesFileContent(const DateSeries& series) {
     QByteArray content;
     for (const auto& [date, value] : series.values()) {
         content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
@@ -53,14 +49,15 @@ QByteArray seriesFileContent(const DateSeries& series)
     return content;
 }
 
-bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder)
-{
+bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder) {
     const QString path = seriesFilePath(folder, downloaded.stationCode);
     if (path.isEmpty() || !downloaded.series)
         return false;
     // Written beside the target and moved over it only when complete.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (full disk) shows in write()'s result: commit() does not
+    // report an error met while flushing its buffer.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray content = seriesFileContent(*downloaded.series);
     // An unfinished QSaveFile removes its temporary file and leaves the old file alone.

@@ -9,8 +9,7 @@
 
 #include <string>
 
-struct DownloadedSeries
-{
+struct DownloadedSeries {
     DateSeries* series; // not owned
     std::string stationCode;
 };

@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QStringList dataSearchFolders()
-{
+QStringList dataSearchFolders() {
     QStringList folders{QDir::currentPath()};
     if (QCoreApplication::instance())
         folders << QCoreApplication::applicationDirPath();

@@ -5,24 +5,19 @@
 
 DateTreeNode::DateTreeNode(int32_t key, double value)
     : m_key(key)
-    , m_value(value)
-{
-}
+    , m_value(value) {}
 
-DateTreeNode::~DateTreeNode()
-{
+DateTreeNode::~DateTreeNode() {
     if (m_parent)
         m_parent->removeChild(m_key);
 }
 
-DateTreeNode* DateTreeNode::find(int32_t key) const
-{
+DateTreeNode* DateTreeNode::find(int32_t key) const {
     const auto it = m_children.find(key);
     return it == m_children.end() ? nullptr : it->second;
 }
 
-bool DateTreeNode::addChild(DateTreeNode* child)
-{
+bool DateTreeNode::addChild(DateTreeNode* child) {
     if (!child || child->m_parent || m_children.count(child->m_key))
         return false;
     m_children.emplace(child->m_key, child);
@@ -30,8 +25,7 @@ bool DateTreeNode::addChild(DateTreeNode* child)
     return true;
 }
 
-DateTreeNode* DateTreeNode::removeChild(int32_t key)
-{
+DateTreeNode* DateTreeNode::removeChild(int32_t key) {
     const auto it = m_children.find(key);
     if (it == m_children.end())
         return nullptr;
@@ -44,9 +38,7 @@ DateTreeNode* DateTreeNode::removeChild(int32_t key)
 namespace {
 
 // Depth-first walk from the root; every node is visited before its children.
-template <typename Visit>
-void walk(DateTreeNode* root, Visit visit)
-{
+template <typename Visit> void walk(DateTreeNode* root, Visit visit) {
     std::vector<std::pair<DateTreeNode*, int>> stack{{root, 0}};
     while (!stack.empty()) {
         const auto [node, depth] = stack.back();
@@ -61,13 +53,11 @@ void walk(DateTreeNode* root, Visit visit)
 
 DateSeries::DateSeries(DateResolution resolution)
     : m_root(new DateTreeNode(0, 0.0))
-    , m_resolution(Month)
-{
+    , m_resolution(Month) {
     setResolution(resolution);
 }
 
-DateSeries::~DateSeries()
-{
+DateSeries::~DateSeries() {
     std::vector<DateTreeNode*> nodes;
     walk(m_root, [&nodes, this](DateTreeNode* node, int) {
         if (node != m_root)
@@ -79,21 +69,18 @@ DateSeries::~DateSeries()
     delete m_root;
 }
 
-bool DateSeries::setResolution(DateResolution resolution)
-{
+bool DateSeries::setResolution(DateResolution resolution) {
     if (resolution >= m_resolution)
         return false;
     m_resolution = resolution;
     return true;
 }
 
-int DateSeries::levels() const
-{
+int DateSeries::levels() const {
     return m_resolution == Day ? 3 : (m_resolution == Month ? 2 : 1);
 }
 
-void DateSeries::addValue(const QDate& date, double value)
-{
+void DateSeries::addValue(const QDate& date, double value) {
     const int32_t keys[3] = {date.year(), date.month(), date.day()};
     DateTreeNode* node = m_root;
     for (int level = 0; level < levels(); ++level) {
@@ -108,8 +95,7 @@ void DateSeries::addValue(const QDate& date, double value)
     node->setValue(value);
 }
 
-std::map<QDate, double> DateSeries::values() const
-{
+std::map<QDate, double> DateSeries::values() const {
     std::map<QDate, double> result;
     int path[3] = {0, 0, 0};
     const int depthOfValues = levels();

@@ -9,8 +9,7 @@
 
 enum DateResolution { Day = 0, Month = 1, Year = 2 };
 
-class DateTreeNode
-{
+class DateTreeNode {
 public:
     DateTreeNode(int32_t key, double value);
     virtual ~DateTreeNode();
@@ -35,8 +34,7 @@ private:
     std::map<int32_t, DateTreeNode*> m_children; // not owned: the series destroys all nodes
 };
 
-class DateSeries
-{
+class DateSeries {
 public:
     explicit DateSeries(DateResolution resolution);
     ~DateSeries();

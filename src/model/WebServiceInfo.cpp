@@ -3,19 +3,15 @@
 #include <algorithm>
 
 WebServiceInfo::WebServiceInfo(int32_t id)
-    : m_id(id)
-{
-}
+    : m_id(id) {}
 
 WebServiceInfo::~WebServiceInfo() = default;
 
-bool WebServiceInfo::defaultParameter(const std::string& name, std::string& value) const
-{
+bool WebServiceInfo::defaultParameter(const std::string& name, std::string& value) const {
     return findValue(m_defaultParameters, name, value);
 }
 
-void dropIncompleteRecords(const WebServiceInfo* description, RecordList& records)
-{
+void dropIncompleteRecords(const WebServiceInfo* description, RecordList& records) {
     const std::set<std::string> required = description->requiredFieldNames();
     if (required.empty())
         return;

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-class WebServiceInfo
-{
+class WebServiceInfo {
 public:
     explicit WebServiceInfo(int32_t id);
     virtual ~WebServiceInfo();
@@ -45,8 +44,7 @@ protected:
 };
 
 // A filter list: the source of one combo box of a filter group.
-class WebServiceListInputInfo : public WebServiceInfo
-{
+class WebServiceListInputInfo : public WebServiceInfo {
 public:
     using WebServiceInfo::WebServiceInfo;
     virtual std::string formNameKey() const = 0;
@@ -54,8 +52,7 @@ public:
 };
 
 // The station list that the filters narrow down.
-class WebServiceListInfo : public WebServiceInfo
-{
+class WebServiceListInfo : public WebServiceInfo {
 public:
     using WebServiceInfo::WebServiceInfo;
     std::map<std::string, std::string> columnCaptions() const { return m_columnCaptions; }
@@ -64,16 +61,14 @@ protected:
     std::map<std::string, std::string> m_columnCaptions; // field name to caption key
 };
 
-struct WebServiceInputField
-{
+struct WebServiceInputField {
     std::string captionKey;
     std::string parameter;
     int32_t kind; // a DateResolution
 };
 
 // A series output, requested per station and month range.
-class WebServiceOutputInfo : public WebServiceInfo
-{
+class WebServiceOutputInfo : public WebServiceInfo {
 public:
     using WebServiceInfo::WebServiceInfo;
 

@@ -4,8 +4,7 @@ WebServiceListInputGroup::WebServiceListInputGroup(const std::string& titleKey,
                                                    const std::vector<WebServiceListInputInfo*>& lists,
                                                    bool checkable)
     : m_titleKey(titleKey)
-    , m_checkable(checkable)
-{
+    , m_checkable(checkable) {
     for (WebServiceListInputInfo* list : lists)
         m_members[list->id()] = list;
 }
@@ -13,8 +12,7 @@ WebServiceListInputGroup::WebServiceListInputGroup(const std::string& titleKey,
 WebServiceListInputGroup::~WebServiceListInputGroup() = default;
 
 bool WebServiceListInputGroup::link(int32_t fromId, const std::string& fromField, int32_t toId,
-                                    const std::string& toParameter)
-{
+                                    const std::string& toParameter) {
     const auto from = m_members.find(fromId);
     const auto to = m_members.find(toId);
     if (from == m_members.end() || to == m_members.end())
@@ -33,8 +31,7 @@ bool WebServiceListInputGroup::link(int32_t fromId, const std::string& fromField
 }
 
 // Groups hold at most three lists, for which looking two edges ahead is a complete test.
-bool WebServiceListInputGroup::closesCycle(int32_t fromId, int32_t toId) const
-{
+bool WebServiceListInputGroup::closesCycle(int32_t fromId, int32_t toId) const {
     const std::set<int32_t> after = successors(toId);
     const std::set<int32_t> before = predecessors(fromId);
     if (after.count(fromId))
@@ -46,26 +43,24 @@ bool WebServiceListInputGroup::closesCycle(int32_t fromId, int32_t toId) const
     return false;
 }
 
-bool WebServiceListInputGroup::exportParameter(int32_t id, const std::string& parameter, const std::string& field)
-{
+bool WebServiceListInputGroup::exportParameter(int32_t id, const std::string& parameter,
+                                               const std::string& field) {
     m_exports[id].push_back(WebServiceListInputExport{field, parameter});
     return true;
 }
 
-std::vector<WebServiceListInputLink*> WebServiceListInputGroup::linksBetween(int32_t fromId, int32_t toId) const
-{
+std::vector<WebServiceListInputLink*> WebServiceListInputGroup::linksBetween(int32_t fromId,
+                                                                             int32_t toId) const {
     const auto it = m_links.find({fromId, toId});
     return it == m_links.end() ? std::vector<WebServiceListInputLink*>() : it->second;
 }
 
-std::set<int32_t> WebServiceListInputGroup::successors(int32_t id) const
-{
+std::set<int32_t> WebServiceListInputGroup::successors(int32_t id) const {
     const auto it = m_successors.find(id);
     return it == m_successors.end() ? std::set<int32_t>() : it->second;
 }
 
-std::set<int32_t> WebServiceListInputGroup::predecessors(int32_t id) const
-{
+std::set<int32_t> WebServiceListInputGroup::predecessors(int32_t id) const {
     const auto it = m_predecessors.find(id);
     return it == m_predecessors.end() ? std::set<int32_t>() : it->second;
 }

@@ -11,22 +11,19 @@
 #include <utility>
 #include <vector>
 
-struct WebServiceListInputLink
-{
+struct WebServiceListInputLink {
     int32_t fromId;
     int32_t toId;
     std::string fromField;
     std::string toParameter;
 };
 
-struct WebServiceListInputExport
-{
+struct WebServiceListInputExport {
     std::string field;
     std::string parameter;
 };
 
-class WebServiceListInputGroup
-{
+class WebServiceListInputGroup {
 public:
     WebServiceListInputGroup(const std::string& titleKey, const std::vector<WebServiceListInputInfo*>& lists,
                              bool checkable);

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-class WebServiceSet
-{
+class WebServiceSet {
 public:
     explicit WebServiceSet(int32_t id);
     virtual ~WebServiceSet();

@@ -1,7 +1,6 @@
 #include "net/Record.h"
 
-bool findValue(const std::map<std::string, std::string>& map, const std::string& key, std::string& value)
-{
+bool findValue(const std::map<std::string, std::string>& map, const std::string& key, std::string& value) {
     const auto it = map.find(key);
     if (it == map.end())
         return false;
@@ -11,8 +10,7 @@ bool findValue(const std::map<std::string, std::string>& map, const std::string&
 
 bool expandTemplate(const std::string& text,
                     const std::function<bool(const std::string& name, std::string& value)>& lookup,
-                    std::string& output)
-{
+                    std::string& output) {
     std::string result;
     result.reserve(text.size());
     std::string value;
@@ -35,9 +33,9 @@ bool expandTemplate(const std::string& text,
     return true;
 }
 
-bool expandRecordTemplate(const std::string& text, const Record& record, std::string& output)
-{
+bool expandRecordTemplate(const std::string& text, const Record& record, std::string& output) {
     return expandTemplate(
-        text, [&record](const std::string& name, std::string& value) { return findValue(record, name, value); },
+        text,
+        [&record](const std::string& name, std::string& value) { return findValue(record, name, value); },
         output);
 }

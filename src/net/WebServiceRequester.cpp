@@ -13,8 +13,7 @@ const char* const oversizedProperty = "orvalisOversized";
 
 } // namespace
 
-bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, std::string& output)
-{
+bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, std::string& output) {
     if (!parameters) {
         output = text;
         return true;
@@ -33,15 +32,14 @@ bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, 
         output);
 }
 
-std::string describeFailure(const WebServiceResponse& response)
-{
+std::string describeFailure(const WebServiceResponse& response) {
     if (response.timedOut)
         return "timeout";
     if (response.replyStatusCode != 0 && response.replyStatusCode != 200)
         return "HTTP " + std::to_string(response.replyStatusCode);
     if (response.networkError != QNetworkReply::NoError)
-        return "network error: " + (response.errorText.empty() ? std::to_string(response.networkError)
-                                                                : response.errorText);
+        return "network error: " +
+               (response.errorText.empty() ? std::to_string(response.networkError) : response.errorText);
     if (response.statusCode != 200)
         return "HTTP " + std::to_string(response.statusCode);
     return {};
@@ -49,30 +47,27 @@ std::string describeFailure(const WebServiceResponse& response)
 
 WebServiceRequester::WebServiceRequester()
     : m_manager(new QNetworkAccessManager(this))
-    , m_transferTimeout(defaultTransferTimeout)
-{
+    , m_transferTimeout(defaultTransferTimeout) {
     connect(m_manager, &QNetworkAccessManager::finished, this, &WebServiceRequester::handleServerReply);
 }
 
-WebServiceRequester::~WebServiceRequester()
-{
+WebServiceRequester::~WebServiceRequester() {
     cancelAll();
 }
 
-void WebServiceRequester::setDefaultTransferTimeout(int milliseconds)
-{
+void WebServiceRequester::setDefaultTransferTimeout(int milliseconds) {
     defaultTransferTimeout = milliseconds;
 }
 
 bool WebServiceRequester::request(WebServiceInfo* info, WebServiceResponse* response,
-                                  WebServiceRequestListener* listener, const ParameterMap* parameters)
-{
+                                  WebServiceRequestListener* listener, const ParameterMap* parameters) {
     if (info->requestKind() != 1)
         return true;
     std::string text;
     if (!expandUrlTemplate(info->host() + info->pathTemplate(), parameters, text))
         return false;
-    m_queue.push_back(QueuedRequest{QUrl(QString::fromStdString(text), QUrl::TolerantMode), {info, response}, listener});
+    m_queue.push_back(
+        QueuedRequest{QUrl(QString::fromStdString(text), QUrl::TolerantMode), {info, response}, listener});
     startQueued();
     listener->onRequestStarted(info);
     return true;
@@ -80,8 +75,7 @@ bool WebServiceRequester::request(WebServiceInfo* info, WebServiceResponse* resp
 
 // Qt starts a request's transfer timer when it is queued, not when it is sent; handing the network
 // layer no more than it sends at once keeps waiting requests from timing out unsent.
-void WebServiceRequester::startQueued()
-{
+void WebServiceRequester::startQueued() {
     while (!m_queue.empty() && m_pending.size() < std::size_t(MaxParallelRequests)) {
         const QueuedRequest queued = std::move(m_queue.front());
         m_queue.pop_front();
@@ -96,8 +90,7 @@ void WebServiceRequester::startQueued()
 }
 
 // A broken or hostile server must not fill the memory.
-void WebServiceRequester::watchBodySize(QNetworkReply* reply)
-{
+void WebServiceRequester::watchBodySize(QNetworkReply* reply) {
     const auto abortWhenTooLarge = [reply](qint64 size) {
         if (size > MaxBodySize && reply->isRunning()) {
             reply->setProperty(oversizedProperty, true);
@@ -111,8 +104,7 @@ void WebServiceRequester::watchBodySize(QNetworkReply* reply)
             [abortWhenTooLarge](qint64 received, qint64) { abortWhenTooLarge(received); });
 }
 
-void WebServiceRequester::handleServerReply(QNetworkReply* reply)
-{
+void WebServiceRequester::handleServerReply(QNetworkReply* reply) {
     const auto pending = m_pending.find(reply);
     if (pending == m_pending.end()) {
         reply->deleteLater();
@@ -146,8 +138,7 @@ void WebServiceRequester::handleServerReply(QNetworkReply* reply)
     listener->onRequestFinished(request.info, response);
 }
 
-void WebServiceRequester::cancelAll()
-{
+void WebServiceRequester::cancelAll() {
     m_queue.clear();
     // Forget first, then abort: an aborted reply reports its end at once and must arrive as unknown.
     std::map<QNetworkReply*, PendingRequest> running;

@@ -17,8 +17,7 @@ class QNetworkAccessManager;
 class WebServiceInfo;
 
 // The outcome of one request; created by the page that asks, destroyed by its listener.
-struct WebServiceResponse
-{
+struct WebServiceResponse {
     int32_t statusCode = 0; // written only when the reply ended without a network error
     bool hasRecords = false;
     std::string label;
@@ -33,8 +32,7 @@ struct WebServiceResponse
     std::string errorText;
 };
 
-class WebServiceRequestListener
-{
+class WebServiceRequestListener {
 public:
     virtual ~WebServiceRequestListener() = default;
     virtual void onRequestStarted(WebServiceInfo* info) = 0;
@@ -48,8 +46,7 @@ bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, 
 // Words for a failed response ("HTTP 500", "timeout", "network error: ..."); empty for a 200.
 std::string describeFailure(const WebServiceResponse& response);
 
-class WebServiceRequester : public QObject
-{
+class WebServiceRequester : public QObject {
     Q_OBJECT
 
 public:
@@ -79,13 +76,11 @@ private slots:
     void handleServerReply(QNetworkReply* reply);
 
 private:
-    struct PendingRequest
-    {
+    struct PendingRequest {
         WebServiceInfo* info;
         WebServiceResponse* response;
     };
-    struct QueuedRequest
-    {
+    struct QueuedRequest {
         QUrl url;
         PendingRequest pending;
         WebServiceRequestListener* listener;

@@ -7,8 +7,7 @@
 namespace {
 
 // UTF-8 of a piece of the reader's text, without an intermediate QString for the common ASCII case.
-void appendUtf8(std::string& out, const QStringRef& text)
-{
+void appendUtf8(std::string& out, const QStringRef& text) {
     const QChar* data = text.unicode();
     const int size = text.size();
     const std::size_t start = out.size();
@@ -26,11 +25,9 @@ void appendUtf8(std::string& out, const QStringRef& text)
 
 // Field names repeat row after row in the same order; remembering the last row's names turns
 // almost every name into one comparison instead of a conversion.
-class FieldNameCache
-{
+class FieldNameCache {
 public:
-    const std::string& lookup(const QStringRef& name)
-    {
+    const std::string& lookup(const QStringRef& name) {
         if (m_next < m_names.size() && m_names[m_next].first == name)
             return m_names[m_next++].second;
         for (std::size_t i = 0; i < m_names.size(); ++i) {
@@ -54,8 +51,7 @@ private:
 
 // Reads a field's text as readElementText(ErrorOnUnexpectedElement) does: character data and
 // entity text joined, comments and processing instructions skipped, a nested element an error.
-bool readFieldText(QXmlStreamReader& reader, std::string& text)
-{
+bool readFieldText(QXmlStreamReader& reader, std::string& text) {
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::Characters:
@@ -81,12 +77,9 @@ bool readFieldText(QXmlStreamReader& reader, std::string& text)
 
 XmlParser::XmlParser(const std::string& recordTag)
     : m_recordTag(recordTag)
-    , m_recordTagText(QString::fromStdString(recordTag))
-{
-}
+    , m_recordTagText(QString::fromStdString(recordTag)) {}
 
-RecordList XmlParser::parse(const std::string& body) const
-{
+RecordList XmlParser::parse(const std::string& body) const {
     RecordList records;
     QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
     FieldNameCache names;

@@ -8,15 +8,13 @@
 
 #include <string>
 
-class DataParser
-{
+class DataParser {
 public:
     virtual ~DataParser() = default;
     virtual RecordList parse(const std::string& body) const = 0;
 };
 
-class XmlParser : public DataParser
-{
+class XmlParser : public DataParser {
 public:
     explicit XmlParser(const std::string& recordTag);
 

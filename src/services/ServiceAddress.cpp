@@ -10,8 +10,7 @@ namespace {
 std::mutex addressMutex;
 QString overriddenAddress;
 
-QString addressFromEnvironment()
-{
+QString addressFromEnvironment() {
     const QString text = qEnvironmentVariable("ORVALIS_SERVICE_URL");
     if (text.isEmpty())
         return {};
@@ -25,13 +24,11 @@ QString addressFromEnvironment()
 
 } // namespace
 
-QString defaultServiceBaseAddress()
-{
+QString defaultServiceBaseAddress() {
     return QStringLiteral(ORVALIS_DEFAULT_SERVICE_URL);
 }
 
-QString normalizedServiceAddress(const QString& text)
-{
+QString normalizedServiceAddress(const QString& text) {
     QString trimmed = text.trimmed();
     while (trimmed.endsWith(QLatin1Char('/')))
         trimmed.chop(1);
@@ -43,8 +40,7 @@ QString normalizedServiceAddress(const QString& text)
     return trimmed;
 }
 
-bool setServiceBaseAddress(const QString& address)
-{
+bool setServiceBaseAddress(const QString& address) {
     const QString normalized = normalizedServiceAddress(address);
     if (normalized.isEmpty())
         return false;
@@ -53,8 +49,7 @@ bool setServiceBaseAddress(const QString& address)
     return true;
 }
 
-std::string serviceBaseAddress()
-{
+std::string serviceBaseAddress() {
     {
         std::lock_guard<std::mutex> lock(addressMutex);
         if (!overriddenAddress.isEmpty())

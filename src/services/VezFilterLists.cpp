@@ -6,32 +6,65 @@ namespace {
 
 // One row per list kind; both sets use the same values.
 const VezFilterListValues filterLists[] = {
-    {"Bacia", "/nereoservices/vez.asmx/Bacia?", {}, {"Codigo", "Nome"}, {{"Codigo", "0"}, {"Nome", ""}},
-     "<Nome> (<Codigo>)", "VEZ_LIST_INPUT_INFO_BASIN_NAME", "VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME"},
-    {"SubBacia", "/nereoservices/vez.asmx/SubBacia?iBacia=<iBacia>", {"iBacia"}, {"Codigo", "Nome"},
-     {{"Codigo", "0"}}, "<Nome>", "VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME", "VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME"},
-    {"Rio", "/nereoservices/vez.asmx/Rio?iSubBacia=<iSubBacia>", {"iSubBacia"}, {"Codigo", "Jurisdicao", "Nome"},
-     {{"Codigo", "0"}}, "<Nome> [<Jurisdicao>]", "VEZ_LIST_INPUT_INFO_RIVER_NAME",
+    {"Bacia",
+     "/nereoservices/vez.asmx/Bacia?",
+     {},
+     {"Codigo", "Nome"},
+     {{"Codigo", "0"}, {"Nome", ""}},
+     "<Nome> (<Codigo>)",
+     "VEZ_LIST_INPUT_INFO_BASIN_NAME",
+     "VEZ_LIST_INPUT_INFO_BASIN_FORM_NAME"},
+    {"SubBacia",
+     "/nereoservices/vez.asmx/SubBacia?iBacia=<iBacia>",
+     {"iBacia"},
+     {"Codigo", "Nome"},
+     {{"Codigo", "0"}},
+     "<Nome>",
+     "VEZ_LIST_INPUT_INFO_SUB_BASIN_NAME",
+     "VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME"},
+    {"Rio",
+     "/nereoservices/vez.asmx/Rio?iSubBacia=<iSubBacia>",
+     {"iSubBacia"},
+     {"Codigo", "Jurisdicao", "Nome"},
+     {{"Codigo", "0"}},
+     "<Nome> [<Jurisdicao>]",
+     "VEZ_LIST_INPUT_INFO_RIVER_NAME",
      "VEZ_LIST_INPUT_INFO_RIVER_FORM_NAME"},
-    {"Estado", "/nereoservices/vez.asmx/Estado?", {}, {"CodigoIBGE", "Nome", "Sigla"}, {}, "<Nome> (<Sigla>)",
-     "VEZ_LIST_INPUT_INFO_STATES_NAME", "VEZ_LIST_INPUT_INFO_STATES_FORM_NAME"},
-    {"Municipio", "/nereoservices/vez.asmx/Municipio?iEstado=<iEstado>", {"iEstado"}, {"CodigoIBGE", "Nome"},
-     {{"iEstado", "0"}}, "<Nome>", "VEZ_LIST_INPUT_INFO_CITIES_NAME", "VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME"},
-    {"Entidade", "/nereoservices/vez.asmx/Entidade", {}, {"Codigo", "Nome", "Sigla"}, {{"Codigo", "0"}},
-     "<Sigla> (<Nome>)", "VEZ_LIST_INPUT_INFO_ENTITIES_NAME", "VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME"},
+    {"Estado",
+     "/nereoservices/vez.asmx/Estado?",
+     {},
+     {"CodigoIBGE", "Nome", "Sigla"},
+     {},
+     "<Nome> (<Sigla>)",
+     "VEZ_LIST_INPUT_INFO_STATES_NAME",
+     "VEZ_LIST_INPUT_INFO_STATES_FORM_NAME"},
+    {"Municipio",
+     "/nereoservices/vez.asmx/Municipio?iEstado=<iEstado>",
+     {"iEstado"},
+     {"CodigoIBGE", "Nome"},
+     {{"iEstado", "0"}},
+     "<Nome>",
+     "VEZ_LIST_INPUT_INFO_CITIES_NAME",
+     "VEZ_LIST_INPUT_INFO_CITIES_FORM_NAME"},
+    {"Entidade",
+     "/nereoservices/vez.asmx/Entidade",
+     {},
+     {"Codigo", "Nome", "Sigla"},
+     {{"Codigo", "0"}},
+     "<Sigla> (<Nome>)",
+     "VEZ_LIST_INPUT_INFO_ENTITIES_NAME",
+     "VEZ_LIST_INPUT_INFO_ENTITIES_FORM_NAME"},
 };
 
 } // namespace
 
-const VezFilterListValues& vezFilterListValues(VezFilterListKind kind)
-{
+const VezFilterListValues& vezFilterListValues(VezFilterListKind kind) {
     return filterLists[static_cast<int>(kind)];
 }
 
 VezFilterList::VezFilterList(int32_t id, VezFilterListKind kind)
     : WebServiceListInputInfo(id)
-    , m_values(vezFilterListValues(kind))
-{
+    , m_values(vezFilterListValues(kind)) {
     m_parser = std::make_unique<XmlParser>(m_values.recordTag);
     for (const char* name : m_values.requiredFields)
         m_requiredFields.insert(name);
@@ -41,7 +74,6 @@ VezFilterList::VezFilterList(int32_t id, VezFilterListKind kind)
         m_defaultParameters[name] = value;
 }
 
-std::string VezFilterList::host() const
-{
+std::string VezFilterList::host() const {
     return serviceBaseAddress();
 }

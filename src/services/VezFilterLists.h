@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-struct VezFilterListValues
-{
+struct VezFilterListValues {
     const char* recordTag;
     const char* pathTemplate;
     std::vector<const char*> requestParameters;
@@ -23,8 +22,7 @@ enum class VezFilterListKind { Basin, SubBasin, River, States, Cities, Entities 
 
 const VezFilterListValues& vezFilterListValues(VezFilterListKind kind);
 
-class VezFilterList : public WebServiceListInputInfo
-{
+class VezFilterList : public WebServiceListInputInfo {
 public:
     VezFilterList(int32_t id, VezFilterListKind kind);
 
@@ -39,11 +37,11 @@ private:
     const VezFilterListValues& m_values;
 };
 
-#define ORVALIS_VEZ_FILTER_LIST(ClassName, Kind)                                                                 \
-    class ClassName final : public VezFilterList                                                                 \
-    {                                                                                                            \
-    public:                                                                                                      \
-        explicit ClassName(int32_t id) : VezFilterList(id, VezFilterListKind::Kind) {}                           \
+#define ORVALIS_VEZ_FILTER_LIST(ClassName, Kind)                                                             \
+    class ClassName final : public VezFilterList {                                                           \
+    public:                                                                                                  \
+        explicit ClassName(int32_t id)                                                                       \
+            : VezFilterList(id, VezFilterListKind::Kind) {}                                                  \
     };
 
 ORVALIS_VEZ_FILTER_LIST(wsListInputInfoVEZBasin, Basin)

@@ -10,23 +10,21 @@ namespace {
 
 const VezOutputValues rainfallOutput{"Chuvas", "Chuva", true, "OUTPUT_INFO_RAINFALL_NAME",
                                      "OUTPUT_INFO_RAINFALL_DESCRIPTION"};
-const VezOutputValues flowOutput{"Vazoes", "Vazao", false, "OUTPUT_INFO_FLOW_NAME", "OUTPUT_INFO_FLOW_DESCRIPTION"};
+const VezOutputValues flowOutput{"Vazoes", "Vazao", false, "OUTPUT_INFO_FLOW_NAME",
+                                 "OUTPUT_INFO_FLOW_DESCRIPTION"};
 
-bool isDigit(char c)
-{
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::size_t skipDigits(const std::string& text, std::size_t position)
-{
+std::size_t skipDigits(const std::string& text, std::size_t position) {
     while (position < text.size() && isDigit(text[position]))
         ++position;
     return position;
 }
 
 // Year, month and day from "yyyy-MM-dd..."; false unless those places hold digits.
-bool readRowDate(const std::string& text, QDate& date)
-{
+bool readRowDate(const std::string& text, QDate& date) {
     static const int digitPlaces[] = {0, 1, 2, 3, 5, 6, 8, 9};
     if (text.size() < 10)
         return false;
@@ -34,15 +32,16 @@ bool readRowDate(const std::string& text, QDate& date)
         if (!isDigit(text[std::size_t(place)]))
             return false;
     }
-    const auto number = [&text](int from, int length) { return std::stoi(text.substr(std::size_t(from), std::size_t(length))); };
+    const auto number = [&text](int from, int length) {
+        return std::stoi(text.substr(std::size_t(from), std::size_t(length)));
+    };
     date = QDate(number(0, 4), number(5, 2), number(8, 2));
     return date.isValid();
 }
 
 } // namespace
 
-std::optional<double> readDayValue(const std::string& text)
-{
+std::optional<double> readDayValue(const std::string& text) {
     std::size_t start = 0;
     while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
         ++start;
@@ -83,8 +82,7 @@ std::optional<double> readDayValue(const std::string& text)
 
 VezSeriesOutput::VezSeriesOutput(int32_t id, const VezOutputValues& values)
     : WebServiceOutputInfo(id)
-    , m_values(values)
-{
+    , m_values(values) {
     m_parser = std::make_unique<XmlParser>(values.operation);
     m_requiredFields = {"Data"};
     if (values.levelOneOnly)
@@ -93,19 +91,16 @@ VezSeriesOutput::VezSeriesOutput(int32_t id, const VezOutputValues& values)
     m_stationParameters = {{"iEstacao", "Codigo"}};
 }
 
-std::string VezSeriesOutput::host() const
-{
+std::string VezSeriesOutput::host() const {
     return serviceBaseAddress();
 }
 
-std::string VezSeriesOutput::pathTemplate() const
-{
+std::string VezSeriesOutput::pathTemplate() const {
     return std::string("/nereoservices/vez.asmx/") + m_values.operation +
            "?iEstacao=<iEstacao>&strDataInicial=<strDataInicial>&strDataFinal=<strDataFinal>";
 }
 
-DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const
-{
+DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const {
     std::string dayFields[31];
     for (int day = 1; day <= 31; ++day) {
         dayFields[day - 1] = m_values.dayFieldPrefix;
@@ -134,11 +129,7 @@ DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const
 }
 
 WsVezOutputRainfall::WsVezOutputRainfall(int32_t id)
-    : VezSeriesOutput(id, rainfallOutput)
-{
-}
+    : VezSeriesOutput(id, rainfallOutput) {}
 
 WsVezFlowOutputFlow::WsVezFlowOutputFlow(int32_t id)
-    : VezSeriesOutput(id, flowOutput)
-{
-}
+    : VezSeriesOutput(id, flowOutput) {}

@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-struct VezOutputValues
-{
+struct VezOutputValues {
     const char* operation;      // row tag and operation name
     const char* dayFieldPrefix; // "Chuva" or "Vazao", followed by the day in two digits
     bool levelOneOnly;          // rainfall reads only consistency level 1
@@ -16,8 +15,7 @@ struct VezOutputValues
     const char* descriptionKey;
 };
 
-class VezSeriesOutput : public WebServiceOutputInfo
-{
+class VezSeriesOutput : public WebServiceOutputInfo {
 public:
     VezSeriesOutput(int32_t id, const VezOutputValues& values);
 
@@ -33,14 +31,12 @@ private:
     const VezOutputValues& m_values;
 };
 
-class WsVezOutputRainfall final : public VezSeriesOutput
-{
+class WsVezOutputRainfall final : public VezSeriesOutput {
 public:
     explicit WsVezOutputRainfall(int32_t id);
 };
 
-class WsVezFlowOutputFlow final : public VezSeriesOutput
-{
+class WsVezFlowOutputFlow final : public VezSeriesOutput {
 public:
     explicit WsVezFlowOutputFlow(int32_t id);
 };

@@ -3,28 +3,24 @@
 #include "services/ServiceAddress.h"
 
 VezStationList::VezStationList(int32_t id, const char* stationType)
-    : WebServiceListInfo(id)
-{
+    : WebServiceListInfo(id) {
     m_parser = std::make_unique<XmlParser>("EstacaoLista");
     m_requiredFields = {"Codigo", "Nome"};
     m_requestParameters = {"iBacia", "iEntidade", "iEstado", "iMunicipio", "iRio", "iSubBacia", "iTipo"};
-    m_defaultParameters = {{"iBacia", "0"},    {"iSubBacia", "0"},  {"iEntidade", "0"},    {"iRio", "0"},
-                           {"iEstado", "0"},   {"iMunicipio", "0"}, {"iTipo", stationType}};
+    m_defaultParameters = {{"iBacia", "0"},  {"iSubBacia", "0"},  {"iEntidade", "0"},    {"iRio", "0"},
+                           {"iEstado", "0"}, {"iMunicipio", "0"}, {"iTipo", stationType}};
     m_columnCaptions = {{"Codigo", "VEZ_LIST_INFO_COL_CODE"}, {"Nome", "VEZ_LIST_INFO_COL_NAME"}};
 }
 
-std::string VezStationList::host() const
-{
+std::string VezStationList::host() const {
     return serviceBaseAddress();
 }
 
-std::string VezStationList::pathTemplate() const
-{
+std::string VezStationList::pathTemplate() const {
     return "/nereoservices/vez.asmx/EstacaoLista?iBacia=<iBacia>&iSubBacia=<iSubBacia>&iEntidade=<iEntidade>"
            "&iRio=<iRio>&iEstado=<iEstado>&iMunicipio=<iMunicipio>&iTipo=<iTipo>";
 }
 
-std::string VezStationList::nameKey() const
-{
+std::string VezStationList::nameKey() const {
     return "VEZ_LIST_INFO_NAME";
 }

@@ -4,8 +4,7 @@
 
 #include "model/WebServiceInfo.h"
 
-class VezStationList : public WebServiceListInfo
-{
+class VezStationList : public WebServiceListInfo {
 public:
     VezStationList(int32_t id, const char* stationType);
 
@@ -16,17 +15,17 @@ public:
 };
 
 // Rainfall stations (type 2).
-class WsListInfoVEZ final : public VezStationList
-{
+class WsListInfoVEZ final : public VezStationList {
 public:
-    explicit WsListInfoVEZ(int32_t id) : VezStationList(id, "2") {}
+    explicit WsListInfoVEZ(int32_t id)
+        : VezStationList(id, "2") {}
 };
 
 // Flow stations (type 1).
-class WsListInfoVEZFlow final : public VezStationList
-{
+class WsListInfoVEZFlow final : public VezStationList {
 public:
-    explicit WsListInfoVEZFlow(int32_t id) : VezStationList(id, "1") {}
+    explicit WsListInfoVEZFlow(int32_t id)
+        : VezStationList(id, "1") {}
 };
 
 #endif // ORVALIS_VEZSTATIONLISTS_H

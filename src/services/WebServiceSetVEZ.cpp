@@ -6,23 +6,20 @@
 
 namespace {
 
-struct GroupLink
-{
+struct GroupLink {
     int32_t fromId;
     const char* fromField;
     int32_t toId;
     const char* toParameter;
 };
 
-struct GroupExport
-{
+struct GroupExport {
     int32_t id;
     const char* parameter;
     const char* field;
 };
 
-struct GroupValues
-{
+struct GroupValues {
     const char* titleKey;
     std::vector<int32_t> members;
     std::vector<GroupLink> links;
@@ -45,8 +42,7 @@ const GroupValues groupTable[] = {
 } // namespace
 
 void VezServiceSet::build(WebServiceListInfo* stationList, const std::vector<WebServiceListInputInfo*>& lists,
-                          WebServiceOutputInfo* output)
-{
+                          WebServiceOutputInfo* output) {
     setListInfo(stationList);
     for (WebServiceListInputInfo* list : lists)
         addListInput(list);
@@ -69,17 +65,16 @@ void VezServiceSet::build(WebServiceListInfo* stationList, const std::vector<Web
 }
 
 WebServiceSetVEZ::WebServiceSetVEZ(int32_t id)
-    : VezServiceSet(id)
-{
+    : VezServiceSet(id) {
     build(new WsListInfoVEZ(0),
           {new wsListInputInfoVEZBasin(1), new wsListInputInfoVEZSubBasin(2), new wsListInputInfoVEZRiver(3),
-           new wsListInputInfoVEZStates(4), new wsListInputInfoVEZCities(5), new wsListInputInfoVEZEntities(6)},
+           new wsListInputInfoVEZStates(4), new wsListInputInfoVEZCities(5),
+           new wsListInputInfoVEZEntities(6)},
           new WsVezOutputRainfall(7));
 }
 
 WebServiceSetVEZFlow::WebServiceSetVEZFlow(int32_t id)
-    : VezServiceSet(id)
-{
+    : VezServiceSet(id) {
     build(new WsListInfoVEZFlow(0),
           {new wsListInputInfoVEZFlowBasin(1), new wsListInputInfoVEZFlowSubBasin(2),
            new wsListInputInfoVEZFlowRiver(3), new wsListInputInfoVEZFlowStates(4),

@@ -5,8 +5,7 @@
 #include "model/WebServiceSet.h"
 
 // Both sets are wired the same way; only their classes, context and station type differ.
-class VezServiceSet : public WebServiceSet
-{
+class VezServiceSet : public WebServiceSet {
 public:
     std::string nameKey() const override { return "VEZ_SET_NAME"; }
     std::string descriptionKey() const override { return "VEZ_SET_DESCRIPTION"; }
@@ -20,15 +19,13 @@ protected:
                WebServiceOutputInfo* output);
 };
 
-class WebServiceSetVEZ final : public VezServiceSet
-{
+class WebServiceSetVEZ final : public VezServiceSet {
 public:
     explicit WebServiceSetVEZ(int32_t id);
     std::string translationContext() const override { return "SERVICES_VEZ"; }
 };
 
-class WebServiceSetVEZFlow final : public VezServiceSet
-{
+class WebServiceSetVEZFlow final : public VezServiceSet {
 public:
     explicit WebServiceSetVEZFlow(int32_t id);
     std::string translationContext() const override { return "SERVICES_VEZ_FLOW"; }

@@ -1,0 +1,393 @@
+#include "model/DateSeries.h"
+#include "model/WebServiceInfo.h"
+#include "model/WebServiceListInputGroup.h"
+#include "net/WebServiceRequester.h"
+#include "services/ServiceAddress.h"
+#include "services/VezFilterLists.h"
+#include "services/VezStationLists.h"
+#include "services/WebServiceSetVEZ.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A filter list with chosen parameters and fields, for the group's rules.
+class TestList : public WebServiceListInputInfo {
+public:
+    TestList(int32_t id, std::set<std::string> parameters, std::set<std::string> fields)
+        : WebServiceListInputInfo(id) {
+        m_requestParameters = std::move(parameters);
+        m_requiredFields = std::move(fields);
+        m_defaultParameters = {{"Codigo", "0"}};
+    }
+    std::string host() const override { return "http://h"; }
+    std::string pathTemplate() const override { return "/p"; }
+    std::string nameKey() const override { return "K"; }
+    int requestKind() const override { return 1; }
+    std::string formNameKey() const override { return "F"; }
+    std::string displayTemplate() const override { return "<Nome>"; }
+};
+
+std::string requestUrl(WebServiceInfo* info, const ParameterMap* parameters) {
+    std::string url;
+    if (!expandUrlTemplate(info->host() + info->pathTemplate(), parameters, url))
+        return "<not built>";
+    return url.substr(info->host().size());
+}
+
+} // namespace
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void dateSeries();
+    void dateSeriesOrderAndReplacement();
+    void dateTreeNodes();
+
+    void descriptionBasics();
+    void dropIncompleteRecords_data();
+    void dropIncompleteRecords();
+
+    void groupLinks();
+
+    void rainfallSetContents();
+    void flowSetDiffers();
+    void requestPaths_data();
+    void requestPaths();
+    void expandUrlTemplateEncodesValues_data();
+    void expandUrlTemplateEncodesValues();
+
+    void serviceAddress_data();
+    void serviceAddress();
+};
+
+void TestModel::initTestCase() {
+    QVERIFY(setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9")));
+}
+
+void TestModel::dateSeries() {
+    DateSeries series(Day);
+    QVERIFY(series.isEmpty());
+    QVERIFY(series.values().empty());
+    QCOMPARE(series.levels(), 3);
+
+    series.addValue(QDate(2012, 3, 1), 3.5);
+    QCOMPARE(series.nodeCount(), 3);
+    QVERIFY(!series.isEmpty());
+    series.addValue(QDate(2012, 3, 2), 0.0);
+    QCOMPARE(series.nodeCount(), 4);
+    series.addValue(QDate(2012, 3, 2), 7.0);
+    QCOMPARE(series.nodeCount(), 4);
+    QCOMPARE(series.values(), (std::map<QDate, double>{{QDate(2012, 3, 1), 3.5}, {QDate(2012, 3, 2), 7.0}}));
+
+    // Coarser resolutions keep two levels; the resolution only ever gets finer.
+    DateSeries monthly(Month);
+    DateSeries yearly(Year);
+    QCOMPARE(monthly.levels(), 2);
+    QCOMPARE(yearly.levels(), 2);
+    QVERIFY(!monthly.setResolution(Year));
+    QVERIFY(monthly.setResolution(Day));
+    QCOMPARE(monthly.levels(), 3);
+}
+
+void TestModel::dateSeriesOrderAndReplacement() {
+    auto series = std::make_unique<DateSeries>(Day);
+    const QList<QDate> dates{QDate(2001, 1, 1), QDate(2000, 12, 31), QDate(2000, 2, 29), QDate(1999, 7, 4),
+                             QDate(2000, 3, 1)};
+    for (int i = 0; i < dates.size(); ++i)
+        series->addValue(dates[i], i);
+    const auto values = series->values();
+    QCOMPARE(values.size(), std::size_t(5));
+    QDate previous;
+    for (const auto& [date, value] : values) {
+        QVERIFY(!previous.isValid() || previous < date);
+        QCOMPARE(value, double(dates.indexOf(date)));
+        previous = date;
+    }
+    // Several years of days: destruction walks every node once (checked by the sanitizers/valgrind).
+    for (QDate d(1990, 1, 1); d < QDate(1995, 1, 1); d = d.addDays(1))
+        series->addValue(d, 1.0);
+    QCOMPARE(series->values().size(), std::size_t(5 * 365 + 1 + 5));
+    series.reset();
+}
+
+void TestModel::dateTreeNodes() {
+    DateTreeNode root(0, 0);
+    auto* child = new DateTreeNode(5, 1.5);
+    QVERIFY(root.addChild(child));
+    QVERIFY(!root.addChild(child));
+    DateTreeNode twin(5, 0);
+    QVERIFY(!root.addChild(&twin));
+    QCOMPARE(root.find(5), child);
+    QVERIFY(!root.isLeaf());
+    delete child; // leaves its parent on the way out
+    QVERIFY(root.isLeaf());
+    QCOMPARE(root.find(5), nullptr);
+    QCOMPARE(root.removeChild(5), nullptr);
+}
+
+void TestModel::descriptionBasics() {
+    const wsListInputInfoVEZRiver river(3);
+    std::string value = "kept";
+    QVERIFY(!river.defaultParameter("iSubBacia", value));
+    QCOMPARE(value, std::string("kept"));
+    QVERIFY(river.defaultParameter("Codigo", value));
+    QCOMPARE(value, std::string("0"));
+    QVERIFY(river.acceptsParameter("iSubBacia"));
+    QVERIFY(!river.acceptsParameter("isubbacia"));
+    QVERIFY(river.requiresField("Jurisdicao"));
+    QVERIFY(!river.requiresField("jurisdicao"));
+    QCOMPARE(river.displayTemplate(), std::string("<Nome> [<Jurisdicao>]"));
+    QVERIFY(river.parser());
+}
+
+void TestModel::dropIncompleteRecords_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("kept");
+    // Records 0..5: 1, 2 and 4 lack "Jurisdicao"; the river list needs Codigo, Jurisdicao, Nome.
+    QTest::newRow("mixed, two incomplete in a row") << 0 << 6 << QList<int>{0, 3, 5};
+    QTest::newRow("all incomplete") << 1 << 2 << QList<int>{};
+    QTest::newRow("none incomplete") << 5 << 1 << QList<int>{5};
+}
+
+void TestModel::dropIncompleteRecords() {
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QList<int>, kept);
+    RecordList all;
+    for (int i = 0; i < 6; ++i) {
+        Record record{{"Codigo", std::to_string(i)}, {"Nome", "N"}, {"Extra", "x"}};
+        if (i != 1 && i != 2 && i != 4)
+            record["Jurisdicao"] = "J";
+        all.push_back(record);
+    }
+    RecordList records(all.begin() + first, all.begin() + first + count);
+    const wsListInputInfoVEZRiver river(3);
+    ::dropIncompleteRecords(&river, records);
+    QCOMPARE(int(records.size()), kept.size());
+    for (int i = 0; i < kept.size(); ++i)
+        QCOMPARE(records[std::size_t(i)], all[std::size_t(kept[i])]);
+
+    // Nothing required: nothing removed.
+    const TestList open(1, {}, {});
+    RecordList untouched(all.begin(), all.end());
+    ::dropIncompleteRecords(&open, untouched);
+    QCOMPARE(untouched.size(), all.size());
+}
+
+void TestModel::groupLinks() {
+    TestList a(1, {"pA"}, {"Codigo"});
+    TestList b(2, {"pB"}, {"Codigo"});
+    TestList c(3, {"pC"}, {});
+    WebServiceListInputGroup group("T", {&a, &b, &c}, true);
+    QCOMPARE(group.members().size(), std::size_t(3));
+
+    QVERIFY(!group.link(1, "Codigo", 9, "pB")); // not a member
+    QVERIFY(!group.link(3, "Nome", 1, "none")); // neither side knows the names
+    QVERIFY(group.link(1, "Codigo", 2, "pB"));
+    QVERIFY(!group.link(2, "Codigo", 1, "pA"));   // two-list cycle
+    QVERIFY(group.link(2, "Other", 3, "pC"));     // only the target accepts the parameter
+    QVERIFY(group.link(2, "Codigo", 3, "other")); // only the source requires the field
+    QVERIFY(!group.link(3, "x", 1, "y"));
+    QVERIFY(!group.link(3, "x", 1, "pA")); // three-list cycle
+    QVERIFY(group.predecessors(1).empty());
+
+    QCOMPARE(group.linksBetween(2, 3).size(), std::size_t(2));
+    QCOMPARE(group.linksBetween(2, 3)[1]->toParameter, std::string("other"));
+    QVERIFY(group.linksBetween(3, 2).empty());
+    QCOMPARE(group.successors(2), std::set<int32_t>{3});
+    QCOMPARE(group.predecessors(3), std::set<int32_t>{2});
+    QVERIFY(group.successors(3).empty());
+    QVERIFY(group.successors(42).empty());
+
+    QVERIFY(group.exportParameter(7, "p", "f"));
+    QVERIFY(group.exportParameter(7, "q", "g"));
+    QCOMPARE(group.exports().at(7).size(), std::size_t(2));
+    QCOMPARE(group.exports().at(7)[1].parameter, std::string("q"));
+}
+
+void TestModel::rainfallSetContents() {
+    const WebServiceSetVEZ set(0);
+    QCOMPARE(set.id(), 0);
+    QCOMPARE(set.translationContext(), std::string("SERVICES_VEZ"));
+    QCOMPARE(set.nameKey(), std::string("VEZ_SET_NAME"));
+    QCOMPARE(set.descriptionKey(), std::string("VEZ_SET_DESCRIPTION"));
+    QCOMPARE(set.resourceName(), std::string("services_vez"));
+    QCOMPARE(set.iconPath(), std::string("image/icon.jpg"));
+    QCOMPARE(set.listInfo()->id(), 0);
+
+    std::vector<int32_t> ids;
+    for (const auto& entry : set.listInputs()) {
+        QCOMPARE(entry.first, entry.second->id());
+        ids.push_back(entry.first);
+    }
+    QCOMPARE(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(set.outputs().size(), std::size_t(1));
+    QCOMPARE(set.outputs().begin()->first, 7);
+    QCOMPARE(set.outputs().begin()->second->nameKey(), std::string("OUTPUT_INFO_RAINFALL_NAME"));
+
+    const auto groups = set.groups();
+    QCOMPARE(groups.size(), std::size_t(3));
+    QCOMPARE(groups[0]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE"));
+    QCOMPARE(groups[1]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE"));
+    QCOMPARE(groups[2]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE"));
+    QCOMPARE(groups[0]->members().size(), std::size_t(3));
+    QCOMPARE(groups[1]->members().size(), std::size_t(2));
+    QCOMPARE(groups[2]->members().size(), std::size_t(1));
+    for (auto* group : groups)
+        QVERIFY(group->isCheckable());
+    QCOMPARE(groups[0]->successors(1), std::set<int32_t>{2});
+    QCOMPARE(groups[0]->successors(2), std::set<int32_t>{3});
+    QCOMPARE(groups[1]->successors(4), std::set<int32_t>{5});
+    QCOMPARE(groups[1]->linksBetween(4, 5)[0]->fromField, std::string("CodigoIBGE"));
+    QVERIFY(groups[2]->successors(6).empty());
+    // Groups point at the set's own lists.
+    QCOMPARE(groups[1]->members().at(5), set.listInputs().at(5));
+
+    const auto exports = groups[1]->exports();
+    QCOMPARE(exports.at(4)[0].parameter, std::string("iEstado"));
+    QCOMPARE(exports.at(4)[0].field, std::string("CodigoIBGE"));
+    QCOMPARE(exports.at(5)[0].parameter, std::string("iMunicipio"));
+    QCOMPARE(groups[0]->exports().at(3)[0].parameter, std::string("iRio"));
+    QCOMPARE(groups[2]->exports().at(6)[0].parameter, std::string("iEntidade"));
+
+    auto* stations = set.listInfo();
+    QCOMPARE(stations->columnCaptions(),
+             (std::map<std::string, std::string>{{"Codigo", "VEZ_LIST_INFO_COL_CODE"},
+                                                 {"Nome", "VEZ_LIST_INFO_COL_NAME"}}));
+    QCOMPARE(stations->requiredFieldNames(), (std::set<std::string>{"Codigo", "Nome"}));
+    auto* output = set.outputs().at(7);
+    QCOMPARE(output->stationParameter(), std::string("iEstacao"));
+    QCOMPARE(output->stationParameters(), (std::map<std::string, std::string>{{"iEstacao", "Codigo"}}));
+    QCOMPARE(output->inputFields().size(), std::size_t(2));
+    QCOMPARE(output->inputFields()[0].parameter, std::string("strDataInicial"));
+    QCOMPARE(output->inputFields()[1].captionKey, std::string("FINAL_DATE"));
+    QCOMPARE(output->inputFields()[1].kind, int32_t(Month));
+    QCOMPARE(output->requiredFieldNames(), (std::set<std::string>{"Data", "NivelConsistencia"}));
+}
+
+void TestModel::flowSetDiffers() {
+    const WebServiceSetVEZ rainfall(0);
+    const WebServiceSetVEZFlow flow(1);
+    QCOMPARE(flow.id(), 1);
+    QCOMPARE(flow.translationContext(), std::string("SERVICES_VEZ_FLOW"));
+    QCOMPARE(flow.nameKey(), rainfall.nameKey());
+    QCOMPARE(flow.outputs().size(), std::size_t(1));
+    QCOMPARE(flow.outputs().begin()->first, 8);
+    QCOMPARE(flow.outputs().at(8)->requiredFieldNames(), std::set<std::string>{"Data"});
+    QCOMPARE(flow.outputs().at(8)->descriptionKey(), std::string("OUTPUT_INFO_FLOW_DESCRIPTION"));
+    QVERIFY(dynamic_cast<wsListInputInfoVEZFlowBasin*>(flow.listInputs().at(1)));
+    QVERIFY(dynamic_cast<WsListInfoVEZFlow*>(flow.listInfo()));
+
+    // Same queries but for the station type.
+    const ParameterMap filters{{"iEstado", "35"}, {"iMunicipio", "3550308"}};
+    const auto query = [&filters](const WebServiceSet& set) {
+        ParameterMap parameters = set.listInfo()->defaultParameters();
+        for (const auto& [name, value] : filters)
+            parameters[name] = value;
+        return requestUrl(set.listInfo(), &parameters);
+    };
+    QCOMPARE(query(rainfall),
+             std::string("/nereoservices/vez.asmx/EstacaoLista?iBacia=0&iSubBacia=0&iEntidade=0"
+                         "&iRio=0&iEstado=35&iMunicipio=3550308&iTipo=2"));
+    QCOMPARE(query(flow), std::string("/nereoservices/vez.asmx/EstacaoLista?iBacia=0&iSubBacia=0&iEntidade=0"
+                                      "&iRio=0&iEstado=35&iMunicipio=3550308&iTipo=1"));
+    for (int id = 1; id <= 6; ++id) {
+        QCOMPARE(flow.listInputs().at(id)->pathTemplate(), rainfall.listInputs().at(id)->pathTemplate());
+        QCOMPARE(flow.listInputs().at(id)->host(), std::string("http://127.0.0.1:9"));
+    }
+}
+
+void TestModel::requestPaths_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("withMap");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("basin, no map") << 1 << false << QByteArray("/nereoservices/vez.asmx/Bacia?");
+    QTest::newRow("sub-basin") << 2 << true << QByteArray("/nereoservices/vez.asmx/SubBacia?iBacia=12");
+    QTest::newRow("sub-basin without value")
+        << 2 << false << QByteArray("/nereoservices/vez.asmx/SubBacia?iBacia=<iBacia>");
+    QTest::newRow("river") << 3 << true << QByteArray("/nereoservices/vez.asmx/Rio?iSubBacia=34");
+    QTest::newRow("states") << 4 << false << QByteArray("/nereoservices/vez.asmx/Estado?");
+    QTest::newRow("cities") << 5 << true << QByteArray("/nereoservices/vez.asmx/Municipio?iEstado=35");
+    QTest::newRow("entities") << 6 << false << QByteArray("/nereoservices/vez.asmx/Entidade");
+    QTest::newRow("rainfall") << 7 << true
+                              << QByteArray(
+                                     "/nereoservices/vez.asmx/Chuvas?iEstacao=123&strDataInicial=01/2012"
+                                     "&strDataFinal=03/2012");
+    QTest::newRow("missing parameter") << 3 << true << QByteArray("<not built>");
+}
+
+void TestModel::requestPaths() {
+    QFETCH(int, id);
+    QFETCH(bool, withMap);
+    QFETCH(QByteArray, expected);
+    WebServiceSetVEZ set(0);
+    WebServiceInfo* info =
+        id == 7 ? static_cast<WebServiceInfo*>(set.outputs().at(7)) : set.listInputs().at(id);
+    ParameterMap parameters{{"iBacia", "12"},    {"iSubBacia", "34"},           {"iEstado", "35"},
+                            {"iEstacao", "123"}, {"strDataInicial", "01/2012"}, {"strDataFinal", "03/2012"}};
+    if (QByteArray(QTest::currentDataTag()) == "missing parameter")
+        parameters.erase("iSubBacia");
+    QCOMPARE(QByteArray::fromStdString(requestUrl(info, withMap ? &parameters : nullptr)), expected);
+}
+
+void TestModel::expandUrlTemplateEncodesValues_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("plain") << QByteArray("12") << QByteArray("12");
+    QTest::newRow("month") << QByteArray("01/2012") << QByteArray("01/2012");
+    QTest::newRow("unreserved") << QByteArray("a-b.c_d~e") << QByteArray("a-b.c_d~e");
+    QTest::newRow("ampersand and equals") << QByteArray("1&iTipo=9") << QByteArray("1%26iTipo%3D9");
+    QTest::newRow("hash and question mark") << QByteArray("1#x?y") << QByteArray("1%23x%3Fy");
+    QTest::newRow("percent and space") << QByteArray("50% a") << QByteArray("50%25%20a");
+    QTest::newRow("non-ASCII") << QByteArray("S\xc3\xa3o") << QByteArray("S%C3%A3o");
+    QTest::newRow("angle brackets") << QByteArray("<iTipo>") << QByteArray("%3CiTipo%3E");
+}
+
+void TestModel::expandUrlTemplateEncodesValues() {
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, sent);
+    const ParameterMap parameters{{"v", value.toStdString()}};
+    std::string output = "unchanged";
+    QVERIFY(expandUrlTemplate("/x?a=<v>&b=1", &parameters, output));
+    QCOMPARE(QByteArray::fromStdString(output), "/x?a=" + sent + "&b=1");
+    QVERIFY(!expandUrlTemplate("/x?a=<v", &parameters, output));
+    QVERIFY(!expandUrlTemplate("/x?a=<w>", &parameters, output));
+    QCOMPARE(QByteArray::fromStdString(output), "/x?a=" + sent + "&b=1");
+}
+
+void TestModel::serviceAddress_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("http") << QStringLiteral("http://127.0.0.1:8089")
+                          << QStringLiteral("http://127.0.0.1:8089");
+    QTest::newRow("trailing slash") << QStringLiteral("https://example.invalid/")
+                                    << QStringLiteral("https://example.invalid");
+    QTest::newRow("with a path") << QStringLiteral("http://h:1/prefix/")
+                                 << QStringLiteral("http://h:1/prefix");
+    QTest::newRow("ftp") << QStringLiteral("ftp://h") << QString();
+    QTest::newRow("file") << QStringLiteral("file:///etc") << QString();
+    QTest::newRow("no host") << QStringLiteral("http://") << QString();
+    QTest::newRow("query") << QStringLiteral("http://h/?a=1") << QString();
+    QTest::newRow("not a URL") << QStringLiteral("hello") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestModel::serviceAddress() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(normalizedServiceAddress(text), expected);
+    const std::string before = serviceBaseAddress();
+    QCOMPARE(setServiceBaseAddress(text), !expected.isEmpty());
+    QCOMPARE(serviceBaseAddress(), expected.isEmpty() ? before : expected.toStdString());
+    setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9"));
+}
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_model.moc"

@@ -1,0 +1,284 @@
+#include "download/SeriesFile.h"
+#include "services/VezOutputs.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using Values = std::map<QDate, double>;
+Q_DECLARE_METATYPE(RecordList)
+Q_DECLARE_METATYPE(Values)
+
+namespace {
+
+Record row(const char* date, const char* level, std::vector<std::pair<int, const char*>> days,
+           const char* prefix = "Chuva") {
+    Record record{{"Data", date}};
+    if (level)
+        record["NivelConsistencia"] = level;
+    for (const auto& [day, text] : days) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s%02d", prefix, day);
+        record[name] = text;
+    }
+    return record;
+}
+
+Values parsed(const WebServiceOutputInfo& output, const RecordList& records) {
+    std::unique_ptr<DateSeries> series(output.parseSeries(records));
+    return series ? series->values() : Values{{QDate(), -1.0}}; // a null series shows as one invalid date
+}
+
+const Values null{{QDate(), -1.0}};
+
+} // namespace
+
+class TestSeries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readDayValue_data();
+    void readDayValue();
+    void rainfall_data();
+    void rainfall();
+    void flow_data();
+    void flow();
+    void formatValue_data();
+    void formatValue();
+    void writeFile();
+    void folderWithAndWithoutSlash();
+    void hostileCodes_data();
+    void hostileCodes();
+    void failedWriteKeepsExistingFile();
+};
+
+void TestSeries::readDayValue_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal") << QByteArray("12.5") << true << 12.5;
+    QTest::newRow("decimal comma") << QByteArray("12,5") << true << 12.5;
+    QTest::newRow("integer") << QByteArray("0") << true << 0.0;
+    QTest::newRow("leading white space") << QByteArray(" \t 3.25") << true << 3.25;
+    QTest::newRow("trailing text stops the reading") << QByteArray("7.5mm") << true << 7.5;
+    QTest::newRow("sign") << QByteArray("-3.25") << true << -3.25;
+    QTest::newRow("plus sign") << QByteArray("+4") << true << 4.0;
+    QTest::newRow("exponent") << QByteArray("1.5e3") << true << 1500.0;
+    QTest::newRow("exponent without digits") << QByteArray("2e") << true << 2.0;
+    QTest::newRow("fraction only") << QByteArray(".5") << true << 0.5;
+    QTest::newRow("point only after digits") << QByteArray("5.") << true << 5.0;
+    QTest::newRow("empty") << QByteArray() << false << 0.0;
+    QTest::newRow("blank") << QByteArray("   ") << false << 0.0;
+    QTest::newRow("word") << QByteArray("abc") << false << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << false << 0.0;
+    QTest::newRow("inf") << QByteArray("inf") << false << 0.0;
+    QTest::newRow("hexadecimal reads as its leading zero") << QByteArray("0x1A") << true << 0.0;
+    QTest::newRow("sign alone") << QByteArray("-") << false << 0.0;
+    QTest::newRow("point alone") << QByteArray(".") << false << 0.0;
+}
+
+void TestSeries::readDayValue() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> read = ::readDayValue(text.toStdString());
+    QCOMPARE(read.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*read, value);
+}
+
+void TestSeries::rainfall_data() {
+    QTest::addColumn<RecordList>("records");
+    QTest::addColumn<Values>("expected");
+
+    QTest::newRow("level 1 row") << RecordList{row("2012-03-01 00:00:00", "1", {{1, "3.5"}, {2, "0"}})}
+                                 << Values{{QDate(2012, 3, 1), 3.5}, {QDate(2012, 3, 2), 0.0}};
+    QTest::newRow("leap February ignores days 30 and 31")
+        << RecordList{row("2012-02-01", "1", {{29, "1"}, {30, "2"}, {31, "3"}})}
+        << Values{{QDate(2012, 2, 29), 1.0}};
+    QTest::newRow("common February ignores day 29")
+        << RecordList{row("2013-02-01", "1", {{28, "1"}, {29, "2"}})} << Values{{QDate(2013, 2, 28), 1.0}};
+    QTest::newRow("day 15 in the date still covers the month")
+        << RecordList{row("2012-04-15T00:00:00", "1", {{1, "1"}, {30, "2"}})}
+        << Values{{QDate(2012, 4, 1), 1.0}, {QDate(2012, 4, 30), 2.0}};
+    QTest::newRow("level 2 only gives nothing") << RecordList{row("2012-03-01", "2", {{1, "3"}})} << null;
+    QTest::newRow("level must be exactly 1")
+        << RecordList{row("2012-03-01", "01", {{1, "3"}}), row("2012-03-01", " 1", {{2, "3"}})} << null;
+    QTest::newRow("level 2 does not mix into level 1")
+        << RecordList{row("2012-03-01", "1", {{1, "1"}}), row("2012-03-01", "2", {{1, "9"}, {2, "9"}})}
+        << Values{{QDate(2012, 3, 1), 1.0}};
+    QTest::newRow("later level 1 row wins, others kept")
+        << RecordList{row("2012-03-01", "1", {{1, "1"}, {2, "2"}}), row("2012-03-01", "1", {{2, "5"}})}
+        << Values{{QDate(2012, 3, 1), 1.0}, {QDate(2012, 3, 2), 5.0}};
+    QTest::newRow("no day field at all gives null") << RecordList{row("2012-03-01", "1", {})} << null;
+    QTest::newRow("no records gives null") << RecordList{} << null;
+    QTest::newRow("empty and unreadable days are missing, comma is a point")
+        << RecordList{row("2012-03-01", "1", {{1, ""}, {2, "x"}, {3, "12,5"}, {4, "nan"}})}
+        << Values{{QDate(2012, 3, 3), 12.5}};
+    QTest::newRow("only empty days gives null")
+        << RecordList{row("2012-03-01", "1", {{1, ""}, {2, " "}})} << null;
+    QTest::newRow("bad dates skip their row only")
+        << RecordList{row("2012-02-30", "1", {{1, "1"}}), row("2012-3-1", "1", {{1, "2"}}),
+                      row("20120301", "1", {{1, "3"}}),   row("abcd-03-01", "1", {{1, "4"}}),
+                      row("2012-00-01", "1", {{1, "5"}}), row("2012-05-01", "1", {{1, "6"}})}
+        << Values{{QDate(2012, 5, 1), 6.0}};
+    QTest::newRow("rows across a year boundary")
+        << RecordList{row("2013-01-01", "1", {{1, "2"}}), row("2012-12-01", "1", {{31, "1"}})}
+        << Values{{QDate(2012, 12, 31), 1.0}, {QDate(2013, 1, 1), 2.0}};
+}
+
+void TestSeries::rainfall() {
+    QFETCH(RecordList, records);
+    QFETCH(Values, expected);
+    QCOMPARE(parsed(WsVezOutputRainfall(7), records), expected);
+}
+
+void TestSeries::flow_data() {
+    QTest::addColumn<RecordList>("records");
+    QTest::addColumn<Values>("expected");
+    const Record level1 = row("2010-06-01", "1", {{1, "10.5"}, {2, "11"}, {3, "12"}}, "Vazao");
+    const Record level2 = row("2010-06-01", "2", {{2, "21"}, {3, "22"}}, "Vazao");
+    QTest::newRow("level 2 after level 1 overlays")
+        << RecordList{level1, level2}
+        << Values{{QDate(2010, 6, 1), 10.5}, {QDate(2010, 6, 2), 21.0}, {QDate(2010, 6, 3), 22.0}};
+    QTest::newRow("level 1 after level 2 overlays")
+        << RecordList{level2, level1}
+        << Values{{QDate(2010, 6, 1), 10.5}, {QDate(2010, 6, 2), 11.0}, {QDate(2010, 6, 3), 12.0}};
+    QTest::newRow("row without level is read")
+        << RecordList{row("2010-07-01", nullptr, {{4, "1.25"}}, "Vazao")}
+        << Values{{QDate(2010, 7, 4), 1.25}};
+    QTest::newRow("rainfall fields are not flow fields")
+        << RecordList{row("2010-07-01", "1", {{4, "1"}})} << null;
+}
+
+void TestSeries::flow() {
+    QFETCH(RecordList, records);
+    QFETCH(Values, expected);
+    QCOMPARE(parsed(WsVezFlowOutputFlow(8), records), expected);
+}
+
+void TestSeries::formatValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("0") << 0.0 << QByteArray("0");
+    QTest::newRow("12.5") << 12.5 << QByteArray("12.5");
+    QTest::newRow("0.25") << 0.25 << QByteArray("0.25");
+    QTest::newRow("123.4567") << 123.4567 << QByteArray("123.457");
+    QTest::newRow("98.76543") << 98.76543 << QByteArray("98.7654");
+    QTest::newRow("1e6") << 1e6 << QByteArray("1e+006");
+    QTest::newRow("1.5e6") << 1.5e6 << QByteArray("1.5e+006");
+    QTest::newRow("999999") << 999999.0 << QByteArray("999999");
+    QTest::newRow("2e-5") << 2e-5 << QByteArray("2e-005");
+    QTest::newRow("0.0001") << 0.0001 << QByteArray("0.0001");
+    QTest::newRow("-3.25") << -3.25 << QByteArray("-3.25");
+    QTest::newRow("1e100") << 1e100 << QByteArray("1e+100");
+    QTest::newRow("1e-300") << 1e-300 << QByteArray("1e-300");
+}
+
+void TestSeries::formatValue() {
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(formatSeriesValue(value), text);
+}
+
+void TestSeries::writeFile() {
+    QTemporaryDir dir;
+    DateSeries series(Day);
+    series.addValue(QDate(2012, 3, 2), 0.0);
+    series.addValue(QDate(2012, 3, 1), 3.5);
+    series.addValue(QDate(2011, 12, 31), 1.5e6);
+    QVERIFY(writeSeriesFile({&series, "02045012"}, dir.path()));
+    QFile file(dir.filePath(QStringLiteral("02045012.srs")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("31/12/2011\t1.5e+006\r\n01/03/2012\t3.5\r\n02/03/2012\t0\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("02045012.srs")});
+
+    // A second download replaces the first.
+    DateSeries single(Day);
+    single.addValue(QDate(2020, 1, 1), 0.0);
+    QVERIFY(writeSeriesFile({&single, "02045012"}, dir.path()));
+    file.seek(0);
+    QFile again(file.fileName());
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), QByteArray("01/01/2020\t0\r\n"));
+}
+
+void TestSeries::folderWithAndWithoutSlash() {
+    QCOMPARE(seriesFilePath(QStringLiteral("/data/out"), "123"), QStringLiteral("/data/out/123.srs"));
+    QCOMPARE(seriesFilePath(QStringLiteral("/data/out/"), "123"), QStringLiteral("/data/out/123.srs"));
+}
+
+void TestSeries::hostileCodes_data() {
+    QTest::addColumn<QByteArray>("code");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("dot") << QByteArray(".");
+    QTest::newRow("dot dot") << QByteArray("..");
+    QTest::newRow("parent path") << QByteArray("../evil");
+    QTest::newRow("absolute") << QByteArray("/tmp/evil");
+    QTest::newRow("backslash") << QByteArray("a\\b");
+    QTest::newRow("colon") << QByteArray("C:x");
+    QTest::newRow("newline") << QByteArray("12\n34");
+    QTest::newRow("NUL") << QByteArray("12\0"
+                                       "34",
+                                       5);
+    QTest::newRow("DEL") << QByteArray("12\x7f");
+}
+
+void TestSeries::hostileCodes() {
+    QFETCH(QByteArray, code);
+    QTemporaryDir parent;
+    QVERIFY(QDir(parent.path()).mkdir(QStringLiteral("out")));
+    const QString folder = parent.filePath(QStringLiteral("out"));
+    DateSeries series(Day);
+    series.addValue(QDate(2012, 1, 1), 1.0);
+    QVERIFY(!isUsableStationCode(code.toStdString()));
+    QVERIFY(!writeSeriesFile({&series, code.toStdString()}, folder));
+    QVERIFY(QDir(folder).isEmpty());
+    QCOMPARE(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("out")});
+    QVERIFY(isUsableStationCode("..a") && isUsableStationCode("A 1-\xc3\xa7"));
+}
+
+void TestSeries::failedWriteKeepsExistingFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("77.srs"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("old\r\n");
+    existing.close();
+
+    DateSeries series(Day);
+    for (QDate d(2000, 1, 1); d < QDate(2001, 1, 1); d = d.addDays(1))
+        series.addValue(d, 1.0);
+
+    // A full disk: the process may write no file longer than 1000 bytes.
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeSeriesFile({&series, "77"}, dir.path());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!written);
+
+    QVERIFY(!writeSeriesFile({&series, "78"}, dir.filePath(QStringLiteral("missing"))));
+    if (::geteuid() != 0) { // root writes into read-only folders
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QVERIFY(!writeSeriesFile({&series, "77"}, dir.path()));
+        QFile::setPermissions(dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("old\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("77.srs")});
+}
+
+QTEST_GUILESS_MAIN(TestSeries)
+#include "tst_series.moc"

@@ -1,0 +1,128 @@
+#include "AnswerFixtures.h"
+
+#include "net/Record.h"
+#include "net/XmlParser.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(RecordList)
+Q_DECLARE_METATYPE(Record)
+
+class TestXmlParser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void serviceShapedAnswer();
+    void expandRecordTemplate_data();
+    void expandRecordTemplate();
+};
+
+void TestXmlParser::parse_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<RecordList>("expected");
+
+    const Record a{{"Codigo", "1"}, {"Nome", "A"}};
+    QTest::newRow("two rows in a wrapper")
+        << QByteArray(
+               "<r><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo></Bacia></r>")
+        << RecordList{a, {{"Codigo", "2"}}};
+    QTest::newRow("rows deep, other elements first")
+        << QByteArray("<a><x><Codigo>9</Codigo></x><b><c><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></"
+                      "c></b></a>")
+        << RecordList{a};
+    QTest::newRow("prefixed names use the local name")
+        << QByteArray("<a xmlns:p='urn:p'><p:Bacia><p:Codigo>1</p:Codigo><Nome>A</Nome></p:Bacia></a>")
+        << RecordList{a};
+    QTest::newRow("default namespace")
+        << QByteArray("<a xmlns='urn:x'><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></a>")
+        << RecordList{a};
+    QTest::newRow("row without fields") << QByteArray("<a><Bacia/><Bacia></Bacia></a>") << RecordList{{}, {}};
+    QTest::newRow("same field twice, later wins")
+        << QByteArray("<a><Bacia><Codigo>0</Codigo><Codigo>1</Codigo><Nome>A</Nome></Bacia></a>")
+        << RecordList{a};
+    QTest::newRow("spaces kept, empty fields")
+        << QByteArray("<a><Bacia><Nome>  A b </Nome><Codigo/><Sigla></Sigla></Bacia></a>")
+        << RecordList{{{"Nome", "  A b "}, {"Codigo", ""}, {"Sigla", ""}}};
+    QTest::newRow("comments, CDATA, entities, attributes")
+        << QByteArray("<a><Bacia id='1'><!-- c --><Codigo>1</Codigo><Nome a='b'>S&amp;o <![CDATA[<x>]]>&#233;"
+                      "<!-- c --></Nome></Bacia></a>")
+        << RecordList{{{"Codigo", "1"}, {"Nome", "S&o <x>\xc3\xa9"}}};
+    QTest::newRow("UTF-8 text") << QByteArray("<a><Bacia><Nome>Paran\xc3\xa1</Nome></Bacia></a>")
+                                << RecordList{{{"Nome", "Paran\xc3\xa1"}}};
+    QTest::newRow("no record tag") << QByteArray("<a><Rio><Codigo>1</Codigo></Rio></a>") << RecordList{};
+    QTest::newRow("empty body") << QByteArray() << RecordList{};
+    QTest::newRow("not XML") << QByteArray("Internal Server Error") << RecordList{};
+    QTest::newRow("truncated inside the second row")
+        << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo><No")
+        << RecordList{a};
+    QTest::newRow("truncated inside a field")
+        << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo><Nome>B")
+        << RecordList{a};
+    QTest::newRow("malformed after the first row")
+        << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Nome></Bacia>"
+                      "<Bacia><Codigo>3</Codigo></Bacia></a>")
+        << RecordList{a};
+    QTest::newRow("nested element in a field stops reading")
+        << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome><b>B</b></Nome></Bacia>"
+                      "<Bacia><Codigo>3</Codigo></Bacia></a>")
+        << RecordList{a};
+}
+
+void TestXmlParser::parse() {
+    QFETCH(QByteArray, body);
+    QFETCH(RecordList, expected);
+    const XmlParser parser("Bacia");
+    const RecordList records = parser.parse(body.toStdString());
+    QCOMPARE(records, expected);
+    // The parser keeps no state between calls.
+    QCOMPARE(parser.parse(body.toStdString()), expected);
+}
+
+void TestXmlParser::serviceShapedAnswer() {
+    const std::string body =
+        dataSetAnswer("Rio", {{{"Codigo", "10"}, {"Nome", "Rio Doce"}, {"Jurisdicao", "Federal"}},
+                              {{"Codigo", "11"}, {"Nome", "Rio <Pardo> & Cia"}, {"Jurisdicao", ""}}});
+    const RecordList records = XmlParser("Rio").parse(body);
+    QCOMPARE(records.size(), std::size_t(2));
+    QCOMPARE(records[0], (Record{{"Codigo", "10"}, {"Nome", "Rio Doce"}, {"Jurisdicao", "Federal"}}));
+    QCOMPARE(records[1].at("Nome"), std::string("Rio <Pardo> & Cia"));
+    QCOMPARE(records[1].at("Jurisdicao"), std::string());
+
+    const RecordList rainfall = XmlParser("Chuvas").parse(rainfallAnswer(2));
+    QCOMPARE(rainfall.size(), std::size_t(48));
+    QCOMPARE(rainfall.front().at("Data"), std::string("1990-01-01 00:00:00"));
+    QCOMPARE(rainfall.front().size(), std::size_t(73));
+}
+
+void TestXmlParser::expandRecordTemplate_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("two fields") << QByteArray("<Nome> (<Codigo>)") << true << QByteArray("A (1)");
+    QTest::newRow("brackets around") << QByteArray("<Nome> [<Jurisdicao>]") << true
+                                     << QByteArray("A [Federal]");
+    QTest::newRow("no placeholder") << QByteArray("plain") << true << QByteArray("plain");
+    QTest::newRow("empty template") << QByteArray() << true << QByteArray();
+    QTest::newRow("one-letter name") << QByteArray("<x>-<y>") << true << QByteArray("X-");
+    QTest::newRow("empty name looked up as it stands") << QByteArray("<>|") << true << QByteArray("E|");
+    QTest::newRow("missing field") << QByteArray("<Nome> (<Sigla>)") << false << QByteArray("before");
+    QTest::newRow("open without close") << QByteArray("<Nome> (<Codigo") << false << QByteArray("before");
+    QTest::newRow("a lone >") << QByteArray("a > b <Nome>") << true << QByteArray("a > b A");
+}
+
+void TestXmlParser::expandRecordTemplate() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, expected);
+    const Record record{{"Codigo", "1"}, {"Nome", "A"}, {"Jurisdicao", "Federal"},
+                        {"x", "X"},      {"y", ""},     {"", "E"}};
+    std::string output = "before";
+    QCOMPARE(::expandRecordTemplate(text.toStdString(), record, output), ok);
+    QCOMPARE(QByteArray::fromStdString(output), expected);
+}
+
+QTEST_GUILESS_MAIN(TestXmlParser)
+#include "tst_xmlparser.moc"
