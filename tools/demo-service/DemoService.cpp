@@ -1,0 +1,565 @@
+#include "DemoService.h"
+
+#include "DemoDocument.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace {
+
+const std::string kServicePath = "/nereoservices/vez.asmx/";
+const char kXmlType[] = "text/xml; charset=utf-8";
+const std::size_t kCacheBytes = std::size_t(512) << 20;
+
+const std::pair<DemoFault, const char*> kFaultNames[] = {
+    {DemoFault::Http500, "500"},         {DemoFault::Http404, "404"},
+    {DemoFault::Redirect, "redirect"},   {DemoFault::Reset, "reset"},
+    {DemoFault::Stall, "stall"},         {DemoFault::Truncated, "truncated"},
+    {DemoFault::Malformed, "malformed"}, {DemoFault::MissingFields, "missing-fields"},
+    {DemoFault::Empty, "empty"},         {DemoFault::Transient, "transient"},
+    {DemoFault::NoValues, "no-values"},
+};
+
+// The parameters each operation needs; ASP.NET refuses a request without one of them.
+const std::map<std::string, std::vector<std::string>>& operations() {
+    static const std::map<std::string, std::vector<std::string>> ops{
+        {"Bacia", {}},
+        {"SubBacia", {"iBacia"}},
+        {"Rio", {"iSubBacia"}},
+        {"Estado", {}},
+        {"Municipio", {"iEstado"}},
+        {"Entidade", {}},
+        {"EstacaoLista", {"iBacia", "iSubBacia", "iEntidade", "iRio", "iEstado", "iMunicipio", "iTipo"}},
+        {"Chuvas", {"iEstacao", "strDataInicial", "strDataFinal"}},
+        {"Vazoes", {"iEstacao", "strDataInicial", "strDataFinal"}},
+    };
+    return ops;
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const unsigned char ch : text) {
+        h = (h ^ ch) * 0x100000001b3ULL;
+    }
+    return h;
+}
+
+std::optional<long long> parseInteger(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string escapeHtml(const std::string& text) {
+    std::string out;
+    for (const char ch : text) {
+        out += ch == '&'   ? "&amp;"
+               : ch == '<' ? "&lt;"
+               : ch == '>' ? "&gt;"
+               : ch == '"' ? "&quot;"
+                           : std::string(1, ch);
+    }
+    return out;
+}
+
+// Wakes keep-alive workers that wait for a next request, so that stopping takes no seconds:
+// shuts down the accepted connections of our port (the library keeps their sockets to itself).
+void shutdownAcceptedConnections(int port) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) {
+        return;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const auto fd = parseInteger(entry->d_name);
+        if (!fd || *fd == dirfd(dir)) {
+            continue;
+        }
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(int(*fd), reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
+            local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) &&
+            getpeername(int(*fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
+            shutdown(int(*fd), SHUT_RDWR);
+        }
+    }
+    closedir(dir);
+}
+
+// The library's server with a listen queue long enough for bursts of new connections.
+class Server : public httplib::Server {
+public:
+    void deepenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+struct Answer {
+    int status = 200;
+    std::string contentType = kXmlType;
+    std::shared_ptr<const std::string> body;
+    std::size_t sendBytes = 0; // less than the body: the connection closes after these bytes
+    bool stall = false;
+    std::string location;
+};
+
+Answer textAnswer(int status, const char* type, std::string text) {
+    Answer a;
+    a.status = status;
+    a.contentType = type;
+    a.sendBytes = text.size();
+    a.body = std::make_shared<const std::string>(std::move(text));
+    return a;
+}
+
+Answer serverError(const std::string& message) {
+    return textAnswer(500, "text/plain; charset=utf-8",
+                      "System.InvalidOperationException: " + message +
+                          "\r\n   at the service's request reader.\r\n");
+}
+
+} // namespace
+
+std::optional<DemoFault> demoFaultFromName(const std::string& name) {
+    for (const auto& [fault, text] : kFaultNames) {
+        if (name == text) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string demoFaultName(DemoFault fault) {
+    for (const auto& [kind, text] : kFaultNames) {
+        if (kind == fault) {
+            return text;
+        }
+    }
+    return "none";
+}
+
+std::string DemoRequest::parameter(const std::string& name) const {
+    const auto it = parameters.find(name);
+    return it == parameters.end() ? std::string() : it->second;
+}
+
+class DemoService::Impl {
+public:
+    explicit Impl(const DemoServiceOptions& options)
+        : options(options)
+        , data(DemoDataConfig{options.seed, options.stations, options.years, options.lastMonthIndex,
+                              options.emptyDayElements}) {}
+
+    void handle(const httplib::Request& req, httplib::Response& res);
+    Answer answer(const DemoRequest& request, DemoFault& fault);
+    std::shared_ptr<const DemoDocument> document(const std::string& op, const DemoRequest& request,
+                                                 DemoRows rows, std::string& error);
+    DemoFault faultOf(const std::string& key, bool byShare) const;
+    bool waitFor(std::chrono::milliseconds duration);
+    void send(httplib::Response& res, const Answer& answer);
+
+    DemoServiceOptions options;
+    DemoData data;
+    std::unique_ptr<Server> server;
+    std::thread thread;
+    std::atomic<bool> listening{false};
+    std::atomic<bool> finished{false};
+    int port = 0;
+
+    mutable std::mutex mutex; // guards everything below
+    std::condition_variable wake;
+    bool stopping = false;
+    std::map<std::string, int> transientCounts;
+    std::vector<DemoRequest> requests;
+    std::unordered_map<std::string,
+                       std::pair<std::shared_ptr<const DemoDocument>, std::list<std::string>::iterator>>
+        cache;
+    std::list<std::string> cacheOrder; // most recently used first
+    std::size_t cacheBytes = 0;
+};
+
+bool DemoService::Impl::waitFor(std::chrono::milliseconds duration) {
+    std::unique_lock<std::mutex> lock(mutex);
+    return !wake.wait_for(lock, duration, [this] { return stopping; });
+}
+
+DemoFault DemoService::Impl::faultOf(const std::string& key, bool byShare) const {
+    const auto it = options.faults.find(key);
+    if (it != options.faults.end()) {
+        return it->second;
+    }
+    if (byShare) {
+        const double bucket = double(fnv1a(key) % 10000) / 100.0;
+        double upTo = 0;
+        for (const auto& [fault, percent] : options.faultShares) {
+            upTo += percent;
+            if (bucket < upTo) {
+                return fault;
+            }
+        }
+    }
+    return DemoFault::None;
+}
+
+std::shared_ptr<const DemoDocument> DemoService::Impl::document(const std::string& op,
+                                                                const DemoRequest& request, DemoRows rows,
+                                                                std::string& error) {
+    std::string key = op + '#' + std::to_string(int(rows));
+    std::map<std::string, long long> numbers;
+    int firstMonth = 0;
+    int lastMonth = 0;
+    const bool series = op == "Chuvas" || op == "Vazoes";
+    for (const std::string& name : operations().at(op)) {
+        const auto found = request.parameters.find(name);
+        if (found == request.parameters.end()) {
+            error = "Missing parameter: " + name + ".";
+            return nullptr;
+        }
+        const std::string& text = found->second;
+        if (name == "iEstacao") {
+            if (!DemoData::stationNumber(text)) {
+                error = "Cannot convert " + text + " to System.Int32.";
+                return nullptr;
+            }
+            key += "&" + std::to_string(*DemoData::stationNumber(text));
+        } else if (name == "strDataInicial" || name == "strDataFinal") {
+            const auto month = DemoData::parseMonth(text);
+            if (!month) {
+                error = "String was not recognized as a valid DateTime: " + text + ".";
+                return nullptr;
+            }
+            (name == "strDataInicial" ? firstMonth : lastMonth) = *month;
+        } else {
+            const auto value = parseInteger(text);
+            if (!value) {
+                error = "Cannot convert " + text + " to System.Int32.";
+                return nullptr;
+            }
+            numbers[name] = *value;
+            key += "&" + name + "=" + std::to_string(*value);
+        }
+    }
+    if (series) {
+        // Months outside the history give nothing, so equal answers share one entry.
+        firstMonth = std::max(firstMonth, data.firstMonthIndex());
+        lastMonth = std::min(lastMonth, data.lastMonthIndex());
+        if (firstMonth > lastMonth) {
+            firstMonth = 1;
+            lastMonth = 0;
+        }
+        key += "&" + std::to_string(firstMonth) + "-" + std::to_string(lastMonth);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = cache.find(key);
+        if (it != cache.end()) {
+            cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->second.second);
+            return it->second.first;
+        }
+    }
+    auto doc = std::make_shared<const DemoDocument>(
+        series ? demoSeriesDocument(data, op == "Chuvas" ? DemoSeriesKind::Rainfall : DemoSeriesKind::Flow,
+                                    request.parameter("iEstacao"), firstMonth, lastMonth, rows)
+               : demoListDocument(data, op, numbers, options.duplicateStations, rows));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (cache.count(key) == 0) {
+        cacheOrder.push_front(key);
+        cache.emplace(key, std::make_pair(doc, cacheOrder.begin()));
+        cacheBytes += doc->body.size();
+        while (cacheBytes > kCacheBytes && cacheOrder.size() > 1) {
+            const auto last = cache.find(cacheOrder.back());
+            cacheBytes -= last->second.first->body.size();
+            cache.erase(last);
+            cacheOrder.pop_back();
+        }
+    }
+    return doc;
+}
+
+Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
+    const std::string& op = request.operation;
+    if (request.path.compare(0, kServicePath.size(), kServicePath) != 0 || operations().count(op) == 0) {
+        return textAnswer(404, "text/html; charset=utf-8",
+                          "<html><head><title>Not Found</title></head><body><h1>404 - Not Found</h1>"
+                          "<p>The operation is unknown.</p></body></html>\r\n");
+    }
+    const bool series = op == "Chuvas" || op == "Vazoes";
+    std::string faultKey = "op:" + op;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        fault = faultOf(faultKey, false);
+        if (fault == DemoFault::None && series) {
+            faultKey = request.parameter("iEstacao");
+            fault = faultOf(faultKey, true);
+        }
+    }
+    DemoRows rows = DemoRows::Normal;
+    if (fault == DemoFault::MissingFields) {
+        rows = DemoRows::Missing;
+    } else if (fault == DemoFault::Empty) {
+        rows = DemoRows::Empty;
+    } else if (fault == DemoFault::NoValues && series) {
+        rows = DemoRows::NoDayValues;
+    }
+    std::string error;
+    const std::shared_ptr<const DemoDocument> doc = document(op, request, rows, error);
+    if (!doc) {
+        fault = DemoFault::None;
+        return serverError(error);
+    }
+    if (fault == DemoFault::Transient) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (transientCounts[faultKey]++ < options.transientFailures) {
+            return serverError("The data source is busy; try again.");
+        }
+    }
+    switch (fault) {
+    case DemoFault::Http500:
+        return serverError("The data source did not answer.");
+    case DemoFault::Http404:
+        return textAnswer(
+            404, "text/html; charset=utf-8",
+            "<html><head><title>Not Found</title></head><body><h1>404 - Not Found</h1></body></html>\r\n");
+    case DemoFault::Redirect: {
+        Answer a = textAnswer(302, "text/html; charset=utf-8", {});
+        a.location = "http://127.0.0.1:" + std::to_string(port) + request.target;
+        a.body = std::make_shared<const std::string>(
+            "<html><head><title>Object moved</title></head><body>\r\n"
+            "<h2>Object moved to <a href=\"" +
+            escapeHtml(a.location) + "\">here</a>.</h2>\r\n</body></html>\r\n");
+        a.sendBytes = a.body->size();
+        return a;
+    }
+    default:
+        break;
+    }
+    Answer a;
+    // Shares the cached document's bytes without copying them.
+    a.body = std::shared_ptr<const std::string>(doc, &doc->body);
+    a.sendBytes = doc->body.size();
+    const std::size_t cut = doc->middleRowBegin + (doc->middleRowEnd - doc->middleRowBegin) / 2;
+    if (fault == DemoFault::Truncated) {
+        a.body = std::make_shared<const std::string>(doc->body.substr(0, cut));
+        a.sendBytes = cut;
+    } else if (fault == DemoFault::Reset) {
+        a.sendBytes = cut;
+    } else if (fault == DemoFault::Stall) {
+        a.stall = true;
+    } else if (fault == DemoFault::Malformed) {
+        std::string broken = doc->body;
+        const std::size_t at = doc->middleRowEnd > doc->middleRowBegin
+                                   ? broken.find('\n', doc->middleRowBegin) + 1
+                                   : doc->middleRowBegin;
+        broken.insert(at, "        <Observacao>leitura revista</Observacoes>\r\n");
+        a.body = std::make_shared<const std::string>(std::move(broken));
+        a.sendBytes = a.body->size();
+    }
+    return a;
+}
+
+void DemoService::Impl::send(httplib::Response& res, const Answer& answer) {
+    res.status = answer.status;
+    if (!answer.location.empty()) {
+        res.set_header("Location", answer.location);
+    }
+    res.set_header("Cache-Control", "private, max-age=0");
+    // A content provider with a known length: sent as it is, never compressed on the way.
+    const std::shared_ptr<const std::string> body = answer.body;
+    const std::size_t sendBytes = answer.sendBytes;
+    if (answer.stall) {
+        res.set_content_provider(body->size(), answer.contentType,
+                                 [this](std::size_t, std::size_t, httplib::DataSink&) {
+                                     waitFor(std::chrono::seconds(options.stallSeconds));
+                                     return false;
+                                 });
+        return;
+    }
+    res.set_content_provider(
+        body->size(), answer.contentType,
+        [body, sendBytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            if (offset >= sendBytes) {
+                return false; // closes the connection mid-answer
+            }
+            sink.write(body->data() + offset, std::min(length, sendBytes - offset));
+            return true;
+        });
+}
+
+void DemoService::Impl::handle(const httplib::Request& req, httplib::Response& res) {
+    const auto started = std::chrono::steady_clock::now();
+    if (options.latencyMs > 0 && !waitFor(std::chrono::milliseconds(options.latencyMs))) {
+        res.status = 503;
+        return;
+    }
+    DemoRequest request;
+    request.method = req.method;
+    request.target = req.target;
+    request.path = req.path;
+    if (req.path.compare(0, kServicePath.size(), kServicePath) == 0) {
+        request.operation = req.path.substr(kServicePath.size());
+    }
+    request.parameters.insert(req.params.begin(), req.params.end());
+    const Answer a = answer(request, request.fault);
+    request.status = a.status;
+    send(res, a);
+    if (options.logRequests) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                .count() /
+            1000.0;
+        const std::string fault =
+            request.fault == DemoFault::None ? "" : " fault=" + demoFaultName(request.fault);
+        std::lock_guard<std::mutex> lock(mutex);
+        std::printf("%s %s %d %zu %.1fms%s\n", req.method.c_str(), req.target.c_str(), a.status, a.sendBytes,
+                    ms, fault.c_str());
+        std::fflush(stdout);
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    requests.push_back(std::move(request));
+}
+
+DemoService::DemoService(const DemoServiceOptions& options)
+    : d(std::make_unique<Impl>(options)) {}
+
+DemoService::~DemoService() {
+    stop();
+}
+
+bool DemoService::start() {
+    if (d->server) {
+        return true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->stopping = false;
+    }
+    d->server = std::make_unique<Server>();
+    Server& server = *d->server;
+    const std::size_t threads = std::size_t(std::max(2, d->options.threads));
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(100000);
+    server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { d->handle(req, res); });
+    const int port = d->options.port == 0
+                         ? server.bind_to_any_port("127.0.0.1")
+                         : (server.bind_to_port("127.0.0.1", d->options.port) ? d->options.port : -1);
+    if (port <= 0) {
+        d->server.reset();
+        return false;
+    }
+    server.deepenListenQueue();
+    d->port = port;
+    d->finished = false;
+    d->thread = std::thread([this] {
+        d->server->listen_after_bind();
+        d->finished = true;
+    });
+    // stop() only reaches a server whose accept loop runs.
+    while (!server.is_running() && !d->finished) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return !d->finished;
+}
+
+void DemoService::stop() {
+    if (!d->server) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->stopping = true;
+    }
+    d->wake.notify_all();
+    d->server->stop();
+    while (!d->finished) {
+        shutdownAcceptedConnections(d->port);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    d->thread.join();
+    d->server.reset();
+}
+
+bool DemoService::isRunning() const {
+    return d->server && !d->finished;
+}
+
+int DemoService::port() const {
+    return d->port;
+}
+
+std::string DemoService::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(d->port);
+}
+
+const DemoData& DemoService::data() const {
+    return d->data;
+}
+
+const DemoServiceOptions& DemoService::options() const {
+    return d->options;
+}
+
+void DemoService::setFault(const std::string& key, DemoFault fault) {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (fault == DemoFault::None) {
+        d->options.faults.erase(key);
+    } else {
+        d->options.faults[key] = fault;
+    }
+}
+
+void DemoService::setFaultShare(DemoFault fault, double percent) {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->options.faultShares.emplace_back(fault, percent);
+}
+
+void DemoService::clearFaults() {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->options.faults.clear();
+    d->options.faultShares.clear();
+    d->transientCounts.clear();
+}
+
+DemoFault DemoService::faultFor(const std::string& stationCode) const {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->faultOf(stationCode, true);
+}
+
+std::vector<DemoRequest> DemoService::receivedRequests() const {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->requests;
+}
+
+void DemoService::clearReceivedRequests() {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->requests.clear();
+}
+
+std::map<QDate, double> DemoService::expectedDailyValues(const std::string& stationCode, DemoSeriesKind kind,
+                                                         const QString& firstMonth,
+                                                         const QString& lastMonth) const {
+    const DemoFault fault = faultFor(stationCode);
+    if (fault == DemoFault::Empty || fault == DemoFault::NoValues) {
+        return {};
+    }
+    return d->data.expectedDailyValues(stationCode, kind, firstMonth, lastMonth);
+}
