@@ -82,6 +82,7 @@ XmlParser::XmlParser(const std::string& recordTag)
 RecordList XmlParser::parse(const std::string& body) const {
     RecordList records;
     QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
+    reader.setNamespaceProcessing(false);
     FieldNameCache names;
 
     while (!reader.atEnd()) {
