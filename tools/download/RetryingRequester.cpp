@@ -39,10 +39,15 @@ bool RetryingRequester::request(WebServiceInfo* info, const ParameterMap& parame
 bool RetryingRequester::isTransient(const WebServiceResponse& response) {
     if (response.networkError == QNetworkReply::NoError)
         return false;
-    if (response.timedOut || response.replyStatusCode >= 500)
+    if (response.timedOut)
         return true;
-    // An error without an HTTP status: refused, reset, closed early, unreachable.
-    return response.replyStatusCode == 0;
+    if (response.replyStatusCode >= 400 && response.replyStatusCode < 500)
+        return false;
+    // Not a timeout, so our own abort of an oversized answer: the same answer would come again.
+    if (response.networkError == QNetworkReply::OperationCanceledError)
+        return false;
+    // HTTP 5xx, or the connection refused, reset or closed before the answer was whole.
+    return true;
 }
 
 bool RetryingRequester::send(Attempt* attempt) {

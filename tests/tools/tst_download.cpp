@@ -1,0 +1,483 @@
+// orvalis-download run as users run it, against the stand-in service with its faults.
+#include "DemoService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString fromMonth = QStringLiteral("01/2019");
+const QString toMonth = QStringLiteral("12/2020");
+
+DemoServiceOptions serviceOptions() {
+    DemoServiceOptions options;
+    options.stations = 40;
+    options.years = 3;
+    options.lastMonthIndex = 2020 * 12 + 11;
+    options.transientFailures = 2;
+    options.stallSeconds = 10;
+    return options;
+}
+
+struct Run {
+    int exitCode = -1;
+    QStringList out;
+    QStringList err; // without the progress lines
+};
+
+QStringList lines(const QByteArray& bytes) {
+    QStringList result = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// What the program's file for these values holds, written here without the program's writer.
+QByteArray expectedFile(const std::map<QDate, double>& values) {
+    QByteArray content;
+    for (const auto& [date, value] : values) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", value);
+        QByteArray text(number);
+        const int e = text.indexOf('e');
+        if (e >= 0 && text.size() - e - 2 < 3)
+            text.insert(e + 2, QByteArray(3 - (text.size() - e - 2), '0'));
+        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + '\t' + text + "\r\n";
+    }
+    return content;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DemoFault)
+
+class DownloadTest : public QObject {
+    Q_OBJECT
+
+public:
+    DownloadTest()
+        : m_service(serviceOptions()) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void mixedRun();
+    void retries_data();
+    void retries();
+    void codesFromStdin();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void lists_data();
+    void lists();
+    void stations_data();
+    void stations();
+    void listFailure_data();
+    void listFailure();
+
+private:
+    Run run(const QStringList& arguments, const QByteArray& input = {});
+    int requestsFor(const std::string& code) const;
+    void faults(DemoFault fault, const std::vector<std::string>& codes);
+    QString file(const QString& code) const {
+        return m_folder->path() + QLatin1Char('/') + code + QStringLiteral(".srs");
+    }
+    QByteArray expected(const std::string& code, DemoSeriesKind kind = DemoSeriesKind::Rainfall) const {
+        return expectedFile(m_service.expectedDailyValues(code, kind, fromMonth, toMonth));
+    }
+
+    DemoService m_service;
+    QString m_tool;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void DownloadTest::initTestCase() {
+    m_tool = qEnvironmentVariable("ORVALIS_DOWNLOAD");
+    QVERIFY2(QFileInfo(m_tool).isExecutable(), "ORVALIS_DOWNLOAD names no executable");
+    QVERIFY(m_service.start());
+}
+
+void DownloadTest::init() {
+    m_service.clearFaults();
+    m_service.clearReceivedRequests();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+Run DownloadTest::run(const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ORVALIS_SERVICE_URL"));
+    process.setProcessEnvironment(environment);
+    process.start(m_tool,
+                  QStringList{QStringLiteral("--service"), QString::fromStdString(m_service.baseUrl())} +
+                      arguments);
+    Run result;
+    if (!process.waitForStarted(10000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = lines(process.readAllStandardOutput());
+    for (const QString& line : lines(process.readAllStandardError())) {
+        if (!line.startsWith(QLatin1String("progress: ")))
+            result.err << line;
+    }
+    return result;
+}
+
+int DownloadTest::requestsFor(const std::string& code) const {
+    const std::vector<DemoRequest> requests = m_service.receivedRequests();
+    return int(std::count_if(requests.begin(), requests.end(), [&](const DemoRequest& request) {
+        return request.parameter("iEstacao") == code;
+    }));
+}
+
+void DownloadTest::faults(DemoFault fault, const std::vector<std::string>& codes) {
+    for (const std::string& code : codes)
+        m_service.setFault(code, fault);
+}
+
+void DownloadTest::mixedRun() {
+    faults(DemoFault::Empty, {"1000003"});
+    faults(DemoFault::Http500, {"1000004"});
+    faults(DemoFault::Stall, {"1000005"});
+    faults(DemoFault::Truncated, {"1000006"});
+    faults(DemoFault::Malformed, {"1000007"});
+    faults(DemoFault::Http404, {"1000008"});
+    faults(DemoFault::Redirect, {"1000009"});
+    faults(DemoFault::Reset, {"1000010"});
+    // Files that a station without a new file must leave as they were.
+    for (const QString& code :
+         {QStringLiteral("99999901"), QStringLiteral("1000004"), QStringLiteral("1000006")}) {
+        QFile old(file(code));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier download\r\n");
+    }
+
+    const Run result = run({QStringLiteral("series"),
+                            QStringLiteral("--from"),
+                            fromMonth,
+                            QStringLiteral("--to"),
+                            toMonth,
+                            QStringLiteral("--output"),
+                            m_folder->path(),
+                            QStringLiteral("--retries"),
+                            QStringLiteral("1"),
+                            QStringLiteral("--timeout"),
+                            QStringLiteral("1"),
+                            QStringLiteral("1000001"),
+                            QStringLiteral("99999901"),
+                            QStringLiteral("1000003"),
+                            QStringLiteral("1000004"),
+                            QStringLiteral("1000005"),
+                            QStringLiteral("1000006"),
+                            QStringLiteral("1000007"),
+                            QStringLiteral("1000008"),
+                            QStringLiteral("1000009"),
+                            QStringLiteral("1000010"),
+                            QStringLiteral("../evil"),
+                            QStringLiteral("12\n34"),
+                            QStringLiteral("1000002"),
+                            QStringLiteral("1000001")});
+
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(sorted(result.out),
+             QStringList({file(QStringLiteral("1000001")), file(QStringLiteral("1000002"))}));
+    QCOMPARE(result.err.size(), 12);
+    QCOMPARE(result.err.mid(0, 8), QStringList({
+                                       QStringLiteral("99999901: no data"),
+                                       QStringLiteral("1000003: no data"),
+                                       QStringLiteral("1000004: failed: HTTP 500"),
+                                       QStringLiteral("1000005: failed: timeout"),
+                                       QStringLiteral("1000006: failed: unreadable answer"),
+                                       QStringLiteral("1000007: failed: unreadable answer"),
+                                       QStringLiteral("1000008: failed: HTTP 404"),
+                                       QStringLiteral("1000009: failed: HTTP 302"),
+                                   }));
+    QVERIFY2(result.err[8].startsWith(QLatin1String("1000010: failed: network error: ")),
+             qPrintable(result.err[8]));
+    QCOMPARE(result.err.mid(9), QStringList({
+                                    QStringLiteral("../evil: failed: unusable code"),
+                                    QStringLiteral("12\\x0a34: failed: unusable code"),
+                                    QStringLiteral("written: 2, no data: 2, failed: 9"),
+                                }));
+
+    QCOMPARE(sorted(QDir(m_folder->path()).entryList(QDir::Files)),
+             QStringList({QStringLiteral("1000001.srs"), QStringLiteral("1000002.srs"),
+                          QStringLiteral("1000004.srs"), QStringLiteral("1000006.srs"),
+                          QStringLiteral("99999901.srs")}));
+    QVERIFY(!expected("1000001").isEmpty());
+    QCOMPARE(readFile(file(QStringLiteral("1000001"))), expected("1000001"));
+    QCOMPARE(readFile(file(QStringLiteral("1000002"))), expected("1000002"));
+    for (const QString& code :
+         {QStringLiteral("99999901"), QStringLiteral("1000004"), QStringLiteral("1000006")})
+        QCOMPARE(readFile(file(code)), QByteArray("earlier download\r\n"));
+
+    // Sent once each, the duplicate too; network faults, timeouts and 5xx once more; nothing for bad codes.
+    for (const char* once :
+         {"1000001", "1000002", "99999901", "1000003", "1000006", "1000007", "1000008", "1000009"})
+        QCOMPARE(requestsFor(once), 1);
+    for (const char* twice : {"1000004", "1000005", "1000010"})
+        QCOMPARE(requestsFor(twice), 2);
+    QCOMPARE(int(m_service.receivedRequests().size()), 14);
+}
+
+void DownloadTest::retries_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("written");
+
+    // The service answers the first two requests of each code with 500.
+    QTest::newRow("default: two more tries") << QStringList() << QStringLiteral("2000001") << 3 << true;
+    QTest::newRow("one more try is too few")
+        << QStringList({QStringLiteral("--retries"), QStringLiteral("1")}) << QStringLiteral("2000002") << 2
+        << false;
+    QTest::newRow("no retries") << QStringList({QStringLiteral("--retries"), QStringLiteral("0")})
+                                << QStringLiteral("2000003") << 1 << false;
+}
+
+void DownloadTest::retries() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, code);
+    QFETCH(int, requests);
+    QFETCH(bool, written);
+    m_service.setFault(code.toStdString(), DemoFault::Transient);
+
+    const Run result =
+        run(QStringList{QStringLiteral("series"), QStringLiteral("--from"), fromMonth, QStringLiteral("--to"),
+                        toMonth, QStringLiteral("-o"), m_folder->path()} +
+            options + QStringList{code});
+
+    QCOMPARE(requestsFor(code.toStdString()), requests);
+    if (written) {
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.out, QStringList{file(code)});
+        QCOMPARE(result.err, QStringList{QStringLiteral("written: 1, no data: 0, failed: 0")});
+        QCOMPARE(readFile(file(code)), expected(code.toStdString()));
+    } else {
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.out.isEmpty());
+        QCOMPARE(result.err, QStringList({code + QStringLiteral(": failed: HTTP 500"),
+                                          QStringLiteral("written: 0, no data: 0, failed: 1")}));
+        QVERIFY(!QFile::exists(file(code)));
+    }
+}
+
+void DownloadTest::codesFromStdin() {
+    const Run result =
+        run({QStringLiteral("series"), QStringLiteral("--set"), QStringLiteral("flow"),
+             QStringLiteral("--from"), fromMonth, QStringLiteral("--to"), toMonth, QStringLiteral("--output"),
+             m_folder->path() + QStringLiteral("/new/"), QStringLiteral("-"), QStringLiteral("3000003")},
+            "3000001\r\n\n  3000002 \n3000001\n3000003\n");
+
+    QCOMPARE(result.exitCode, 0);
+    const QString folder = m_folder->path() + QStringLiteral("/new/");
+    QCOMPARE(sorted(result.out),
+             QStringList({folder + QStringLiteral("3000001.srs"), folder + QStringLiteral("3000002.srs"),
+                          folder + QStringLiteral("3000003.srs")}));
+    QCOMPARE(result.err, QStringList{QStringLiteral("written: 3, no data: 0, failed: 0")});
+    for (const char* code : {"3000001", "3000002", "3000003"}) {
+        QCOMPARE(requestsFor(code), 1);
+        QCOMPARE(readFile(folder + QLatin1String(code) + QStringLiteral(".srs")),
+                 expected(code, DemoSeriesKind::Flow));
+    }
+    // Flow, not rainfall: the two differ for the same station.
+    QVERIFY(expected("3000001", DemoSeriesKind::Flow) != expected("3000001"));
+}
+
+void DownloadTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const auto series = [](const QString& from, const QString& to) {
+        return QStringList{
+            QStringLiteral("series"), QStringLiteral("--from"), from, QStringLiteral("--to"), to,
+            QStringLiteral("1000001")};
+    };
+    QTest::newRow("no command") << QStringList();
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("download")};
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("lists"), QStringLiteral("basins"),
+                                                   QStringLiteral("--basn"), QStringLiteral("1")};
+    QTest::newRow("unknown list") << QStringList{QStringLiteral("lists"), QStringLiteral("lakes")};
+    QTest::newRow("cities without state") << QStringList{QStringLiteral("lists"), QStringLiteral("cities")};
+    QTest::newRow("option of another command") << QStringList{
+        QStringLiteral("lists"), QStringLiteral("basins"), QStringLiteral("--river"), QStringLiteral("1")};
+    QTest::newRow("series without codes") << QStringList(series(fromMonth, toMonth).mid(0, 5));
+    QTest::newRow("series without --to")
+        << QStringList(series(fromMonth, toMonth).mid(0, 3) + QStringList{QStringLiteral("1")});
+    QTest::newRow("month 13") << series(QStringLiteral("13/2019"), toMonth);
+    QTest::newRow("month without leading zero") << series(QStringLiteral("1/2019"), toMonth);
+    QTest::newRow("month as a date") << series(QStringLiteral("2019-01"), toMonth);
+    QTest::newRow("start after end") << series(toMonth, fromMonth);
+    QTest::newRow("unknown set") << series(fromMonth, toMonth) +
+                                        QStringList{QStringLiteral("--set"), QStringLiteral("snow")};
+    QTest::newRow("negative retries")
+        << series(fromMonth, toMonth) + QStringList{QStringLiteral("--retries"), QStringLiteral("-1")};
+    QTest::newRow("timeout not a number")
+        << series(fromMonth, toMonth) + QStringList{QStringLiteral("--timeout"), QStringLiteral("soon")};
+    QTest::newRow("service not http")
+        << QStringList{QStringLiteral("--service"), QStringLiteral("ftp://127.0.0.1"),
+                       QStringLiteral("lists"), QStringLiteral("basins")};
+}
+
+void DownloadTest::usageErrors() {
+    QFETCH(QStringList, arguments);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.value(0).startsWith(QLatin1String("orvalis-download: ")),
+             qPrintable(result.err.join(QLatin1Char('\n'))));
+    QVERIFY(result.err.value(1).startsWith(QLatin1String("Usage: ")));
+    QVERIFY(m_service.receivedRequests().empty());
+}
+
+void DownloadTest::helpAndVersion() {
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.filter(QStringLiteral("--from <MM/yyyy>")).size() == 1);
+    const Run version = run({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, QStringList{QStringLiteral("orvalis-download ") + QStringLiteral(ORVALIS_VERSION)});
+}
+
+void DownloadTest::lists_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    const DemoData& data = m_service.data();
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const auto number = [](int n) { return QString::number(n); };
+
+    QStringList basins;
+    for (const DemoBasin& b : data.basins())
+        basins << number(b.code) + QLatin1Char('\t') + text(b.name) + QStringLiteral(" (") + number(b.code) +
+                      QLatin1Char(')');
+    QTest::newRow("basins") << QStringList{QStringLiteral("basins")} << basins;
+
+    const int basin = data.subBasins().back().basinCode;
+    QStringList subBasins;
+    for (const DemoSubBasin& s : data.subBasins()) {
+        if (s.basinCode == basin)
+            subBasins << number(s.code) + QLatin1Char('\t') + text(s.name);
+    }
+    QTest::newRow("sub-basins of a basin")
+        << QStringList{QStringLiteral("sub-basins"), QStringLiteral("--basin"), number(basin)} << subBasins;
+
+    const int subBasin = data.rivers().front().subBasinCode;
+    QStringList rivers;
+    for (const DemoRiver& r : data.rivers()) {
+        if (r.subBasinCode == subBasin)
+            rivers << number(r.code) + QLatin1Char('\t') + text(r.name) + QStringLiteral(" [") +
+                          text(r.jurisdiction) + QLatin1Char(']');
+    }
+    QTest::newRow("rivers of a sub-basin")
+        << QStringList{QStringLiteral("rivers"), QStringLiteral("--sub-basin"), number(subBasin)} << rivers;
+
+    QStringList states;
+    for (const DemoState& s : data.states())
+        states << number(s.ibge) + QLatin1Char('\t') + text(s.name) + QStringLiteral(" (") + text(s.sigla) +
+                      QLatin1Char(')');
+    QTest::newRow("states by IBGE code") << QStringList{QStringLiteral("states")} << states;
+
+    QStringList cities;
+    for (const DemoCity& c : data.cities()) {
+        if (c.stateIbge == 43)
+            cities << number(c.ibge) + QLatin1Char('\t') + text(c.name);
+    }
+    QTest::newRow("cities of a state")
+        << QStringList{QStringLiteral("cities"), QStringLiteral("--state"), QStringLiteral("43")} << cities;
+
+    QStringList entities;
+    for (const DemoEntity& e : data.entities())
+        entities << number(e.code) + QLatin1Char('\t') + text(e.sigla) + QStringLiteral(" (") + text(e.name) +
+                        QLatin1Char(')');
+    QTest::newRow("entities") << QStringList{QStringLiteral("entities")} << entities;
+}
+
+void DownloadTest::lists() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    QVERIFY(!expected.isEmpty());
+    const Run result = run(QStringList{QStringLiteral("lists")} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    QCOMPARE(sorted(result.out), sorted(expected));
+}
+
+void DownloadTest::stations_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+    const DemoData& data = m_service.data();
+    const auto expectedLines = [&](const DemoStationFilter& filter) {
+        QStringList result;
+        for (const DemoStation* s : data.filterStations(filter))
+            result << QString::fromStdString(s->code) + QLatin1Char('\t') + QString::fromStdString(s->name);
+        return result;
+    };
+    DemoStationFilter rainfallInState;
+    rainfallInState.state = 43;
+    rainfallInState.type = 2;
+    QTest::newRow("rainfall in a state")
+        << QStringList{QStringLiteral("--state"), QStringLiteral("43")} << expectedLines(rainfallInState);
+    DemoStationFilter flowInBasin;
+    flowInBasin.basin = data.stations().front().basinCode;
+    flowInBasin.type = 1;
+    QTest::newRow("flow in a basin") << QStringList{QStringLiteral("--set"), QStringLiteral("flow"),
+                                                    QStringLiteral("--basin"),
+                                                    QString::number(flowInBasin.basin)}
+                                     << expectedLines(flowInBasin);
+}
+
+void DownloadTest::stations() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+    QVERIFY(!expected.isEmpty());
+    const Run result = run(QStringList{QStringLiteral("stations")} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    QCOMPARE(result.out, expected);
+}
+
+void DownloadTest::listFailure_data() {
+    QTest::addColumn<DemoFault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("HTTP 500") << DemoFault::Http500
+                              << QStringLiteral("orvalis-download: cannot get the list: HTTP 500");
+    QTest::newRow("cut-off answer") << DemoFault::Truncated
+                                    << QStringLiteral(
+                                           "orvalis-download: cannot get the list: unreadable answer");
+}
+
+void DownloadTest::listFailure() {
+    QFETCH(DemoFault, fault);
+    QFETCH(QString, message);
+    m_service.setFault("op:Estado", fault);
+    const Run result = run({QStringLiteral("--retries"), QStringLiteral("0"), QStringLiteral("lists"),
+                            QStringLiteral("states")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QStringList{message});
+}
+
+QTEST_GUILESS_MAIN(DownloadTest)
+#include "tst_download.moc"
