@@ -3,6 +3,7 @@
 #include "model/DataFolders.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
