@@ -122,7 +122,6 @@ void DemoData::buildStations() {
     std::set<std::string> codes;
     std::set<std::string> names;
     std::map<std::pair<int, int>, int> cityUse; // (type, city ibge) -> stations
-    std::size_t entityTurn = 0;
     const std::size_t wanted = std::size_t(m_config.stations);
 
     auto citiesOf = [this](const DemoBasin& basin) {
@@ -205,9 +204,11 @@ void DemoData::buildStations() {
         const auto cities = citiesOf(basinOf(river.basinCode));
         for (int i = 0; i < (r == 0 ? 3 : 1); ++i) {
             for (DemoStationType type : {DemoStationType::Rainfall, DemoStationType::Flow}) {
+                // Each type walks through all entities along the rivers.
+                const std::size_t entity =
+                    (r + std::size_t(i) + (type == DemoStationType::Flow)) % m_entities.size();
                 if (m_stations.size() < wanted) {
-                    add(river, type, *leastUsedCity(cities, type),
-                        m_entities[entityTurn++ % m_entities.size()].code);
+                    add(river, type, *leastUsedCity(cities, type), m_entities[entity].code);
                 }
             }
         }
@@ -223,7 +224,7 @@ void DemoData::buildStations() {
         for (DemoStationType type : {DemoStationType::Rainfall, DemoStationType::Flow}) {
             if (m_stations.size() < wanted && cityUse[{int(type), city.ibge}] == 0) {
                 add(*rivers[seq.below(rivers.size())], type, city,
-                    m_entities[entityTurn++ % m_entities.size()].code);
+                    m_entities[seq.below(m_entities.size())].code);
             }
         }
     }
