@@ -8,6 +8,7 @@
 
 #include <QMovie>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
 namespace {
@@ -94,9 +95,13 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
         m_model->setHorizontalHeaderItem(column++, new QStandardItem(caption));
     }
     connect(m_model, &QStandardItemModel::itemChanged, this, &ListStationsWidget::onCheckChanged);
+    // The view sorts through a proxy: the model's own rows never move, so its items keep finding
+    // their row at once (after sorting the model itself every item lookup becomes a search).
+    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy->setSourceModel(m_model);
     // Rows come in the service's order; no column is sorted until the user asks.
     m_ui->m_table_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_ui->m_table_view->setModel(m_model);
+    m_ui->m_table_view->setModel(m_proxy);
 }
 
 ListStationsWidget::~ListStationsWidget() {
@@ -155,8 +160,8 @@ void ListStationsWidget::leaveStep() {
 
     // Handed on in the table's current order, which is what the user saw.
     m_selectedStations->clear();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem* item = m_model->item(row, 0);
+    for (int row = 0; row < m_proxy->rowCount(); ++row) {
+        QStandardItem* item = m_model->itemFromIndex(m_proxy->mapToSource(m_proxy->index(row, 0)));
         auto found = m_rowRecords.find(item);
         if (found != m_rowRecords.end() && m_tickedRecords.count(&found->second) > 0)
             m_selectedStations->push_back(found->second);

@@ -13,6 +13,7 @@
 
 class ListStationsWidget;
 class QMovie;
+class QSortFilterProxyModel;
 class QStandardItem;
 class QStandardItemModel;
 class WebServiceSet;
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<ListStationsWidgetListener> m_listener;
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
     QStandardItemModel* m_model;
+    QSortFilterProxyModel* m_proxy;
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
 };
