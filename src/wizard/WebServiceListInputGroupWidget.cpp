@@ -126,11 +126,18 @@ void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
     row->container = new QWidget(this);
     row->layout = new QHBoxLayout;
     row->layout->setAlignment(Qt::AlignLeft);
+    // Tight rows, so that all built-in groups fit the wizard's smallest size without scrolling.
+    row->layout->setContentsMargins(0, 2, 0, 2);
     row->nameLabel = new QLabel(withSuffix(translate(m_translationContext, list->formNameKey()), ":"), this);
     row->comboBox = new QComboBox(this);
     row->loadingLabel = new QLabel(this);
     row->movie = std::make_unique<QMovie>(QStringLiteral(":/image/icon_loading.gif"));
     row->loadingLabel->setMovie(row->movie.get());
+    const QString suffix = QString::number(list->id());
+    row->container->setObjectName(QStringLiteral("m_widget_row_") + suffix);
+    row->nameLabel->setObjectName(QStringLiteral("m_label_name_") + suffix);
+    row->comboBox->setObjectName(QStringLiteral("m_combo_box_") + suffix);
+    row->loadingLabel->setObjectName(QStringLiteral("m_label_loading_") + suffix);
 
     connect(row->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(onComboBoxChange(int)));
 
@@ -270,12 +277,15 @@ void WebServiceListInputGroupWidget::expand() {
     for (QWidget* child : m_ui->m_group_box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->show();
     m_ui->m_button_drop_down->setArrowType(Qt::DownArrow);
+    m_ui->m_group_box->updateGeometry();
     adjustSize();
 }
 
 void WebServiceListInputGroupWidget::collapse() {
     for (QWidget* child : m_ui->m_group_box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->hide();
+    // The box's size must be asked afresh, or the group keeps the size of its shown rows.
+    m_ui->m_group_box->updateGeometry();
     adjustSize();
     m_ui->m_button_drop_down->setArrowType(Qt::RightArrow);
 }

@@ -1,0 +1,502 @@
+// Filter groups and the filter step against the stand-in service: the cascade of requests, the
+// state that lets the user go on, and the values handed to the station search.
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "model/WebServiceSet.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
+#include "wizard/WebServiceListInputGroupWidget.h"
+#include "wizard/WebServiceSetFilterWidget.h"
+#include "wizard/WebServiceSetupWidget.h"
+
+#include "GuiDriving.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int NetworkTimeout = 10000;
+
+QComboBox* combo(QWidget* parent, int listId) {
+    return parent->findChild<QComboBox*>(QStringLiteral("m_combo_box_%1").arg(listId));
+}
+
+QStringList items(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+std::string text(int number) {
+    return std::to_string(number);
+}
+
+std::vector<const DemoSubBasin*> subBasinsOf(const DemoData& data, int basin) {
+    std::vector<const DemoSubBasin*> result;
+    for (const DemoSubBasin& subBasin : data.subBasins()) {
+        if (subBasin.basinCode == basin)
+            result.push_back(&subBasin);
+    }
+    return result;
+}
+
+std::vector<const DemoRiver*> riversOf(const DemoData& data, int subBasin) {
+    std::vector<const DemoRiver*> result;
+    for (const DemoRiver& river : data.rivers()) {
+        if (river.subBasinCode == subBasin)
+            result.push_back(&river);
+    }
+    return result;
+}
+
+QStringList operations(const std::vector<DemoRequest>& requests) {
+    QStringList names;
+    for (const DemoRequest& request : requests)
+        names << QString::fromStdString(request.operation);
+    return names;
+}
+
+QPushButton* nextButton(WebServiceSetupWidget& wizard) {
+    return wizard.findChild<QPushButton*>(QStringLiteral("m_button_next"));
+}
+
+QList<QGroupBox*> filterBoxes(WebServiceSetupWidget& wizard) {
+    auto* page = wizard.findChild<WebServiceSetFilterWidget*>();
+    QList<QGroupBox*> boxes;
+    for (auto* group : page->findChildren<WebServiceListInputGroupWidget*>())
+        boxes << group->findChild<QGroupBox*>(QStringLiteral("m_group_box"));
+    std::sort(boxes.begin(), boxes.end(), [](QGroupBox* a, QGroupBox* b) { return a->y() < b->y(); });
+    return boxes;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ParameterMap)
+
+class TestFilterGroup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void cascadeLoadsBasinThenSubBasinThenRiver();
+    void choosingAnotherBasinReloadsInOrder();
+    void uncheckedGroupGivesListDefaults_data();
+    void uncheckedGroupGivesListDefaults();
+    void listWithoutItemsKeepsCheckedGroupUnset_data();
+    void listWithoutItemsKeepsCheckedGroupUnset();
+    void failedListKeepsCheckedGroupUnset();
+    void checkBoxClickReportsOnce();
+    void collapseHidesRowsAndExpandShowsThem();
+
+    void nextFollowsTheGroups();
+    void leavingTheStepHandsValuesToTheStationSearch_data();
+    void leavingTheStepHandsValuesToTheStationSearch();
+    void reportsAfterLeavingLeaveNextAlone();
+    void filterStepInEachLanguage_data();
+    void filterStepInEachLanguage();
+
+private:
+    std::vector<DemoRequest> waitForRequests(const std::string& operation, size_t count);
+
+    TestService m_service;
+    QWidget m_mainWidget;
+};
+
+void TestFilterGroup::initTestCase() {
+    QVERIFY2(m_service.start(), "stand-in service did not start");
+    // The first basins must each lead to rivers for the cascade to run through.
+    const DemoData& data = m_service.data();
+    QVERIFY(data.basins().size() >= 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto subBasins = subBasinsOf(data, data.basins()[i].code);
+        QVERIFY(!subBasins.empty());
+        QVERIFY(!riversOf(data, subBasins.front()->code).empty());
+    }
+}
+
+void TestFilterGroup::init() {
+    loadTranslationPackage(QStringLiteral("en_US"));
+    m_service.service().clearFaults();
+    m_service.clearRequests();
+}
+
+void TestFilterGroup::cleanup() {
+    m_service.service().clearFaults();
+}
+
+std::vector<DemoRequest> TestFilterGroup::waitForRequests(const std::string& operation, size_t count) {
+    static_cast<void>(
+        QTest::qWaitFor([&] { return m_service.requestsFor(operation).size() >= count; }, NetworkTimeout));
+    return m_service.requestsFor(operation);
+}
+
+void TestFilterGroup::cascadeLoadsBasinThenSubBasinThenRiver() {
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+
+    const DemoData& data = m_service.data();
+    const DemoBasin& basin = data.basins().front();
+    const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
+    const DemoRiver* river = riversOf(data, subBasin->code).front();
+
+    const std::vector<DemoRequest> requests = m_service.requests();
+    QCOMPARE(operations(requests),
+             (QStringList{QStringLiteral("Bacia"), QStringLiteral("SubBacia"), QStringLiteral("Rio")}));
+    QVERIFY(requests[0].parameters.empty());
+    QCOMPARE(requests[1].parameter("iBacia"), text(basin.code));
+    QCOMPARE(requests[2].parameter("iSubBacia"), text(subBasin->code));
+
+    QCOMPARE(combo(&group, 1)->count(), int(data.basins().size()));
+    QCOMPARE(combo(&group, 1)->itemText(0),
+             QString::fromStdString(basin.name + " (" + text(basin.code) + ")"));
+    QCOMPARE(combo(&group, 1)->currentIndex(), 0);
+    QStringList subBasinNames;
+    for (const DemoSubBasin* each : subBasinsOf(data, basin.code))
+        subBasinNames << QString::fromStdString(each->name);
+    QCOMPARE(items(combo(&group, 2)), subBasinNames);
+    QCOMPARE(combo(&group, 3)->itemText(0),
+             QString::fromStdString(river->name + " [" + river->jurisdiction + "]"));
+    for (int id = 1; id <= 3; ++id) {
+        QVERIFY(combo(&group, id)->isEnabled());
+        QVERIFY(!group.findChild<QLabel*>(QStringLiteral("m_label_loading_%1").arg(id))->isVisible());
+    }
+
+    QCOMPARE(group.findChild<QGroupBox*>(QStringLiteral("m_group_box"))->title(),
+             translate("SERVICES_VEZ", "VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE"));
+    QCOMPARE(group.findChild<QLabel*>(QStringLiteral("m_label_name_2"))->text(),
+             translate("SERVICES_VEZ", "VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME") + QStringLiteral(":"));
+    QVERIFY(group.isConfigurationSet());
+    const ParameterMap expected{
+        {"iBacia", text(basin.code)}, {"iSubBacia", text(subBasin->code)}, {"iRio", text(river->code)}};
+    QCOMPARE(group.parameters(), expected);
+}
+
+void TestFilterGroup::choosingAnotherBasinReloadsInOrder() {
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    QTRY_VERIFY(group.isConfigurationSet());
+    m_service.clearRequests();
+
+    QComboBox* basins = combo(&group, 1);
+    basins->setFocus();
+    QTest::keyClick(basins, Qt::Key_Down);
+    QCOMPARE(basins->currentIndex(), 1);
+    // The river list empties at once, the sub-basins are loading again.
+    QCOMPARE(combo(&group, 3)->count(), 0);
+    QCOMPARE(combo(&group, 2)->count(), 0);
+    QVERIFY(!combo(&group, 2)->isEnabled());
+    QVERIFY(group.findChild<QLabel*>(QStringLiteral("m_label_loading_2"))->isVisible());
+    QVERIFY(!group.isConfigurationSet());
+
+    const DemoData& data = m_service.data();
+    const DemoBasin& basin = data.basins()[1];
+    const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
+    const DemoRiver* river = riversOf(data, subBasin->code).front();
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    const std::vector<DemoRequest> requests = m_service.requests();
+    QCOMPARE(operations(requests), (QStringList{QStringLiteral("SubBacia"), QStringLiteral("Rio")}));
+    QCOMPARE(requests[0].parameter("iBacia"), text(basin.code));
+    QCOMPARE(requests[1].parameter("iSubBacia"), text(subBasin->code));
+    QCOMPARE(combo(&group, 3)->itemText(0),
+             QString::fromStdString(river->name + " [" + river->jurisdiction + "]"));
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters().at("iBacia"), text(basin.code));
+    QCOMPARE(group.parameters().at("iRio"), text(river->code));
+}
+
+void TestFilterGroup::uncheckedGroupGivesListDefaults_data() {
+    QTest::addColumn<int>("groupIndex");
+    QTest::addColumn<ParameterMap>("expected");
+    QTest::newRow("basin") << 0 << ParameterMap{{"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}};
+    // Neither the state nor the city list has a default for the exported field.
+    QTest::newRow("states") << 1 << ParameterMap{};
+    QTest::newRow("entities") << 2 << ParameterMap{{"iEntidade", "0"}};
+}
+
+void TestFilterGroup::uncheckedGroupGivesListDefaults() {
+    QFETCH(int, groupIndex);
+    QFETCH(ParameterMap, expected);
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[size_t(groupIndex)], set.translationContext());
+    group.setChecked(false);
+    // Before any answer, and after all of them.
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters(), expected);
+    const size_t lists = set.groups()[size_t(groupIndex)]->members().size();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        combo(&group, int(set.groups()[size_t(groupIndex)]->members().rbegin()->first))->count() > 0,
+        NetworkTimeout);
+    QVERIFY(lists > 0);
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters(), expected);
+}
+
+void TestFilterGroup::listWithoutItemsKeepsCheckedGroupUnset_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("empty sub-basins") << QStringLiteral("SubBacia");
+    QTest::newRow("empty rivers") << QStringLiteral("Rio");
+}
+
+void TestFilterGroup::listWithoutItemsKeepsCheckedGroupUnset() {
+    QFETCH(QString, operation);
+    m_service.service().setFault("op:" + operation.toStdString(), DemoFault::Empty);
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    waitForRequests(operation.toStdString(), 1);
+    const int emptyList = operation == QStringLiteral("Rio") ? 3 : 2;
+    // Filled without items: enabled and no longer loading, but nothing to choose.
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, emptyList)->isEnabled(), NetworkTimeout);
+    QCOMPARE(combo(&group, emptyList)->count(), 0);
+    QVERIFY(!group.isConfigurationSet());
+    // Asking for the values in that state must not fail; a list without a choice gives nothing.
+    const ParameterMap& parameters = group.parameters();
+    QVERIFY(parameters.count("iRio") == 0);
+    if (operation == QStringLiteral("SubBacia")) {
+        // No sub-basin to take a code from, so the river list cannot be asked for.
+        QTest::qWait(200);
+        QVERIFY(m_service.requestsFor("Rio").empty());
+    }
+    group.setChecked(false);
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters(), (ParameterMap{{"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}}));
+}
+
+void TestFilterGroup::failedListKeepsCheckedGroupUnset() {
+    m_service.service().setFault("op:Rio", DemoFault::Http500);
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    waitForRequests("Rio", 1);
+    QTest::qWait(200);
+    // The refused answer leaves the river list looking as if it were still loading.
+    QCOMPARE(combo(&group, 3)->count(), 0);
+    QVERIFY(!combo(&group, 3)->isEnabled());
+    QVERIFY(group.findChild<QLabel*>(QStringLiteral("m_label_loading_3"))->isVisible());
+    QVERIFY(combo(&group, 2)->count() > 0);
+    QVERIFY(!group.isConfigurationSet());
+    QVERIFY(group.parameters().empty());
+}
+
+void TestFilterGroup::checkBoxClickReportsOnce() {
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[2], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 6)->count() > 0, NetworkTimeout);
+    auto* box = group.findChild<QGroupBox*>(QStringLiteral("m_group_box"));
+    QVERIFY(box->isCheckable());
+    QVERIFY(box->isChecked());
+
+    QSignalSpy reports(&group, SIGNAL(informationSettedSignal()));
+    clickGroupCheckBox(box);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(reports.count(), 1);
+    QVERIFY(!combo(&group, 6)->isEnabled());
+    clickGroupCheckBox(box);
+    QVERIFY(box->isChecked());
+    QCOMPARE(reports.count(), 2);
+    group.setChecked(false);
+    QCOMPARE(reports.count(), 2);
+}
+
+void TestFilterGroup::collapseHidesRowsAndExpandShowsThem() {
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    auto* button = group.findChild<QToolButton*>(QStringLiteral("m_button_drop_down"));
+    auto* line = group.findChild<QFrame*>(QStringLiteral("m_horizontal_line"));
+    QCOMPARE(button->arrowType(), Qt::DownArrow);
+    const int expandedHeight = group.height();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->arrowType(), Qt::RightArrow);
+    QVERIFY(!line->isVisible());
+    for (int id = 1; id <= 3; ++id)
+        QVERIFY(!group.findChild<QWidget*>(QStringLiteral("m_widget_row_%1").arg(id))->isVisible());
+    QVERIFY(group.height() < expandedHeight);
+    QVERIFY(group.findChild<QGroupBox*>(QStringLiteral("m_group_box"))->isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(button->arrowType(), Qt::DownArrow);
+    QVERIFY(line->isVisible());
+    for (int id = 1; id <= 3; ++id)
+        QVERIFY(group.findChild<QWidget*>(QStringLiteral("m_widget_row_%1").arg(id))->isVisible());
+}
+
+void TestFilterGroup::nextFollowsTheGroups() {
+    m_service.service().setFault("op:Rio", DemoFault::Http500);
+    WebServiceSetVEZ set(0);
+    WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    QPushButton* next = nextButton(wizard);
+    // Whatever the filter step set while it was built, the later pages switched Next off.
+    QVERIFY(!next->isEnabled());
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+
+    // All groups unchecked: the first accepted answer lets the user go on.
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
+    waitForRequests("Rio", 1);
+    const QList<QGroupBox*> boxes = filterBoxes(wizard);
+    QCOMPARE(boxes.size(), 3);
+    for (QGroupBox* box : boxes)
+        QVERIFY(!box->isChecked());
+
+    // Checked with a failed list: not complete.
+    clickGroupCheckBox(boxes[0]);
+    QVERIFY(boxes[0]->isChecked());
+    QVERIFY(!next->isEnabled());
+    clickGroupCheckBox(boxes[0]);
+    QVERIFY(next->isEnabled());
+
+    // Checked and complete once the rivers come.
+    m_service.service().clearFaults();
+    clickGroupCheckBox(boxes[0]);
+    QVERIFY(!next->isEnabled());
+    QComboBox* basins = combo(&wizard, 1);
+    basins->setFocus();
+    QTest::keyClick(basins, Qt::Key_Down);
+    QVERIFY(!next->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
+
+    // A river list without items: checked, loaded, yet nothing to filter by.
+    m_service.service().setFault("op:Rio", DemoFault::Empty);
+    const size_t riverRequests = m_service.requestsFor("Rio").size();
+    QTest::keyClick(basins, Qt::Key_Down);
+    waitForRequests("Rio", riverRequests + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->isEnabled(), NetworkTimeout);
+    QCOMPARE(combo(&wizard, 3)->count(), 0);
+    QVERIFY(!next->isEnabled());
+    clickGroupCheckBox(boxes[0]);
+    QVERIFY(next->isEnabled());
+
+    // Another checked group waits for its own lists.
+    clickGroupCheckBox(boxes[1]);
+    QVERIFY(boxes[1]->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
+    QVERIFY(combo(&wizard, 5)->count() > 0);
+}
+
+void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch_data() {
+    QTest::addColumn<bool>("checkBasins");
+    QTest::newRow("all unchecked") << false;
+    QTest::newRow("basin group checked") << true;
+}
+
+void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
+    QFETCH(bool, checkBasins);
+    WebServiceSetVEZ set(0);
+    WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0 && combo(&wizard, 6)->count() > 0,
+                             NetworkTimeout);
+
+    const DemoData& data = m_service.data();
+    std::map<std::string, std::string> expected{
+        {"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}, {"iEntidade", "0"}};
+    if (checkBasins) {
+        clickGroupCheckBox(filterBoxes(wizard)[0]);
+        QComboBox* basins = combo(&wizard, 1);
+        basins->setFocus();
+        QTest::keyClick(basins, Qt::Key_Down);
+        QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), NetworkTimeout);
+        const DemoBasin& basin = data.basins()[1];
+        const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
+        expected["iBacia"] = text(basin.code);
+        expected["iSubBacia"] = text(subBasin->code);
+        expected["iRio"] = text(riversOf(data, subBasin->code).front()->code);
+    }
+    QTRY_VERIFY(nextButton(wizard)->isEnabled());
+    m_service.clearRequests();
+    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+
+    const std::vector<DemoRequest> stations = waitForRequests("EstacaoLista", 1);
+    QCOMPARE(stations.size(), size_t(1));
+    for (const auto& entry : expected)
+        QCOMPARE(stations[0].parameter(entry.first), entry.second);
+}
+
+void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
+    WebServiceSetVEZ set(0);
+    WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
+    QTRY_VERIFY(nextButton(wizard)->isEnabled());
+    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+    auto* table = wizard.findChild<QTableView*>(QStringLiteral("m_table_view"));
+    QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0, NetworkTimeout);
+    QVERIFY(!nextButton(wizard)->isEnabled());
+
+    // The hidden filter groups still load: a changed basin reloads its sub-basins and rivers.
+    const size_t riverRequests = m_service.requestsFor("Rio").size();
+    combo(&wizard, 1)->setCurrentIndex(2);
+    waitForRequests("Rio", riverRequests + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
+    QTest::qWait(100);
+    QVERIFY(!nextButton(wizard)->isEnabled());
+
+    // Back on the filter step, its own check decides again.
+    QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("m_button_back")), Qt::LeftButton);
+    QVERIFY(nextButton(wizard)->isEnabled());
+}
+
+void TestFilterGroup::filterStepInEachLanguage_data() {
+    addLocaleRows();
+}
+
+void TestFilterGroup::filterStepInEachLanguage() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    WebServiceSetVEZ set(0);
+    WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0 && combo(&wizard, 5)->count() > 0 &&
+                                 combo(&wizard, 6)->count() > 0,
+                             NetworkTimeout);
+    clickGroupCheckBox(filterBoxes(wizard)[0]);
+
+    // Every caption is translated and shown whole.
+    for (int id = 1; id <= 6; ++id) {
+        auto* label = wizard.findChild<QLabel*>(QStringLiteral("m_label_name_%1").arg(id));
+        QVERIFY(!label->text().startsWith(QStringLiteral("VEZ_")));
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    }
+    for (QGroupBox* box : filterBoxes(wizard))
+        QVERIFY(!box->title().startsWith(QStringLiteral("VEZ_")));
+    // At the wizard's smallest size all three groups show without scrolling.
+    QCOMPARE(wizard.size(), wizard.minimumSize());
+    QVERIFY(
+        !wizard.findChild<QScrollArea*>(QStringLiteral("m_scroll_area"))->verticalScrollBar()->isVisible());
+    QVERIFY(wizard.grab().save(shotPath(QStringLiteral("filter_") + locale)));
+}
+
+QTEST_MAIN(TestFilterGroup)
+#include "tst_filtergroup.moc"
