@@ -9,6 +9,8 @@
 
 bool isCompleteDocument(const std::string& body) {
     QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
+    // As the record parser reads: prefixes are part of the names, not looked up.
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();

@@ -62,21 +62,33 @@ void SeriesDownload::start() {
     m_progress = std::make_unique<Progress>(int(m_stations.size()));
 
     for (size_t index = 0; index < m_stations.size(); ++index) {
-        const std::string& code = m_stations[index].code;
-        if (!isUsableStationCode(code)) {
+        if (!isUsableStationCode(m_stations[index].code))
             settle(index, {Result::Failed, QStringLiteral("unusable code")});
+    }
+    if (m_stations.empty())
+        report();
+    else
+        sendMore();
+}
+
+// Answers arrive faster than they are read when the service is near; every request is handed to
+// the requester at once only while that keeps up, so memory holds a few answers, not the whole run.
+void SeriesDownload::sendMore() {
+    const size_t window = size_t(WebServiceRequester::MaxParallelRequests + 2 * m_workers.maxThreadCount());
+    while (m_unsettledRequests < window && m_nextToSend < m_stations.size()) {
+        const size_t index = m_nextToSend++;
+        const std::string& code = m_stations[index].code;
+        if (!isUsableStationCode(code))
             continue;
-        }
         const ParameterMap parameters = {{m_output->stationParameter(), code},
                                          {"strDataInicial", m_options.from.toStdString()},
                                          {"strDataFinal", m_options.to.toStdString()}};
+        ++m_unsettledRequests;
         const bool sent = m_requester.request(
             m_output, parameters, [this, index](WebServiceResponse& response) { answered(index, response); });
         if (!sent)
             settle(index, {Result::Failed, QStringLiteral("cannot build the address")});
     }
-    if (m_stations.empty())
-        report();
 }
 
 void SeriesDownload::answered(size_t index, WebServiceResponse& response) {
@@ -115,10 +127,14 @@ void SeriesDownload::settle(size_t index, const Outcome& outcome) {
     station.detail = outcome.detail;
     if (outcome.result == Result::Written)
         printLine(stdout, outcome.detail);
+    if (isUsableStationCode(station.code))
+        --m_unsettledRequests;
     ++m_settled;
     m_progress->update(int(m_settled));
     if (m_settled == m_stations.size())
         report();
+    else
+        sendMore();
 }
 
 void SeriesDownload::report() {

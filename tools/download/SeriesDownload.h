@@ -1,5 +1,5 @@
-// "series": one request per station, all sent at once; answers are read and written on worker
-// threads while the next ones are on the wire.
+// "series": one request per station, six on the wire at a time; answers are read and written on
+// worker threads while the next ones are on the wire.
 #ifndef ORVALIS_DOWNLOAD_SERIESDOWNLOAD_H
 #define ORVALIS_DOWNLOAD_SERIESDOWNLOAD_H
 
@@ -41,6 +41,7 @@ private:
     static Outcome readAndWrite(const WebServiceOutputInfo* output, const std::string& body,
                                 const QString& folder, const std::string& code);
     std::vector<std::string> stationCodes() const;
+    void sendMore();
     void answered(size_t index, WebServiceResponse& response);
     void settle(size_t index, const Outcome& outcome);
     void report();
@@ -50,6 +51,8 @@ private:
     RetryingRequester& m_requester;
     std::vector<Station> m_stations;
     size_t m_settled = 0;
+    size_t m_nextToSend = 0;
+    size_t m_unsettledRequests = 0; // sent and not yet read and written
     std::unique_ptr<Progress> m_progress;
     QThreadPool m_workers; // last member: waits for running jobs before the rest goes
 };

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# End-to-end download benchmark: STATIONS stations x YEARS years of daily rainfall from the stand-in
+# service on loopback, fetched three ways in one run:
+#   ours    orvalis-download series (parse and write .srs files)
+#   curl    the same URLs, 6 parallel connections, bodies to /dev/null (the transfer limit)
+#   python  bench/e2e_python.py: urllib, 6 threads, xml.etree, writes the same files
+# in two regimes: 300 ms latency per answer, and none. Reports wall time, peak memory and ratios,
+# and checks that ours and the Python script wrote identical files.
+#
+# usage (from the repository): [BUILD_DIR=build] [REPEAT=3] bench/e2e.sh [STATIONS] [YEARS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+stations=${1:-300}
+years=${2:-30}
+repeat=${REPEAT:-3}
+build=$(cd "${BUILD_DIR:-build}" && pwd)
+tool="$build/orvalis-download"
+service="$build/orvalis-demo-service"
+for program in "$tool" "$service"; do
+    [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
+done
+command -v curl >/dev/null || { echo "curl is needed" >&2; exit 2; }
+timer=()
+[ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e %M" -o)
+
+work=$(mktemp -d)
+service_pid=
+cleanup() {
+    [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+last_year=2024
+from="01/$((last_year - years + 1))"
+to="12/$last_year"
+
+start_service() { # latency in ms
+    [ -n "$service_pid" ] && { kill "$service_pid"; wait "$service_pid" 2>/dev/null || true; }
+    "$service" --port 0 --quiet --stations $((stations * 2)) --years "$years" --last-month "$to" \
+        --latency "$1" > "$work/service.out" 2>&1 &
+    service_pid=$!
+    for _ in $(seq 100); do
+        url=$(awk '/^listening on/ {print $3}' "$work/service.out")
+        [ -n "$url" ] && return
+        sleep 0.1
+    done
+    echo "the stand-in service did not start" >&2
+    exit 1
+}
+
+# Wall seconds and peak resident kilobytes of a command, in $wall and $peak.
+measure() {
+    local result="$work/time.txt"
+    if ((${#timer[@]})); then
+        "${timer[@]}" "$result" "$@" > /dev/null 2> "$work/stderr.txt" || true
+        read -r wall peak < <(tail -n 1 "$result")
+    else
+        local begin end
+        begin=$(date +%s.%N)
+        "$@" > /dev/null 2> "$work/stderr.txt" || true
+        end=$(date +%s.%N)
+        wall=$(echo "$end - $begin" | bc)
+        peak=0
+    fi
+}
+
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+run_way() { # way; sets ${way}_wall and ${way}_peak (medians over the repeats)
+    local way=$1 walls=() peaks=()
+    for _ in $(seq "$repeat"); do
+        case $way in
+        ours)
+            rm -rf "$work/ours"
+            measure "$tool" --service "$url" series --from "$from" --to "$to" --output "$work/ours" - < "$work/codes"
+            ;;
+        curl)
+            measure curl --parallel --parallel-max 6 --silent --show-error --fail --config "$work/curl.cfg"
+            ;;
+        python)
+            rm -rf "$work/python"
+            measure python3 bench/e2e_python.py "$url" "$from" "$to" "$work/python" < "$work/codes"
+            ;;
+        esac
+        walls+=("$wall")
+        peaks+=("$peak")
+    done
+    printf -v "${way}_wall" %s "$(printf '%s\n' "${walls[@]}" | median)"
+    printf -v "${way}_peak" %s "$(printf '%s\n' "${peaks[@]}" | median)"
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+echo "stations: $stations, years: $years ($from to $to), repeats: $repeat (medians), $(nproc) cores"
+start_service 0
+"$tool" --service "$url" stations > "$work/rainfall"
+"$tool" --service "$url" stations --set flow > "$work/flow"
+cut -f1 "$work/rainfall" "$work/flow" | head -n "$stations" > "$work/codes"
+[ "$(wc -l < "$work/codes")" -eq "$stations" ] || { echo "the service lists too few stations" >&2; exit 1; }
+status=0
+for latency in 300 0; do
+    start_service "$latency"
+    while read -r code; do
+        printf 'url = "%s/nereoservices/vez.asmx/Chuvas?iEstacao=%s&strDataInicial=%s&strDataFinal=%s"\noutput = "/dev/null"\n' \
+            "$url" "$code" "$from" "$to"
+    done < "$work/codes" > "$work/curl.cfg"
+    # Warm the service: every answer rendered and cached before anything is timed.
+    curl --parallel --parallel-max 6 --silent --config "$work/curl.cfg" 2> /dev/null
+    bytes=$(curl --silent "$(awk -F'"' 'NR == 1 {print $2}' "$work/curl.cfg")" | wc -c)
+    for way in curl ours python; do
+        run_way "$way"
+    done
+    echo
+    echo "latency ${latency} ms (one answer: $((bytes / 1024)) KiB)"
+    printf '  %-7s %8s %10s %9s %11s\n' way wall_s peak_MiB "vs curl" "vs python"
+    for way in curl ours python; do
+        w=${way}_wall p=${way}_peak
+        printf '  %-7s %8.2f %10.1f %9s %11s\n' "$way" "${!w}" "$(awk -v k="${!p}" 'BEGIN {print k / 1024}')" \
+            "$(ratio "${!w}" "$curl_wall")" "$(ratio "${!w}" "$python_wall")"
+    done
+    if [ "$latency" -gt 0 ]; then
+        verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" 'BEGIN { print (o <= 1.1 * c ? "met" : "MISSED") }')
+        echo "  goal: ours within 1.1x of curl: $verdict"
+    else
+        verdict=$(awk -v o="$ours_wall" -v p="$python_wall" 'BEGIN { print (3 * o <= p ? "met" : "MISSED") }')
+        echo "  goal: ours at least 3x faster than python: $verdict (python/ours $(ratio "$python_wall" "$ours_wall"))"
+    fi
+    [ "$verdict" = met ] || status=1
+    written=$(find "$work/ours" -name '*.srs' | wc -l)
+    if diff -r "$work/ours" "$work/python" > "$work/diff.txt"; then
+        echo "  files: $written written by ours, identical to python's"
+    else
+        echo "  files DIFFER between ours and python: $(head -c 400 "$work/diff.txt")"
+        status=1
+    fi
+done
+exit $status
