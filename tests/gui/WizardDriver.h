@@ -3,7 +3,10 @@
 #ifndef ORVALIS_WIZARDDRIVER_H
 #define ORVALIS_WIZARDDRIVER_H
 
+#include "DemoData.h"
 #include "GuiDriving.h"
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
 #include "download/FolderDialog.h"
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -248,6 +252,48 @@ template <typename Match> void chooseComboItemWhen(QComboBox* combo, Match match
     };
     QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled() && find() >= 0, 10000);
     chooseComboItem(combo, find());
+}
+
+// A wizard on that set, shown; the caller deletes it unless Home or Conclude closed it.
+inline QPointer<WebServiceSetupWidget> showWizard(WebServiceSet* set) {
+    QPointer<WebServiceSetupWidget> wizard = new WebServiceSetupWidget(set, nullptr);
+    wizard->show();
+    return wizard;
+}
+
+// From the station step: ticks the stations and goes on to the services step.
+inline void goToServices(QWidget* wizard, const QStringList& codes) {
+    QTableView* table = stationTable(wizard);
+    for (const QString& code : codes)
+        DRIVE(tickCode(table, code));
+    DRIVE(click(nextButton(wizard)));
+    QTRY_VERIFY(servicesPage(wizard)->isVisible());
+}
+
+// On the services step: ticks the first output (unless ticked), sets the months and the folder,
+// and presses "Request Series".
+inline void requestSeries(QWidget* wizard, const QString& firstMonth, const QString& lastMonth,
+                          const QString& folder) {
+    QGroupBox* box = outputBox(wizard);
+    QVERIFY(box);
+    if (!box->isChecked())
+        DRIVE(clickGroupCheckBox(box));
+    QVERIFY(box->isChecked());
+    DRIVE(typeMonth(wizard, "strDataInicial", firstMonth));
+    DRIVE(typeMonth(wizard, "strDataFinal", lastMonth));
+    DRIVE(chooseFolder(wizard, folder));
+    DRIVE(click(requestButton(wizard)));
+}
+
+inline QString viewText(const std::string& key, const char* suffix) {
+    return withSuffix(translate(view::CONTEXT, key), suffix);
+}
+
+inline QStringList codesOf(const std::vector<const DemoStation*>& stations) {
+    QStringList codes;
+    for (const DemoStation* station : stations)
+        codes << QString::fromStdString(station->code);
+    return codes;
 }
 
 } // namespace driver

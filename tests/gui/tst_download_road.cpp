@@ -37,10 +37,6 @@ namespace {
 // Dec 2024 is the last month served; months older than two years also have level 2 rows.
 constexpr int kLastMonth = 2024 * 12 + 11;
 
-QString viewText(const std::string& key, const char* suffix) {
-    return withSuffix(translate(view::CONTEXT, key), suffix);
-}
-
 } // namespace
 
 void TestDownloadRoad::initTestCase() {

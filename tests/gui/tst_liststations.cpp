@@ -1,0 +1,245 @@
+// The station step in the wizard: what the table lists, ticking, the links, sorting and reloading,
+// and which stations reach the services step.
+#include "WizardDriver.h"
+
+#include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace driver;
+
+class TestListStations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void listsTheServiceStationsInOrder();
+    void emptyAnswerShowsTheMessage_data();
+    void emptyAnswerShowsTheMessage();
+    void incompleteRowsAreLeftOut();
+    void failedAnswerKeepsLoading();
+    void tickingTheOnlyRowSwitchesNext();
+    void selectAllAndUnselectAll();
+    void sortingKeepsTheTickedStations();
+    void reenteringReloads();
+
+private:
+    QStringList rainfallCodes();
+    // Runs a download: exactly these stations are asked for and written.
+    void expectDownloaded(QStringList codes);
+
+    TestService m_service;
+    WebServiceSetVEZ m_set{0};
+    QPointer<WebServiceSetupWidget> m_wizard;
+};
+
+void TestListStations::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    m_service.options().stations = 60;
+    m_service.options().years = 2;
+    m_service.options().lastMonthIndex = 2024 * 12 + 11;
+    QVERIFY(m_service.start());
+    WebServiceRequester::setDefaultTransferTimeout(10000);
+}
+
+void TestListStations::init() {
+    m_service.service().clearFaults();
+    m_service.clearRequests();
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+}
+
+void TestListStations::cleanup() {
+    delete m_wizard;
+}
+
+QStringList TestListStations::rainfallCodes() {
+    DemoStationFilter filter;
+    filter.type = int(DemoStationType::Rainfall);
+    return codesOf(m_service.data().filterStations(filter));
+}
+
+void TestListStations::expectDownloaded(QStringList codes) {
+    QTemporaryDir folder;
+    m_service.clearRequests();
+    DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."),
+                              20000);
+    QStringList requested;
+    for (const DemoRequest& request : m_service.requestsFor("Chuvas"))
+        requested << QString::fromStdString(request.parameter("iEstacao"));
+    requested.sort();
+    QStringList files = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    files.replaceInStrings(QStringLiteral(".srs"), QString());
+    codes.sort();
+    QCOMPARE(requested, codes);
+    // The station whose series has no day values gets no file.
+    codes.removeOne(QString::fromLatin1(kDemoFixtureRainfallWithoutValues));
+    QCOMPARE(files, codes);
+}
+
+void TestListStations::listsTheServiceStationsInOrder() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    QCOMPARE(shownColumn(table, 1), rainfallCodes());
+    QCOMPARE(table->model()->columnCount(), 3);
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(),
+             translate(m_set.translationContext(), "VEZ_LIST_INFO_COL_CODE"));
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(),
+             translate(m_set.translationContext(), "VEZ_LIST_INFO_COL_NAME"));
+    QVERIFY(table->isEnabled());
+    QVERIFY(!child<QLabel>(m_wizard, "m_label_status")->isVisible());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+    // The station list went out once, with the defaults of a set without filters chosen.
+    const auto requests = m_service.requestsFor("EstacaoLista");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests.front().parameter("iTipo"), std::string("2"));
+    QCOMPARE(requests.front().parameter("iBacia"), std::string("0"));
+}
+
+void TestListStations::emptyAnswerShowsTheMessage_data() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("no rows") << int(DemoFault::Empty);
+}
+
+void TestListStations::emptyAnswerShowsTheMessage() {
+    QFETCH(int, fault);
+    m_service.service().setFault("op:EstacaoLista", DemoFault(fault));
+    DRIVE(goToStations(m_wizard, false));
+    auto* status = child<QLabel>(m_wizard, "m_label_status");
+    QTRY_COMPARE(status->text(), viewText(view::LIST_STATIONS_NO_REGISTERS_FOUND_ACTION, "."));
+    QVERIFY(status->isVisible());
+    QVERIFY(!status->movie());
+    QVERIFY(!stationTable(m_wizard)->isEnabled());
+    QCOMPARE(stationTable(m_wizard)->model()->rowCount(), 0);
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+}
+
+void TestListStations::incompleteRowsAreLeftOut() {
+    // Rows 3, 6, 9, ... of the answer each lack the name or the code.
+    m_service.service().setFault("op:EstacaoLista", DemoFault::MissingFields);
+    DRIVE(goToStations(m_wizard));
+    QStringList expected;
+    const QStringList all = rainfallCodes();
+    for (int i = 0; i < all.size(); ++i) {
+        if (i % 3 != 2)
+            expected << all[i];
+    }
+    QCOMPARE(shownColumn(stationTable(m_wizard), 1), expected);
+    QVERIFY(!shownColumn(stationTable(m_wizard), 2).contains(QString()));
+}
+
+void TestListStations::failedAnswerKeepsLoading() {
+    m_service.service().setFault("op:EstacaoLista", DemoFault::Http500);
+    DRIVE(goToStations(m_wizard, false));
+    QTRY_COMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(1));
+    QTest::qWait(300);
+    auto* status = child<QLabel>(m_wizard, "m_label_status");
+    QVERIFY(status->isVisible());
+    QVERIFY(status->movie());
+    QVERIFY(!stationTable(m_wizard)->isEnabled());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+    // Back and in again asks once more; this time the answer comes.
+    m_service.service().clearFaults();
+    DRIVE(click(backButton(m_wizard)));
+    DRIVE(goToStations(m_wizard));
+    QCOMPARE(shownColumn(stationTable(m_wizard), 1), rainfallCodes());
+}
+
+void TestListStations::tickingTheOnlyRowSwitchesNext() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    DRIVE(clickRowBox(table, 1));
+    QVERIFY(rowTicked(table, 1));
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+    DRIVE(clickRowBox(table, 1));
+    QVERIFY(!rowTicked(table, 1));
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+}
+
+void TestListStations::selectAllAndUnselectAll() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    auto* selectAll = child<QPushButton>(m_wizard, "m_label_select_all");
+    auto* unselectAll = child<QPushButton>(m_wizard, "m_label_unselect_all");
+    QCOMPARE(selectAll->text(), translate(view::CONTEXT, view::LIST_STATIONS_LINK_SELECT_ALL));
+    QCOMPARE(unselectAll->text(), translate(view::CONTEXT, view::LIST_STATIONS_LINK_UNSELECT_ALL));
+
+    // Unselect all with nothing ticked changes nothing.
+    DRIVE(click(unselectAll));
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+
+    const QStringList all = rainfallCodes();
+    DRIVE(tickCode(table, all[0]));
+    DRIVE(tickCode(table, all[2]));
+    DRIVE(click(selectAll));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QVERIFY(rowTicked(table, row));
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+
+    DRIVE(click(unselectAll));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QVERIFY(!rowTicked(table, row));
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+
+    // A single untick after select-all is counted: every other station is handed on.
+    DRIVE(click(selectAll));
+    DRIVE(clickRowBox(table, rowOfCode(table, all[1])));
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+    DRIVE(click(nextButton(m_wizard)));
+    QStringList expected = all;
+    expected.removeAt(1);
+    expected.sort();
+    DRIVE(expectDownloaded(expected));
+}
+
+void TestListStations::sortingKeepsTheTickedStations() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const QStringList all = rainfallCodes();
+    const QStringList ticked{all[1], all[4], all[7]};
+    for (const QString& code : ticked)
+        DRIVE(tickCode(table, code));
+
+    // Sorting by name moves whole rows; the ticks stay with their stations.
+    DRIVE(clickHeader(table, 2));
+    QStringList names = shownColumn(table, 2);
+    QStringList sortedNames = names;
+    std::sort(sortedNames.begin(), sortedNames.end());
+    QCOMPARE(names, sortedNames);
+    QVERIFY(shownColumn(table, 1) != all);
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QCOMPARE(rowTicked(table, row), ticked.contains(shownColumn(table, 1)[row]));
+
+    // Ticked after sorting: the row under the mouse is the station that gets ticked.
+    const QString last = shownColumn(table, 1).constLast();
+    DRIVE(tickCode(table, last));
+    DRIVE(click(nextButton(m_wizard)));
+    QStringList expected = ticked;
+    expected << last;
+    expected.sort();
+    DRIVE(expectDownloaded(expected));
+}
+
+void TestListStations::reenteringReloads() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    DRIVE(clickRowBox(table, 0));
+    DRIVE(clickRowBox(table, 2));
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+
+    DRIVE(click(backButton(m_wizard)));
+    DRIVE(goToStations(m_wizard));
+    QCOMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(2));
+    QCOMPARE(shownColumn(table, 1), rainfallCodes());
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QVERIFY(!rowTicked(table, row));
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+}
+
+QTEST_MAIN(TestListStations)
+#include "tst_liststations.moc"
