@@ -117,9 +117,11 @@ void WebServiceSetupWidget::onClickHomeButton() {
 }
 
 void WebServiceSetupWidget::showMainWidget() {
-    // Home or Conclude show it before the wizard is destroyed; once is enough.
-    if (!m_mainWidget || m_mainWidget->isVisible())
+    // Home or Conclude show it before the wizard is destroyed; once is enough, and by then the
+    // main window may have opened another wizard and hidden itself again.
+    if (m_mainWidgetShown || !m_mainWidget)
         return;
+    m_mainWidgetShown = true;
     centreOnScreen(m_mainWidget);
     m_mainWidget->show();
 }

@@ -48,6 +48,7 @@ private:
     RecordList m_selectedStations;
     bool m_concludeMode;
     QPointer<QWidget> m_mainWidget;
+    bool m_mainWidgetShown = false;
     WebServiceSet* m_set;
 };
 

@@ -269,6 +269,7 @@ void TestMainWidget::configDialogChangesAddressForTheSession() {
     QCOMPARE(error->text(),
              translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_INVALID_ADDRESS) + QStringLiteral("."));
     QCOMPARE(serviceBaseAddress(), m_address);
+    QVERIFY(dialog->grab().save(shotPath(QStringLiteral("config_refused"))));
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
                       Qt::LeftButton);
     QTRY_VERIFY(!dialog);
