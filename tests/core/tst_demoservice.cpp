@@ -105,7 +105,8 @@ Document readDocument(const QByteArray& body, const QString& rowTag) {
     return doc;
 }
 
-// The program's reading rules, applied to this test's reading of the answer.
+// The program's reading rules, applied to this test's reading of the answer: an empty day field is
+// a day without a reading.
 std::map<QDate, double> readDays(const Document& doc, DemoSeriesKind kind) {
     const bool rain = kind == DemoSeriesKind::Rainfall;
     std::map<QDate, double> values;
@@ -118,9 +119,8 @@ std::map<QDate, double> readDays(const Document& doc, DemoSeriesKind kind) {
         for (int d = 1; d <= month.daysInMonth(); ++d) {
             const QString field = (rain ? QStringLiteral("Chuva") : QStringLiteral("Vazao")) +
                                   QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
-            if (row.contains(field)) {
-                values[QDate(month.year(), month.month(), d)] =
-                    row[field].isEmpty() ? 0.0 : row[field].toDouble();
+            if (!row.value(field).isEmpty()) {
+                values[QDate(month.year(), month.month(), d)] = row[field].toDouble();
             }
         }
     }

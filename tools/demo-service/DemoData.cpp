@@ -539,8 +539,6 @@ std::map<QDate, double> DemoData::expectedDailyValues(const std::string& code, D
             const DemoDay& day = row.days[std::size_t(d)];
             if (day.present) {
                 values[QDate(row.year, row.month, d + 1)] = day.value;
-            } else if (m_config.emptyDayElements) {
-                values[QDate(row.year, row.month, d + 1)] = 0.0;
             }
         }
     }

@@ -166,7 +166,7 @@ public:
 
     // What a reader following the program's rules takes from that answer: rainfall from level 1
     // rows only, flow from every row in answer order with later rows replacing earlier ones;
-    // days without an element are absent, empty elements (emptyDayElements) read as 0.
+    // days without a reading are absent, also when written as empty elements (emptyDayElements).
     // Months as "MM/yyyy", as the service takes them; an unreadable month gives an empty map.
     std::map<QDate, double> expectedDailyValues(const std::string& code, DemoSeriesKind kind,
                                                 const QString& firstMonth, const QString& lastMonth) const;

@@ -456,6 +456,11 @@ bool DemoService::start() {
     Server& server = *d->server;
     const std::size_t threads = std::size_t(std::max(2, d->options.threads));
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Not the library's SO_REUSEPORT: a second service on a taken port must fail, not share it.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(100000);
     server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { d->handle(req, res); });

@@ -63,7 +63,7 @@ struct DemoServiceOptions {
     int latencyMs = 0;             // wait before every answer
     int transientFailures = 1;
     int stallSeconds = 60;
-    int threads = 32;
+    int threads = 64;                                      // idle keep-alive connections each hold one
     bool logRequests = false;                              // one line per request on stdout
     std::map<std::string, DemoFault> faults;               // station code or "op:<Operation>"
     std::vector<std::pair<DemoFault, double>> faultShares; // percent of station codes, in this order

@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
          QStringLiteral("List this station twice in EstacaoLista (repeatable)."), QStringLiteral("code")},
         {QStringLiteral("empty-days"),
          QStringLiteral("Write days without a reading as empty elements instead of leaving them out.")},
-        {QStringLiteral("threads"), QStringLiteral("Worker threads (default 32)."), QStringLiteral("n")},
+        {QStringLiteral("threads"), QStringLiteral("Worker threads (default 64)."), QStringLiteral("n")},
         {QStringLiteral("quiet"), QStringLiteral("No line per request.")},
     });
     parser.process(app);
