@@ -33,7 +33,13 @@ QString localeForSystemName(const QString& systemName) {
 }
 
 void selectLanguage() {
-    loadTranslationPackage(localeForSystemName(QLocale::system().name()));
+    const QString locale = localeForSystemName(QLocale::system().name());
+    loadTranslationPackage(locale);
+    // Qt's own texts (buttons of standard dialogs, the folder chooser) in the same language.
+    static QTranslator* qtTranslator = new QTranslator;
+    if (qtTranslator->load(QStringLiteral("qtbase_") + locale,
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
 }
 
 bool loadTranslationPackage(const QString& locale) {
