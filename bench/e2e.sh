@@ -8,20 +8,21 @@
 # and checks that ours and the Python script wrote identical files.
 #
 # usage (from the repository): [BUILD_DIR=build] [REPEAT=3] bench/e2e.sh [STATIONS] [YEARS]
+# DOWNLOAD=path times another build of orvalis-download against the same service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stations=${1:-300}
 years=${2:-30}
 repeat=${REPEAT:-3}
 build=$(cd "${BUILD_DIR:-build}" && pwd)
-tool="$build/orvalis-download"
+tool=${DOWNLOAD:-$build/orvalis-download}
 service="$build/orvalis-demo-service"
 for program in "$tool" "$service"; do
     [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
 done
 command -v curl >/dev/null || { echo "curl is needed" >&2; exit 2; }
 timer=()
-[ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e %M" -o)
+[ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e %M %U %S" -o)
 
 work=$(mktemp -d)
 service_pid=
@@ -49,26 +50,29 @@ start_service() { # latency in ms
     exit 1
 }
 
-# Wall seconds and peak resident kilobytes of a command, in $wall and $peak.
+# Wall seconds, peak resident kilobytes and CPU seconds (user + system) of a command, in $wall,
+# $peak and $cpu. CPU time says more than wall time on a machine that other work keeps busy.
 measure() {
     local result="$work/time.txt"
     if ((${#timer[@]})); then
         "${timer[@]}" "$result" "$@" > /dev/null 2> "$work/stderr.txt" || true
-        read -r wall peak < <(tail -n 1 "$result")
+        read -r wall peak user system < <(tail -n 1 "$result")
+        cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')
     else
         local begin end
         begin=$(date +%s.%N)
         "$@" > /dev/null 2> "$work/stderr.txt" || true
         end=$(date +%s.%N)
-        wall=$(echo "$end - $begin" | bc)
+        wall=$(awk -v b="$begin" -v e="$end" 'BEGIN { print e - b }')
         peak=0
+        cpu=0
     fi
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-run_way() { # way; sets ${way}_wall and ${way}_peak (medians over the repeats)
-    local way=$1 walls=() peaks=()
+run_way() { # way; sets ${way}_wall, ${way}_peak and ${way}_cpu (medians over the repeats)
+    local way=$1 walls=() peaks=() cpus=()
     for _ in $(seq "$repeat"); do
         case $way in
         ours)
@@ -85,14 +89,17 @@ run_way() { # way; sets ${way}_wall and ${way}_peak (medians over the repeats)
         esac
         walls+=("$wall")
         peaks+=("$peak")
+        cpus+=("$cpu")
     done
     printf -v "${way}_wall" %s "$(printf '%s\n' "${walls[@]}" | median)"
     printf -v "${way}_peak" %s "$(printf '%s\n' "${peaks[@]}" | median)"
+    printf -v "${way}_cpu" %s "$(printf '%s\n' "${cpus[@]}" | median)"
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
-echo "stations: $stations, years: $years ($from to $to), repeats: $repeat (medians), $(nproc) cores"
+echo "stations: $stations, years: $years ($from to $to), repeats: $repeat (medians), $(nproc) cores," \
+    "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 start_service 0
 "$tool" --service "$url" stations > "$work/rainfall"
 "$tool" --service "$url" stations --set flow > "$work/flow"
@@ -113,12 +120,13 @@ for latency in 300 0; do
     done
     echo
     echo "latency ${latency} ms (one answer: $((bytes / 1024)) KiB)"
-    printf '  %-7s %8s %10s %9s %11s\n' way wall_s peak_MiB "vs curl" "vs python"
+    printf '  %-7s %8s %8s %10s %9s %11s\n' way wall_s cpu_s peak_MiB "vs curl" "vs python"
     for way in curl ours python; do
-        w=${way}_wall p=${way}_peak
-        printf '  %-7s %8.2f %10.1f %9s %11s\n' "$way" "${!w}" "$(awk -v k="${!p}" 'BEGIN {print k / 1024}')" \
-            "$(ratio "${!w}" "$curl_wall")" "$(ratio "${!w}" "$python_wall")"
+        w=${way}_wall p=${way}_peak c=${way}_cpu
+        printf '  %-7s %8.2f %8.2f %10.1f %9s %11s\n' "$way" "${!w}" "${!c}" \
+            "$(awk -v k="${!p}" 'BEGIN {print k / 1024}')" "$(ratio "${!w}" "$curl_wall")" "$(ratio "${!w}" "$python_wall")"
     done
+    echo "  (ratios of wall times; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
     if [ "$latency" -gt 0 ]; then
         verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" 'BEGIN { print (o <= 1.1 * c ? "met" : "MISSED") }')
         echo "  goal: ours within 1.1x of curl: $verdict"

@@ -81,6 +81,7 @@ private slots:
     void retries_data();
     void retries();
     void codesFromStdin();
+    void folderCannotBeMade();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
@@ -306,6 +307,21 @@ void DownloadTest::codesFromStdin() {
     }
     // Flow, not rainfall: the two differ for the same station.
     QVERIFY(expected("3000001", DemoSeriesKind::Flow) != expected("3000001"));
+}
+
+void DownloadTest::folderCannotBeMade() {
+    QFile blocker(m_folder->path() + QStringLiteral("/taken"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const QString folder = blocker.fileName() + QStringLiteral("/series");
+
+    const Run result =
+        run({QStringLiteral("series"), QStringLiteral("--from"), fromMonth, QStringLiteral("--to"), toMonth,
+             QStringLiteral("--output"), folder, QStringLiteral("1000001")});
+
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(result.err, QStringList{QStringLiteral("orvalis-download: cannot create the folder ") + folder});
+    QVERIFY(m_service.receivedRequests().empty());
 }
 
 void DownloadTest::usageErrors_data() {

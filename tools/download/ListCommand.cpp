@@ -1,20 +1,11 @@
 #include "ListCommand.h"
 
+#include "Answer.h"
 #include "Output.h"
 #include "RetryingRequester.h"
 #include "model/WebServiceSet.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamReader>
-
-bool isCompleteDocument(const std::string& body) {
-    QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
-    // As the record parser reads: prefixes are part of the names, not looked up.
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
 
 namespace {
 
@@ -52,13 +43,12 @@ void startListCommand(const Options& options, const WebServiceSet& set, Retrying
                 QCoreApplication::exit(1);
                 return;
             }
-            if (!isCompleteDocument(response.body)) {
+            RecordList records;
+            if (!readAnswer(listing.info, response.body, records)) {
                 printError(QStringLiteral("cannot get %1: unreadable answer").arg(listing.what));
                 QCoreApplication::exit(1);
                 return;
             }
-            RecordList records = listing.info->parser()->parse(response.body);
-            dropIncompleteRecords(listing.info, records);
             for (const Record& record : records) {
                 std::string code;
                 std::string text;

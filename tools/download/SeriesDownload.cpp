@@ -1,6 +1,6 @@
 #include "SeriesDownload.h"
 
-#include "ListCommand.h"
+#include "Answer.h"
 #include "Output.h"
 #include "RetryingRequester.h"
 #include "download/SeriesFile.h"
@@ -71,11 +71,13 @@ void SeriesDownload::start() {
         sendMore();
 }
 
-// Answers arrive faster than they are read when the service is near; every request is handed to
-// the requester at once only while that keeps up, so memory holds a few answers, not the whole run.
+// Near a fast service, answers arrive faster than they are read. Six requests stay on the wire as
+// long as the answers not yet read stay within a budget, so a run of any length holds a bounded
+// number of answers in memory, and a slow service still always has six requests to answer.
 void SeriesDownload::sendMore() {
-    const size_t window = size_t(WebServiceRequester::MaxParallelRequests + 2 * m_workers.maxThreadCount());
-    while (m_unsettledRequests < window && m_nextToSend < m_stations.size()) {
+    constexpr qint64 unreadBudget = qint64(64) * 1024 * 1024;
+    while (m_inFlight < WebServiceRequester::MaxParallelRequests && m_unreadBytes < unreadBudget &&
+           m_nextToSend < m_stations.size()) {
         const size_t index = m_nextToSend++;
         const std::string& code = m_stations[index].code;
         if (!isUsableStationCode(code))
@@ -83,35 +85,45 @@ void SeriesDownload::sendMore() {
         const ParameterMap parameters = {{m_output->stationParameter(), code},
                                          {"strDataInicial", m_options.from.toStdString()},
                                          {"strDataFinal", m_options.to.toStdString()}};
-        ++m_unsettledRequests;
+        ++m_inFlight;
         const bool sent = m_requester.request(
             m_output, parameters, [this, index](WebServiceResponse& response) { answered(index, response); });
-        if (!sent)
+        if (!sent) {
+            --m_inFlight;
             settle(index, {Result::Failed, QStringLiteral("cannot build the address")});
+        }
     }
 }
 
 void SeriesDownload::answered(size_t index, WebServiceResponse& response) {
+    --m_inFlight;
     if (response.statusCode != 200) {
         settle(index, {Result::Failed, QString::fromStdString(describeFailure(response))});
         return;
     }
-    m_workers.start([this, index, body = std::move(response.body), folder = m_options.outputFolder,
+    const qint64 size = qint64(response.body.size());
+    m_unreadBytes += size;
+    m_workers.start([this, index, size, body = std::move(response.body), folder = m_options.outputFolder,
                      code = m_stations[index].code] {
         const Outcome outcome = readAndWrite(m_output, body, folder, code);
         QMetaObject::invokeMethod(
-            this, [this, index, outcome] { settle(index, outcome); }, Qt::QueuedConnection);
+            this,
+            [this, index, size, outcome] {
+                m_unreadBytes -= size;
+                settle(index, outcome);
+            },
+            Qt::QueuedConnection);
     });
+    sendMore();
 }
 
 // Runs on a worker thread: the descriptions are not changed by reading, and each file is its own.
 SeriesDownload::Outcome SeriesDownload::readAndWrite(const WebServiceOutputInfo* output,
                                                      const std::string& body, const QString& folder,
                                                      const std::string& code) {
-    if (!isCompleteDocument(body))
+    RecordList records;
+    if (!readAnswer(output, body, records))
         return {Result::Failed, QStringLiteral("unreadable answer")};
-    RecordList records = output->parser()->parse(body);
-    dropIncompleteRecords(output, records);
     const std::unique_ptr<DateSeries> series(output->parseSeries(records));
     if (!series)
         return {Result::NoData, {}};
@@ -127,8 +139,6 @@ void SeriesDownload::settle(size_t index, const Outcome& outcome) {
     station.detail = outcome.detail;
     if (outcome.result == Result::Written)
         printLine(stdout, outcome.detail);
-    if (isUsableStationCode(station.code))
-        --m_unsettledRequests;
     ++m_settled;
     m_progress->update(int(m_settled));
     if (m_settled == m_stations.size())

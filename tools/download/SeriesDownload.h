@@ -52,7 +52,8 @@ private:
     std::vector<Station> m_stations;
     size_t m_settled = 0;
     size_t m_nextToSend = 0;
-    size_t m_unsettledRequests = 0; // sent and not yet read and written
+    int m_inFlight = 0;       // handed to the requester, not answered yet
+    qint64 m_unreadBytes = 0; // answers waiting for a worker or being read
     std::unique_ptr<Progress> m_progress;
     QThreadPool m_workers; // last member: waits for running jobs before the rest goes
 };
