@@ -5,9 +5,13 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
+
+#include "wizard/ScreenCentre.h"
 
 // Clicks the check box in a group box's title.
 inline void clickGroupCheckBox(QGroupBox* box) {
@@ -36,6 +40,11 @@ inline void toggleRowCheck(QAbstractItemView* view, int row, int column = 0) {
 inline QString shotPath(const QString& name) {
     QDir().mkpath(QStringLiteral("/tmp/orvalis-shots"));
     return QStringLiteral("/tmp/orvalis-shots/") + name + QStringLiteral(".png");
+}
+
+// Where a window stands when it is centred on the default screen.
+inline QPoint centredOnDefaultScreen(const QWidget& window) {
+    return centredPosition(QGuiApplication::primaryScreen()->geometry(), window.rect());
 }
 
 // One row per translation package: a "locale" column.

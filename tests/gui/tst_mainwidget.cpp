@@ -12,7 +12,7 @@
 #include "wizard/ScreenCentre.h"
 #include "wizard/WebServiceSetupWidget.h"
 
-#include "GuiDriving.h"
+#include "WizardDriver.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -26,23 +26,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+using driver::openWizard;
+
 namespace {
 
 WebServiceSetWidget* row(MainWidget& window, int index) {
     auto* list = window.findChild<QListWidget*>(QStringLiteral("m_list_widget"));
     return qobject_cast<WebServiceSetWidget*>(list->itemWidget(list->item(index)));
-}
-
-WebServiceSetupWidget* openWizard() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* wizard = qobject_cast<WebServiceSetupWidget*>(widget); wizard && wizard->isVisible())
-            return wizard;
-    }
-    return nullptr;
-}
-
-QPoint centredOnDefaultScreen(const QWidget& window) {
-    return centredPosition(QGuiApplication::primaryScreen()->geometry(), window.rect());
 }
 
 } // namespace

@@ -77,10 +77,6 @@ QString nextText(QWidget* wizard) {
     return nextButton(wizard)->text();
 }
 
-QPoint centredOnDefaultScreen(const QWidget& window) {
-    return centredPosition(QGuiApplication::primaryScreen()->geometry(), window.rect());
-}
-
 } // namespace
 
 class TestWizard : public QObject {
