@@ -17,10 +17,8 @@
 void ServicesWidgetListener::onRequestStarted(WebServiceInfo*) {}
 
 void ServicesWidgetListener::onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) {
-    if (!m_page->m_responses.contains(response))
-        return;
-    m_page->onSeriesReceived(info, response);
-    m_page->m_responses.release(response);
+    if (m_page->m_responses.contains(response))
+        m_page->queueAnswer(info, response);
 }
 
 ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
@@ -34,6 +32,9 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     setWindowTitle(QString());
     m_progress = 0.0;
     m_listener = std::make_unique<ServicesWidgetListener>(this);
+    m_answerTimer.setSingleShot(true);
+    m_answerTimer.setInterval(0);
+    connect(&m_answerTimer, &QTimer::timeout, this, &ServicesWidget::handleNextAnswer);
 
     m_ui->m_line_edit_selected_folder->setText(QDir::currentPath());
 
@@ -74,7 +75,26 @@ void ServicesWidget::enterStep() {}
 
 void ServicesWidget::leaveStep() {
     m_requester.cancelAll();
+    m_answerTimer.stop();
+    m_answers.clear();
     m_responses.clear();
+}
+
+void ServicesWidget::queueAnswer(WebServiceInfo* info, WebServiceResponse* response) {
+    m_answers.emplace_back(info, response);
+    if (!m_answerTimer.isActive())
+        m_answerTimer.start();
+}
+
+void ServicesWidget::handleNextAnswer() {
+    if (m_answers.empty())
+        return;
+    const auto [info, response] = m_answers.front();
+    m_answers.pop_front();
+    if (!m_answers.empty())
+        m_answerTimer.start();
+    onSeriesReceived(info, response);
+    m_responses.release(response);
 }
 
 void ServicesWidget::onServiceSelected(WebServiceOutputInfo& ws_output_info) {

@@ -8,8 +8,10 @@
 #include "wizard/WebServiceSetupChildWidget.h"
 
 #include <QMutex>
+#include <QTimer>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,6 +82,8 @@ private:
     void finishRun();
     void setOutputsEnabled(bool enabled);
     bool writeSeries(WebServiceOutputInfo* output, WebServiceResponse* response);
+    void queueAnswer(WebServiceInfo* info, WebServiceResponse* response);
+    void handleNextAnswer();
 
     std::map<int32_t, WsOutputWidget*> m_outputWidgets;
     std::set<int32_t> m_selectedOutputs;
@@ -95,6 +99,10 @@ private:
     QMutex m_mutex;
     std::set<RequestKey> m_pendingRequests;
     ResponsePool m_responses;
+    // Answers waiting to be handled, one per turn of the event loop: several that arrive together
+    // would otherwise keep the window from the user for their parsing and writing all at once.
+    std::deque<std::pair<WebServiceInfo*, WebServiceResponse*>> m_answers;
+    QTimer m_answerTimer;
 };
 
 #endif // ORVALIS_SERVICESWIDGET_H

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Times a whole download through the services step against the stand-in service with a latency per
+# answer, then a plain HTTP client (curl, six connections at once, as the program uses) on the same
+# requests.
+#   bench/services_run.sh [build folder] [stations=1000] [latency ms=300]
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+stations=${2:-1000}
+latency=${3:-300}
+work=$(mktemp -d)
+service_pid=
+cleanup() {
+    [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Enough stations that the rainfall list holds the wanted number; history up to Dec 2024.
+"$build/orvalis-demo-service" --port 0 --quiet --stations $((stations * 5 / 2 + 100)) --years 12 \
+    --last-month 12/2024 --latency "$latency" > "$work/service.log" 2>&1 &
+service_pid=$!
+for _ in $(seq 100); do
+    grep -q "listening on" "$work/service.log" && break
+    sleep 0.1
+done
+url=$(sed -n 's/^listening on //p' "$work/service.log")
+[ -n "$url" ] || { echo "the stand-in service did not start"; cat "$work/service.log"; exit 1; }
+echo "service: $url, latency ${latency} ms per answer"
+
+cd "$build"
+display=()
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+"${display[@]}" "$build/bench_services_run" "$url" "$stations" 01/2015 12/2024 "$work/urls.txt"
+
+count=$(wc -l < "$work/urls.txt")
+sed 's/.*/url = "&"\noutput = "\/dev\/null"/' "$work/urls.txt" > "$work/curl.conf"
+start=$(date +%s.%N)
+curl -s --no-progress-meter --parallel --parallel-max 6 -K "$work/curl.conf" 2>/dev/null
+end=$(date +%s.%N)
+echo "curl --parallel-max 6 (one process, connections reused), same $count requests: $(echo "$end - $start" | bc) s"
+start=$(date +%s.%N)
+xargs -P6 -n1 curl -s -o /dev/null < "$work/urls.txt"
+end=$(date +%s.%N)
+echo "xargs -P6 curl (a process and a connection per request), same $count requests: $(echo "$end - $start" | bc) s"
