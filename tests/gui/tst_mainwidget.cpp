@@ -53,6 +53,7 @@ private slots:
     void aboutBoxTellsVersionsAddressAndLicence();
     void configDialogChangesAddressForTheSession_data();
     void configDialogChangesAddressForTheSession();
+    void nextWizardAsksTheConfiguredAddress();
 
 private:
     TestService m_service;
@@ -264,6 +265,45 @@ void TestMainWidget::configDialogChangesAddressForTheSession() {
                       Qt::LeftButton);
     QTRY_VERIFY(!dialog);
     QCOMPARE(serviceBaseAddress(), m_address);
+}
+
+void TestMainWidget::nextWizardAsksTheConfiguredAddress() {
+    MainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto setAddress = [&](const QString& address) {
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("m_tool_button_config")),
+                          Qt::LeftButton);
+        QPointer<ConfigDialog> dialog = window.findChild<ConfigDialog*>();
+        QVERIFY(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("m_line_edit_service_address"));
+        edit->selectAll();
+        QTest::keyClicks(edit, address);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(!dialog);
+    };
+    auto openAndGoHome = [&] {
+        WebServiceSetWidget* setRow = row(window, 0);
+        auto* name = setRow->findChild<QLabel*>(QStringLiteral("m_label_main"));
+        QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+        QTest::mouseDClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+        QTRY_VERIFY(openWizard());
+        QTest::qWait(300);
+        QTest::mouseClick(openWizard()->findChild<QToolButton*>(QStringLiteral("m_button_home")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!openWizard());
+    };
+
+    // Nothing listens on the discard port: the stand-in hears nothing from this wizard.
+    setAddress(QStringLiteral("http://127.0.0.1:9"));
+    m_service.clearRequests();
+    openAndGoHome();
+    QVERIFY(m_service.requests().empty());
+
+    setAddress(m_service.baseUrl());
+    QCOMPARE(QString::fromStdString(serviceBaseAddress()), m_service.baseUrl());
+    openAndGoHome();
+    QVERIFY(!m_service.requestsFor("Bacia").empty());
 }
 
 QTEST_MAIN(TestMainWidget)
