@@ -173,12 +173,14 @@ int main(int argc, char** argv) {
     // together are handled in one turn, so this can span several of them.
     qint64 longestGapNs = 0;
     qint64 longestGapAtNs = 0;
+    std::vector<double> gapsMs;
     QElapsedTimer sinceStart;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
+        gapsMs.push_back(double(sinceTick.nsecsElapsed()) / 1e6);
         if (sinceTick.nsecsElapsed() > longestGapNs) {
             longestGapNs = sinceTick.nsecsElapsed();
             longestGapAtNs = sinceStart.nsecsElapsed();
@@ -217,6 +219,14 @@ int main(int argc, char** argv) {
     std::printf("longest event loop turn (all answers that arrived together): %.1f ms, ending %.3f s after "
                 "the press\n",
                 double(longestGapNs) / 1e6, double(longestGapAtNs) / 1e9);
+    std::sort(gapsMs.begin(), gapsMs.end());
+    if (!gapsMs.empty()) {
+        const auto over = [&](double ms) {
+            return gapsMs.end() - std::upper_bound(gapsMs.begin(), gapsMs.end(), ms);
+        };
+        std::printf("event loop turns: %zu, 99th percentile %.1f ms, over 50 ms: %td, over 100 ms: %td\n",
+                    gapsMs.size(), gapsMs[gapsMs.size() * 99 / 100], over(50), over(100));
+    }
     std::printf("peak memory (VmHWM): %.1f MB\n", double(peakMemoryKb()) / 1024.0);
 
     QTemporaryDir scratch;

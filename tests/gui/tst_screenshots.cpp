@@ -1,0 +1,145 @@
+// The four screens of a download in each language: every text fits its widget, and a picture of each
+// screen is kept. With ORVALIS_README_SHOTS set to a folder, the English screens are saved there as
+// main.png, filter.png, stations.png and services.png (scripts/screenshots).
+#include "WizardDriver.h"
+
+#include "app/MainWidget.h"
+#include "support/TestService.h"
+#include "wizard/WebServiceListInputGroupWidget.h"
+
+#include <QListWidget>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace driver;
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void downloadScreens_data();
+    void downloadScreens();
+
+private:
+    // Saves the window's picture for this language (and for the README in English).
+    void keep(QWidget* window, const QString& locale, const QString& screen);
+    // Every label, button and box title of the page is as wide as its text needs.
+    void checkTextsFit(QWidget* page, const QString& where);
+
+    TestService m_service;
+};
+
+void TestScreenshots::initTestCase() {
+    m_service.options().stations = 120;
+    m_service.options().years = 3;
+    m_service.options().lastMonthIndex = 2024 * 12 + 11;
+    QVERIFY(m_service.start());
+    WebServiceRequester::setDefaultTransferTimeout(10000);
+}
+
+void TestScreenshots::cleanupTestCase() {
+    loadTranslationPackage(QStringLiteral("en_US"));
+}
+
+void TestScreenshots::keep(QWidget* window, const QString& locale, const QString& screen) {
+    QCoreApplication::processEvents();
+    const QPixmap picture = window->grab();
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.save(shotPath(locale + QLatin1Char('-') + screen)));
+    const QString readme = qEnvironmentVariable("ORVALIS_README_SHOTS");
+    if (!readme.isEmpty() && locale == QLatin1String("en_US")) {
+        QVERIFY(QDir().mkpath(readme));
+        QVERIFY(picture.save(QDir(readme).filePath(screen + QStringLiteral(".png"))));
+    }
+}
+
+void TestScreenshots::checkTextsFit(QWidget* page, const QString& where) {
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool wraps = label && label->wordWrap();
+        const bool texty =
+            (label && !label->text().isEmpty() && !wraps) || qobject_cast<QAbstractButton*>(widget);
+        if (texty) {
+            QVERIFY2(
+                widget->width() >= widget->minimumSizeHint().width(),
+                qPrintable(QStringLiteral("%1: %2 \"%3\" is %4 px wide, needs %5")
+                               .arg(where, widget->objectName(),
+                                    label ? label->text() : qobject_cast<QAbstractButton*>(widget)->text())
+                               .arg(widget->width())
+                               .arg(widget->minimumSizeHint().width())));
+        }
+        if (wraps) {
+            QVERIFY2(widget->height() >= label->heightForWidth(widget->width()),
+                     qPrintable(where + QStringLiteral(": wrapped text cut: ") + label->text()));
+        }
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 40;
+            QVERIFY2(box->width() >= needed,
+                     qPrintable(where + QStringLiteral(": box title cut: ") + box->title()));
+        }
+    }
+}
+
+void TestScreenshots::downloadScreens_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+}
+
+void TestScreenshots::downloadScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+
+    MainWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    DRIVE(keep(&main, locale, QStringLiteral("main")));
+    auto* list = main.findChild<QListWidget*>(QStringLiteral("m_list_widget"));
+    auto* name = list->itemWidget(list->item(0))->findChild<QLabel*>(QStringLiteral("m_label_main"));
+    QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+    QTest::mouseDClick(name, Qt::LeftButton, {}, name->rect().center());
+    QTRY_VERIFY(openWizard());
+    QPointer<WebServiceSetupWidget> wizard = openWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+
+    // Filter step with the basin group ticked and its lists loaded.
+    const auto groups = wizard->findChildren<WebServiceListInputGroupWidget*>();
+    auto* basinGroup = child<QGroupBox>(groups.first(), "m_group_box");
+    QTRY_VERIFY(basinGroup->isCheckable());
+    DRIVE(clickGroupCheckBox(basinGroup));
+    QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), 10000);
+    DRIVE(keep(wizard, locale, QStringLiteral("filter")));
+    // Unticked again, so that the station step lists every rainfall station.
+    DRIVE(clickGroupCheckBox(basinGroup));
+    QTRY_VERIFY(nextButton(wizard)->isEnabled());
+
+    DRIVE(goToStations(wizard));
+    QTableView* table = stationTable(wizard);
+    for (int row : {0, 2, 3})
+        DRIVE(clickRowBox(table, row));
+    table->clearSelection();
+    DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations")));
+    DRIVE(keep(wizard, locale, QStringLiteral("stations")));
+
+    DRIVE(click(nextButton(wizard)));
+    QTRY_VERIFY(servicesPage(wizard)->isVisible());
+    // A plain folder name, as a user's would be, rather than a temporary one's.
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("rainfall-series"));
+    QVERIFY(QDir().mkpath(folder));
+    DRIVE(requestSeries(wizard, QStringLiteral("01/2023"), QStringLiteral("12/2023"), folder));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."),
+                              20000);
+    DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" services")));
+    DRIVE(keep(wizard, locale, QStringLiteral("services")));
+    delete wizard;
+}
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"
