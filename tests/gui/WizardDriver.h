@@ -11,6 +11,7 @@
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
 #include "download/WsOutputWidget.h"
+#include "support/TestService.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QAbstractButton>
@@ -252,6 +253,15 @@ template <typename Match> void chooseComboItemWhen(QComboBox* combo, Match match
     };
     QTRY_VERIFY_WITH_TIMEOUT(combo->isEnabled() && find() >= 0, 10000);
     chooseComboItem(combo, find());
+}
+
+// Starts the stand-in with a history that ends in December 2024, and lets tests wait long enough.
+inline void startStandIn(TestService& service, int stations, int years) {
+    service.options().stations = stations;
+    service.options().years = years;
+    service.options().lastMonthIndex = 2024 * 12 + 11;
+    QVERIFY(service.start());
+    WebServiceRequester::setDefaultTransferTimeout(10000);
 }
 
 // A wizard on that set, shown; the caller deletes it unless Home or Conclude closed it.

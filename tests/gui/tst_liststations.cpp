@@ -39,11 +39,7 @@ private:
 
 void TestListStations::initTestCase() {
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
-    m_service.options().stations = 60;
-    m_service.options().years = 2;
-    m_service.options().lastMonthIndex = 2024 * 12 + 11;
-    QVERIFY(m_service.start());
-    WebServiceRequester::setDefaultTransferTimeout(10000);
+    DRIVE(startStandIn(m_service, 60, 2));
 }
 
 void TestListStations::init() {

@@ -33,11 +33,7 @@ private:
 };
 
 void TestScreenshots::initTestCase() {
-    m_service.options().stations = 120;
-    m_service.options().years = 3;
-    m_service.options().lastMonthIndex = 2024 * 12 + 11;
-    QVERIFY(m_service.start());
-    WebServiceRequester::setDefaultTransferTimeout(10000);
+    DRIVE(startStandIn(m_service, 120, 3));
 }
 
 void TestScreenshots::cleanupTestCase() {

@@ -94,11 +94,7 @@ private:
 
 void TestServices::initTestCase() {
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
-    m_service.options().stations = 60;
-    m_service.options().years = 2;
-    m_service.options().lastMonthIndex = 2024 * 12 + 11;
-    QVERIFY(m_service.start());
-    WebServiceRequester::setDefaultTransferTimeout(10000);
+    DRIVE(startStandIn(m_service, 60, 2));
 }
 
 void TestServices::init() {
