@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include <charconv>
+#include <cstdio>
 
 bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
@@ -40,8 +41,11 @@ QByteArray formatSeriesValue(double value) {
 
 QByteArray seriesFileContent(const DateSeries& series) {
     QByteArray content;
+    char dateText[16];
     for (const auto& [date, value] : series.values()) {
-        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        // "dd/MM/yyyy", without a format string parsed for every line.
+        std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date.day(), date.month(), date.year());
+        content += dateText;
         content += '\t';
         content += formatSeriesValue(value);
         content += "\r\n";

@@ -80,13 +80,19 @@ XmlParser::XmlParser(const std::string& recordTag)
     , m_recordTagText(QString::fromStdString(recordTag)) {}
 
 RecordList XmlParser::parse(const std::string& body) const {
+    return parse(body, nullptr);
+}
+
+RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
     RecordList records;
     QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
     reader.setNamespaceProcessing(false);
     FieldNameCache names;
 
+    // Token by token rather than readNextStartElement(), which reads on past the end of the
+    // document and so marks every complete document as broken.
     while (!reader.atEnd()) {
-        if (!reader.readNextStartElement())
+        if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (reader.name() != m_recordTagText)
             continue;
@@ -112,5 +118,7 @@ RecordList XmlParser::parse(const std::string& body) const {
         if (complete)
             records.push_back(std::move(record));
     }
+    if (wellFormed)
+        *wellFormed = !reader.hasError();
     return records;
 }

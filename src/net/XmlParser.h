@@ -20,6 +20,8 @@ public:
 
     const std::string& recordTag() const { return m_recordTag; }
     RecordList parse(const std::string& body) const override;
+    // The same, telling whether the body was a whole, well-formed document (not cut off or broken).
+    RecordList parse(const std::string& body, bool* wellFormed) const;
 
 private:
     std::string m_recordTag;

@@ -22,60 +22,68 @@ private slots:
 void TestXmlParser::parse_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<RecordList>("expected");
+    QTest::addColumn<bool>("wellFormed");
 
     const Record a{{"Codigo", "1"}, {"Nome", "A"}};
     QTest::newRow("two rows in a wrapper")
         << QByteArray(
                "<r><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo></Bacia></r>")
-        << RecordList{a, {{"Codigo", "2"}}};
+        << RecordList{a, {{"Codigo", "2"}}} << true;
     QTest::newRow("rows deep, other elements first")
         << QByteArray("<a><x><Codigo>9</Codigo></x><b><c><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></"
                       "c></b></a>")
-        << RecordList{a};
+        << RecordList{a} << true;
     QTest::newRow("prefixed names use the local name")
         << QByteArray("<a xmlns:p='urn:p'><p:Bacia><p:Codigo>1</p:Codigo><Nome>A</Nome></p:Bacia></a>")
-        << RecordList{a};
+        << RecordList{a} << true;
     QTest::newRow("default namespace")
-        << QByteArray("<a xmlns='urn:x'><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></a>")
-        << RecordList{a};
-    QTest::newRow("row without fields") << QByteArray("<a><Bacia/><Bacia></Bacia></a>") << RecordList{{}, {}};
+        << QByteArray("<a xmlns='urn:x'><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></a>") << RecordList{a}
+        << true;
+    QTest::newRow("row without fields")
+        << QByteArray("<a><Bacia/><Bacia></Bacia></a>") << RecordList{{}, {}} << true;
     QTest::newRow("same field twice, later wins")
         << QByteArray("<a><Bacia><Codigo>0</Codigo><Codigo>1</Codigo><Nome>A</Nome></Bacia></a>")
-        << RecordList{a};
+        << RecordList{a} << true;
     QTest::newRow("spaces kept, empty fields")
         << QByteArray("<a><Bacia><Nome>  A b </Nome><Codigo/><Sigla></Sigla></Bacia></a>")
-        << RecordList{{{"Nome", "  A b "}, {"Codigo", ""}, {"Sigla", ""}}};
+        << RecordList{{{"Nome", "  A b "}, {"Codigo", ""}, {"Sigla", ""}}} << true;
     QTest::newRow("comments, CDATA, entities, attributes")
-        << QByteArray("<a><Bacia id='1'><!-- c --><Codigo>1</Codigo><Nome a='b'>S&amp;o <![CDATA[<x>]]>&#233;"
+        << QByteArray("<a><Bacia id='1'><!-- c --><Codigo>1</Codigo><Nome a='b'>S&amp;o "
+                      "<![CDATA[<x>]]>&#233;"
                       "<!-- c --></Nome></Bacia></a>")
-        << RecordList{{{"Codigo", "1"}, {"Nome", "S&o <x>\xc3\xa9"}}};
+        << RecordList{{{"Codigo", "1"}, {"Nome", "S&o <x>\xc3\xa9"}}} << true;
     QTest::newRow("UTF-8 text") << QByteArray("<a><Bacia><Nome>Paran\xc3\xa1</Nome></Bacia></a>")
-                                << RecordList{{{"Nome", "Paran\xc3\xa1"}}};
-    QTest::newRow("no record tag") << QByteArray("<a><Rio><Codigo>1</Codigo></Rio></a>") << RecordList{};
-    QTest::newRow("empty body") << QByteArray() << RecordList{};
-    QTest::newRow("not XML") << QByteArray("Internal Server Error") << RecordList{};
+                                << RecordList{{{"Nome", "Paran\xc3\xa1"}}} << true;
+    QTest::newRow("no record tag") << QByteArray("<a><Rio><Codigo>1</Codigo></Rio></a>") << RecordList{}
+                                   << true;
+    QTest::newRow("empty body") << QByteArray() << RecordList{} << false;
+    QTest::newRow("not XML") << QByteArray("Internal Server Error") << RecordList{} << false;
     QTest::newRow("truncated inside the second row")
         << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo><No")
-        << RecordList{a};
+        << RecordList{a} << false;
     QTest::newRow("truncated inside a field")
         << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Codigo><Nome>B")
-        << RecordList{a};
+        << RecordList{a} << false;
     QTest::newRow("malformed after the first row")
         << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Codigo>2</Nome></Bacia>"
                       "<Bacia><Codigo>3</Codigo></Bacia></a>")
-        << RecordList{a};
+        << RecordList{a} << false;
     QTest::newRow("nested element in a field stops reading")
         << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome><b>B</b></Nome></Bacia>"
                       "<Bacia><Codigo>3</Codigo></Bacia></a>")
-        << RecordList{a};
+        << RecordList{a} << false;
 }
 
 void TestXmlParser::parse() {
     QFETCH(QByteArray, body);
     QFETCH(RecordList, expected);
+    QFETCH(bool, wellFormed);
     const XmlParser parser("Bacia");
     const RecordList records = parser.parse(body.toStdString());
     QCOMPARE(records, expected);
+    bool complete = !wellFormed;
+    QCOMPARE(parser.parse(body.toStdString(), &complete), expected);
+    QCOMPARE(complete, wellFormed);
     // The parser keeps no state between calls.
     QCOMPARE(parser.parse(body.toStdString()), expected);
 }

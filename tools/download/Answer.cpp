@@ -1,26 +1,19 @@
 #include "Answer.h"
 
 #include "model/WebServiceInfo.h"
-
-#include <QXmlStreamReader>
-
-namespace {
-
-bool isCompleteDocument(const std::string& body) {
-    QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
-    // As the record parser reads: prefixes are part of the names, not looked up.
-    reader.setNamespaceProcessing(false);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
-} // namespace
+#include "net/XmlParser.h"
 
 bool readAnswer(const WebServiceInfo* info, const std::string& body, RecordList& records) {
-    if (!isCompleteDocument(body))
+    // A cut-off or broken answer is reported, not half-read into a file.
+    bool wellFormed = false;
+    const auto* parser = dynamic_cast<const XmlParser*>(info->parser());
+    if (!parser)
         return false;
-    records = info->parser()->parse(body);
+    records = parser->parse(body, &wellFormed);
+    if (!wellFormed) {
+        records.clear();
+        return false;
+    }
     dropIncompleteRecords(info, records);
     return true;
 }
