@@ -24,13 +24,7 @@ command -v curl >/dev/null || { echo "curl is needed" >&2; exit 2; }
 timer=()
 [ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e %M %U %S" -o)
 
-work=$(mktemp -d)
-service_pid=
-cleanup() {
-    [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/common.sh
 
 last_year=2024
 from="01/$((last_year - years + 1))"

@@ -7,13 +7,7 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 stations=${2:-1000}
 latency=${3:-300}
-work=$(mktemp -d)
-service_pid=
-cleanup() {
-    [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Enough stations that the rainfall list holds the wanted number; history up to Dec 2024.
 "$build/orvalis-demo-service" --port 0 --quiet --stations $((stations * 5 / 2 + 100)) --years 12 \
