@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Output.h"
+#include "download/SeriesFileReader.h"
 #include "services/ServiceAddress.h"
 
 #include <QCommandLineParser>
@@ -18,7 +19,9 @@ const char* const usageText =
     "       orvalis-download [--service URL] stations [--set rainfall|flow] [--basin C] [--sub-basin C]\n"
     "                        [--river C] [--state C] [--city C] [--entity C]\n"
     "       orvalis-download [--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy\n"
-    "                        [--output DIR] [--retries N] CODE... | -\n";
+    "                        [--output DIR] [--retries N] CODE... | -\n"
+    "       orvalis-download summary [--years] [--set rainfall|flow] FILE.srs...\n"
+    "       orvalis-download table FILE.srs...\n";
 
 const char* const descriptionText =
     "Downloads daily rainfall and flow series of hydrological stations without the wizard.\n"
@@ -32,7 +35,7 @@ const char* const descriptionText =
     "               \"-\" reads the codes from stdin, one per line.\n"
     "\n"
     "Exit status: 0 when every station got a file (or the list was printed), 1 when one did not\n"
-    "(or the list could not be had), 2 on a usage error.\n"
+    "(or the list could not be had, or a file could not be read), 2 on a usage error.\n"
     "The service address is --service, else ORVALIS_SERVICE_URL, else the built-in default.";
 
 // Filter option to the station list's request parameter.
@@ -83,10 +86,12 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
     parser.setApplicationDescription(QString::fromUtf8(descriptionText));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("lists, stations or series"));
-    parser.addPositionalArgument(QStringLiteral("arguments"),
-                                 QStringLiteral("KIND for lists, CODE... or - for series"),
-                                 QStringLiteral("[arguments...]"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("lists, stations, series, summary or table"));
+    parser.addPositionalArgument(
+        QStringLiteral("arguments"),
+        QStringLiteral("KIND for lists, CODE... or - for series, FILE... for summary and table"),
+        QStringLiteral("[arguments...]"));
 
     const QCommandLineOption serviceOption(QStringLiteral("service"),
                                            QStringLiteral("Base address of the hydrological web service."),
@@ -110,8 +115,11 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         QStringLiteral("timeout"),
         QStringLiteral("Gives a request up after this many seconds without data (default 120)."),
         QStringLiteral("SECONDS"));
+    const QCommandLineOption yearsOption(QStringLiteral("years"),
+                                         QStringLiteral("summary: one line per file and year."));
     parser.addOption(serviceOption);
     parser.addOption(setOption);
+    parser.addOption(yearsOption);
     std::map<QString, QCommandLineOption> filterOptions;
     for (const auto& filter : stationFilters) {
         const QCommandLineOption option(filter.first,
@@ -195,6 +203,23 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         options.outputFolder = parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral(".");
         if (options.outputFolder.isEmpty())
             return usageError(QStringLiteral("--output needs a folder"));
+    } else if (command == QLatin1String("summary") || command == QLatin1String("table")) {
+        const bool summary = command == QLatin1String("summary");
+        options.command = summary ? Command::Summary : Command::Table;
+        if (summary)
+            allowed = {QStringLiteral("set"), QStringLiteral("years")};
+        if (positional.isEmpty())
+            return usageError(QStringLiteral("%1 needs .srs files").arg(command));
+        options.files = positional;
+        options.years = parser.isSet(yearsOption);
+        // Two table columns of one name would leave a script guessing which is which.
+        std::map<QString, QString> pathOfCode;
+        for (const QString& path : positional) {
+            const auto [known, added] = pathOfCode.emplace(stationCodeOfSeriesFile(path), path);
+            if (!added && !summary)
+                return usageError(
+                    QStringLiteral("%1 and %2 are both station %3").arg(known->second, path, known->first));
+        }
     } else {
         return usageError(QStringLiteral("unknown command '%1'").arg(command));
     }
@@ -217,6 +242,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         if (set != QLatin1String("rainfall") && set != QLatin1String("flow"))
             return usageError(QStringLiteral("--set is rainfall or flow, not '%1'").arg(set));
         options.flowSet = set == QLatin1String("flow");
+        options.setGiven = true;
     }
     if (parser.isSet(retriesOption)) {
         bool ok = false;

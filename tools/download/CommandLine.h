@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class Command { Lists, Stations, Series };
+enum class Command { Lists, Stations, Series, Summary, Table };
 
 // The filter lists' ids in both sets.
 enum class ListKind { Basins = 1, SubBasins, Rivers, States, Cities, Entities };
@@ -16,11 +16,14 @@ struct Options {
     Command command = Command::Series;
     ListKind listKind = ListKind::Basins;
     bool flowSet = false;
+    bool setGiven = false;   // summary guesses each file's kind unless told
     ParameterMap parameters; // request parameter name to value, from the filter options
     QString from;            // "MM/yyyy"
     QString to;
     QString outputFolder;
-    QStringList codes; // as given; "-" stands for the codes on stdin
+    QStringList codes;  // as given; "-" stands for the codes on stdin
+    QStringList files;  // summary and table
+    bool years = false; // summary: a line per file and year
     int retries = 2;
     int timeoutMilliseconds = 120000;
 };

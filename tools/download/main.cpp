@@ -3,6 +3,7 @@
 #include "ListCommand.h"
 #include "RetryingRequester.h"
 #include "SeriesDownload.h"
+#include "SeriesFilesCommand.h"
 #include "services/WebServiceSetVEZ.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     case ParseOutcome::Run:
         break;
     }
+    if (options.command == Command::Summary || options.command == Command::Table)
+        return runSeriesFilesCommand(options);
 
     std::unique_ptr<WebServiceSet> set;
     if (options.flowSet)

@@ -1,0 +1,211 @@
+#include "download/SeriesFileReader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// One or two digits, then `separator`; the number, or -1.
+int readSmallNumber(const char*& p, const char* end, char separator) {
+    int number = 0;
+    int digits = 0;
+    while (p < end && *p >= '0' && *p <= '9' && digits < 3) {
+        number = number * 10 + (*p - '0');
+        ++p;
+        ++digits;
+    }
+    if (digits == 0 || digits > 2 || p == end || *p != separator)
+        return -1;
+    ++p;
+    return number;
+}
+
+// "dd/MM/yyyy" (one-digit day and month too, as spreadsheets write them); a Julian day or -1.
+int64_t readDate(const char*& p, const char* end) {
+    const int day = readSmallNumber(p, end, '/');
+    const int month = day < 0 ? -1 : readSmallNumber(p, end, '/');
+    if (month < 0 || end - p < 4)
+        return -1;
+    int year = 0;
+    for (int i = 0; i < 4; ++i, ++p) {
+        if (*p < '0' || *p > '9')
+            return -1;
+        year = year * 10 + (*p - '0');
+    }
+    if (p < end && !isBlank(*p))
+        return -1;
+    if (!QDate::isValid(year, month, day))
+        return -1;
+    return QDate(year, month, day).toJulianDay();
+}
+
+} // namespace
+
+QByteArray SeriesFile::text(size_t index) const {
+    if (index >= textEnds.size())
+        return {};
+    const int32_t begin = index == 0 ? 0 : textEnds[index - 1];
+    return texts.mid(begin, textEnds[index] - begin);
+}
+
+QString stationCodeOfSeriesFile(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".srs"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+bool readSeriesBytes(const QByteArray& bytes, SeriesFile& file, SeriesReadError& error,
+                     SeriesFileTexts texts) {
+    error = {};
+    file.values.clear();
+    file.texts.clear();
+    file.textEnds.clear();
+    const bool keepTexts = texts == SeriesFileTexts::Keep;
+    // Files are a line per day, about 16 bytes each.
+    file.values.reserve(size_t(bytes.size() / 16 + 1));
+    std::vector<int> lines; // of each value, to name both lines of a repeated date
+    bool ascending = true;
+
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    if (bytes.startsWith("\xEF\xBB\xBF")) // a byte order mark left by an editor
+        p += 3;
+    int lineNumber = 0;
+    while (p < end) {
+        ++lineNumber;
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd)
+            lineEnd = end;
+        const char* next = lineEnd == end ? end : lineEnd + 1;
+        while (p < lineEnd && isBlank(*p))
+            ++p;
+        while (lineEnd > p && isBlank(lineEnd[-1]))
+            --lineEnd;
+        if (p == lineEnd) { // a blank line
+            p = next;
+            continue;
+        }
+        const int64_t day = readDate(p, lineEnd);
+        if (day < 0) {
+            error = {SeriesReadError::BadDate, lineNumber, 0, {}};
+            return false;
+        }
+        while (p < lineEnd && isBlank(*p))
+            ++p;
+        double value = 0;
+        const auto parsed = std::from_chars(p, lineEnd, value, std::chars_format::general);
+        if (p == lineEnd || parsed.ec != std::errc() || parsed.ptr != lineEnd || !std::isfinite(value)) {
+            error = {SeriesReadError::BadValue, lineNumber, 0, {}};
+            return false;
+        }
+        if (!file.values.empty() && day <= file.values.back().day)
+            ascending = false;
+        file.values.push_back({int32_t(day), value});
+        lines.push_back(lineNumber);
+        if (keepTexts) {
+            file.texts.append(p, int(lineEnd - p));
+            file.textEnds.push_back(file.texts.size());
+        }
+        p = next;
+    }
+    if (file.values.empty()) {
+        error = {SeriesReadError::NoValues, 0, 0, {}};
+        return false;
+    }
+    if (ascending)
+        return true;
+
+    // Lines out of date order are put in order; a date given twice is an error.
+    std::vector<size_t> order(file.values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return file.values[a].day < file.values[b].day; });
+    int repeated = 0;
+    int first = 0;
+    for (size_t i = 1; i < order.size(); ++i) {
+        if (file.values[order[i]].day == file.values[order[i - 1]].day &&
+            (!repeated || lines[order[i]] < repeated)) {
+            repeated = lines[order[i]];
+            first = lines[order[i - 1]];
+        }
+    }
+    if (repeated) {
+        error = {SeriesReadError::DuplicateDate, repeated, first, {}};
+        return false;
+    }
+    std::vector<DayValue> values(order.size());
+    QByteArray orderedTexts;
+    std::vector<int32_t> textEnds;
+    for (size_t i = 0; i < order.size(); ++i) {
+        values[i] = file.values[order[i]];
+        if (keepTexts) {
+            orderedTexts += file.text(order[i]);
+            textEnds.push_back(orderedTexts.size());
+        }
+    }
+    file.values = std::move(values);
+    file.texts = orderedTexts;
+    file.textEnds = std::move(textEnds);
+    return true;
+}
+
+bool readSeriesFile(const QString& path, SeriesFile& file, SeriesReadError& error, SeriesFileTexts texts) {
+    file.path = path;
+    file.stationCode = stationCodeOfSeriesFile(path);
+    file.values.clear();
+    QFile device(path);
+    if (QFileInfo(path).isDir() || !device.open(QIODevice::ReadOnly)) {
+        error = {SeriesReadError::CannotOpen, 0, 0,
+                 QFileInfo(path).isDir() ? QStringLiteral("is a folder") : device.errorString()};
+        return false;
+    }
+    if (device.size() > maximumSeriesFileSize) {
+        error = {SeriesReadError::TooLarge, 0, 0, {}};
+        return false;
+    }
+    // Read with a limit, for devices that do not know their size.
+    const QByteArray bytes = device.read(maximumSeriesFileSize + 1);
+    if (bytes.size() > maximumSeriesFileSize) {
+        error = {SeriesReadError::TooLarge, 0, 0, {}};
+        return false;
+    }
+    if (device.error() != QFileDevice::NoError) {
+        error = {SeriesReadError::CannotOpen, 0, 0, device.errorString()};
+        return false;
+    }
+    return readSeriesBytes(bytes, file, error, texts);
+}
+
+QString seriesReadErrorText(const QString& path, const SeriesReadError& error) {
+    const QString line = QStringLiteral("%1: line %2: ").arg(path).arg(error.line);
+    switch (error.kind) {
+    case SeriesReadError::None:
+        break;
+    case SeriesReadError::CannotOpen:
+        return QStringLiteral("%1: cannot read: %2").arg(path, error.detail);
+    case SeriesReadError::TooLarge:
+        return QStringLiteral("%1: larger than %2 MiB, not a series file")
+            .arg(path)
+            .arg(maximumSeriesFileSize / (1024 * 1024));
+    case SeriesReadError::BadDate:
+        return line + QStringLiteral("no date dd/MM/yyyy at the start");
+    case SeriesReadError::BadValue:
+        return line + QStringLiteral("the value is missing or not a number");
+    case SeriesReadError::DuplicateDate:
+        return line + QStringLiteral("the date of line %1 again").arg(error.otherLine);
+    case SeriesReadError::NoValues:
+        return QStringLiteral("%1: no dated values").arg(path);
+    }
+    return path;
+}

@@ -1,0 +1,68 @@
+// Reads ".srs" files back: the files the program writes and what a user may have made of them in an
+// editor (LF or CR LF, blank lines, no final line end). A line that is not a date and a value is an
+// error with its line number; it never turns into a value.
+#ifndef ORVALIS_SERIESFILEREADER_H
+#define ORVALIS_SERIESFILEREADER_H
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// One day with a value; the day is a Julian day number, as QDate::toJulianDay() gives.
+struct DayValue {
+    int32_t day;
+    double value;
+
+    QDate date() const { return QDate::fromJulianDay(day); }
+};
+
+struct SeriesFile {
+    QString path;
+    QString stationCode;          // the file's name without ".srs"
+    std::vector<DayValue> values; // ascending, one per day
+    // With SeriesFileTexts::Keep: the values as written, one after the other; value i is
+    // texts.mid(textEnds[i - 1], textEnds[i] - textEnds[i - 1]) (from 0 for the first).
+    QByteArray texts;
+    std::vector<int32_t> textEnds;
+
+    QByteArray text(size_t index) const;
+};
+
+enum class SeriesFileTexts { Drop, Keep };
+
+struct SeriesReadError {
+    enum Kind {
+        None,
+        CannotOpen, // detail: the system's reason
+        TooLarge,
+        BadDate,       // line: the line; the date is not dd/MM/yyyy or no such day
+        BadValue,      // line: the value is missing or not a finite number
+        DuplicateDate, // line: the later line; otherLine: the first one with that date
+        NoValues,      // the file holds no line with a value
+    };
+    Kind kind = None;
+    int line = 0;
+    int otherLine = 0;
+    QString detail;
+};
+
+// A file larger than this is refused rather than read into memory (a century of days is ~6 MB).
+constexpr qint64 maximumSeriesFileSize = 256 * 1024 * 1024;
+
+// The station code a file stands for: its name without the ".srs" ending.
+QString stationCodeOfSeriesFile(const QString& path);
+
+// Reads the file into `file`; false with `error` set when it cannot be opened or a line cannot be read.
+bool readSeriesFile(const QString& path, SeriesFile& file, SeriesReadError& error,
+                    SeriesFileTexts texts = SeriesFileTexts::Drop);
+// The same over bytes already in memory (path and station code are left alone).
+bool readSeriesBytes(const QByteArray& bytes, SeriesFile& file, SeriesReadError& error,
+                     SeriesFileTexts texts = SeriesFileTexts::Drop);
+
+// "PATH: line N: reason" in English, for the command line.
+QString seriesReadErrorText(const QString& path, const SeriesReadError& error);
+
+#endif // ORVALIS_SERIESFILEREADER_H

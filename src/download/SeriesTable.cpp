@@ -1,0 +1,52 @@
+#include "download/SeriesTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// A header field, quoted when a code holds a comma, quote or line end.
+QByteArray csvField(const QString& text) {
+    QByteArray field = text.toUtf8();
+    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
+        field = '"' + field.replace('"', "\"\"") + '"';
+    return field;
+}
+
+} // namespace
+
+bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out) {
+    QByteArray chunk = "date";
+    int32_t first = std::numeric_limits<int32_t>::max();
+    int32_t last = std::numeric_limits<int32_t>::min();
+    for (const SeriesFile& file : files) {
+        chunk += ',' + csvField(file.stationCode);
+        if (!file.values.empty()) {
+            first = std::min(first, file.values.front().day);
+            last = std::max(last, file.values.back().day);
+        }
+    }
+    chunk += '\n';
+
+    std::vector<size_t> next(files.size(), 0); // each file's first value not yet written
+    char dateText[16];
+    for (int32_t day = first; day <= last; ++day) {
+        const QDate date = QDate::fromJulianDay(day);
+        std::snprintf(dateText, sizeof dateText, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+        chunk += dateText;
+        for (size_t i = 0; i < files.size(); ++i) {
+            chunk += ',';
+            const SeriesFile& file = files[i];
+            if (next[i] < file.values.size() && file.values[next[i]].day == day)
+                chunk += file.text(next[i]++);
+        }
+        chunk += '\n';
+        if (chunk.size() >= 1 << 16) {
+            if (out.write(chunk) != chunk.size())
+                return false;
+            chunk.clear();
+        }
+    }
+    return out.write(chunk) == chunk.size();
+}

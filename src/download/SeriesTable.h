@@ -1,0 +1,16 @@
+// Several series side by side as CSV, for spreadsheets and analysis scripts.
+#ifndef ORVALIS_SERIESTABLE_H
+#define ORVALIS_SERIESTABLE_H
+
+#include "download/SeriesFileReader.h"
+
+#include <QIODevice>
+
+#include <vector>
+
+// A "date" column in ISO form, then one column per file named by its station code; one row per day
+// from the first to the last day of all files, the value as written in the file or nothing.
+// The files are read with SeriesFileTexts::Keep. False when the device refused a write.
+bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out);
+
+#endif // ORVALIS_SERIESTABLE_H
