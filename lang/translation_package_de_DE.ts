@@ -387,6 +387,46 @@
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Zeitreihendateien gespeichert</translation>
     </message>
+    <message>
+        <source>FAILURE_HTTP_STATUS</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_REFUSED</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>FAILURE_SERVICE_UNREACHABLE</source>
+        <translation>Dienst nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_CLOSED</source>
+        <translation>Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>FAILURE_NETWORK</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_TIMEOUT</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>FAILURE_TOO_LARGE</source>
+        <translation>Antwort zu groß</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNREADABLE</source>
+        <translation>unlesbare Antwort</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNUSABLE_CODE</source>
+        <translation>unbrauchbarer Stationscode</translation>
+    </message>
+    <message>
+        <source>FAILURE_CANNOT_WRITE</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -387,6 +387,46 @@
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Series files saved</translation>
     </message>
+    <message>
+        <source>FAILURE_HTTP_STATUS</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_REFUSED</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>FAILURE_SERVICE_UNREACHABLE</source>
+        <translation>service unreachable</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_CLOSED</source>
+        <translation>connection closed</translation>
+    </message>
+    <message>
+        <source>FAILURE_NETWORK</source>
+        <translation>network error: %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_TIMEOUT</source>
+        <translation>timeout</translation>
+    </message>
+    <message>
+        <source>FAILURE_TOO_LARGE</source>
+        <translation>answer too large</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNREADABLE</source>
+        <translation>unreadable answer</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNUSABLE_CODE</source>
+        <translation>unusable station code</translation>
+    </message>
+    <message>
+        <source>FAILURE_CANNOT_WRITE</source>
+        <translation>cannot write %1</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -387,6 +387,46 @@
         <source>SERVICES_STATUS_LABEL_CONCLUDED</source>
         <translation>Arquivos de séries salvos</translation>
     </message>
+    <message>
+        <source>FAILURE_HTTP_STATUS</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_REFUSED</source>
+        <translation>conexão recusada</translation>
+    </message>
+    <message>
+        <source>FAILURE_SERVICE_UNREACHABLE</source>
+        <translation>serviço inacessível</translation>
+    </message>
+    <message>
+        <source>FAILURE_CONNECTION_CLOSED</source>
+        <translation>conexão encerrada</translation>
+    </message>
+    <message>
+        <source>FAILURE_NETWORK</source>
+        <translation>erro de rede: %1</translation>
+    </message>
+    <message>
+        <source>FAILURE_TIMEOUT</source>
+        <translation>tempo esgotado</translation>
+    </message>
+    <message>
+        <source>FAILURE_TOO_LARGE</source>
+        <translation>resposta grande demais</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNREADABLE</source>
+        <translation>resposta ilegível</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNUSABLE_CODE</source>
+        <translation>código de estação inutilizável</translation>
+    </message>
+    <message>
+        <source>FAILURE_CANNOT_WRITE</source>
+        <translation>não foi possível gravar %1</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -3,13 +3,31 @@
 #include "model/WebServiceInfo.h"
 
 #include <QNetworkAccessManager>
+#include <QDateTime>
 #include <QNetworkRequest>
+
+#include <algorithm>
 
 namespace {
 
 int defaultTransferTimeout = WebServiceRequester::DefaultTransferTimeout;
 
 const char* const oversizedProperty = "orvalisOversized";
+
+// "Retry-After": a number of seconds or an HTTP date; -1 when absent or unreadable.
+int retryAfterSeconds(const QByteArray& value) {
+    const QByteArray text = value.trimmed();
+    if (text.isEmpty())
+        return -1;
+    bool number = false;
+    const qint64 seconds = text.toLongLong(&number);
+    if (number)
+        return seconds < 0 ? -1 : int(std::min<qint64>(seconds, 86400));
+    const QDateTime date = QDateTime::fromString(QString::fromLatin1(text), Qt::RFC2822Date);
+    if (!date.isValid())
+        return -1;
+    return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(date), 0, 86400));
+}
 
 } // namespace
 
@@ -30,19 +48,6 @@ bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, 
             return true;
         },
         output);
-}
-
-std::string describeFailure(const WebServiceResponse& response) {
-    if (response.timedOut)
-        return "timeout";
-    if (response.replyStatusCode != 0 && response.replyStatusCode != 200)
-        return "HTTP " + std::to_string(response.replyStatusCode);
-    if (response.networkError != QNetworkReply::NoError)
-        return "network error: " +
-               (response.errorText.empty() ? std::to_string(response.networkError) : response.errorText);
-    if (response.statusCode != 200)
-        return "HTTP " + std::to_string(response.statusCode);
-    return {};
 }
 
 WebServiceRequester::WebServiceRequester()
@@ -121,17 +126,21 @@ void WebServiceRequester::handleServerReply(QNetworkReply* reply) {
         response->statusCode = status;
         if (reply->isReadable())
             response->body = reply->readAll().toStdString();
-    } else {
-        response->networkError = reply->error();
-        response->replyStatusCode = status;
-        response->errorText = reply->errorString().toStdString();
-        // Our own aborts are either cancellations (never reported) or oversized bodies; any other
+        if (status != 200)
+            response->failure = Failure::http(status);
+    } else if (reply->property(oversizedProperty).toBool()) {
+        response->failure = Failure::of(FailureCause::TooLarge);
+    } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+        // Our own aborts are cancellations (never reported) or oversized bodies; any other
         // cancellation is the transfer timeout.
-        response->timedOut = reply->error() == QNetworkReply::OperationCanceledError &&
-                             !reply->property(oversizedProperty).toBool();
-        if (reply->property(oversizedProperty).toBool())
-            response->errorText = "answer larger than 256 MiB";
+        response->failure = Failure::of(FailureCause::Timeout);
+    } else if (status != 0 && status != 200) {
+        response->failure = Failure::http(status);
+    } else {
+        response->failure = {FailureCause::Network, 0, reply->error(), reply->errorString().toStdString(), -1};
     }
+    if (response->failure.cause == FailureCause::HttpStatus)
+        response->failure.retryAfter = retryAfterSeconds(reply->rawHeader("Retry-After"));
     reply->deleteLater();
 
     startQueued();

@@ -2,6 +2,7 @@
 #ifndef ORVALIS_WEBSERVICEREQUESTER_H
 #define ORVALIS_WEBSERVICEREQUESTER_H
 
+#include "net/Failure.h"
 #include "net/Record.h"
 
 #include <QNetworkReply>
@@ -24,12 +25,8 @@ struct WebServiceResponse {
     std::string body;
     RecordList records;
 
-    // Why a reply failed, for callers that report it: the network layer's error code,
-    // the HTTP status even of an error reply (404, 500, ...), and whether it timed out.
-    QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
-    int32_t replyStatusCode = 0;
-    bool timedOut = false;
-    std::string errorText;
+    // Why the reply brought no answer to read; a status other than 200 is an HTTP failure.
+    Failure failure;
 };
 
 class WebServiceRequestListener {
@@ -42,9 +39,6 @@ public:
 // Fills "<name>" placeholders from the map, percent-encoding each value (UTF-8; all but the unreserved
 // characters and "/"). A null map leaves the text as it is. Output untouched on failure.
 bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, std::string& output);
-
-// Words for a failed response ("HTTP 500", "timeout", "network error: ..."); empty for a 200.
-std::string describeFailure(const WebServiceResponse& response);
 
 class WebServiceRequester : public QObject {
     Q_OBJECT

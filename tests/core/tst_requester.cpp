@@ -181,28 +181,31 @@ void TestRequester::valuesArriveExactly() {
 void TestRequester::failures_data() {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("statusCode");
-    QTest::addColumn<int>("replyStatusCode");
+    QTest::addColumn<int>("cause");
     QTest::addColumn<bool>("hasBody");
-    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<bool>("transient");
     QTest::addColumn<QByteArray>("reason");
-    QTest::newRow("404") << int(DemoFault::Http404) << 0 << 404 << false << false << QByteArray("HTTP 404");
-    QTest::newRow("500") << int(DemoFault::Http500) << 0 << 500 << false << false << QByteArray("HTTP 500");
-    QTest::newRow("redirect kept, not followed")
-        << int(DemoFault::Redirect) << 302 << 0 << true << false << QByteArray("HTTP 302");
-    QTest::newRow("connection reset")
-        << int(DemoFault::Reset) << 0 << 200 << false << false << QByteArray("network error");
-    QTest::newRow("stall ends by timeout")
-        << int(DemoFault::Stall) << 0 << 200 << false << true << QByteArray("timeout");
+    QTest::newRow("404") << int(DemoFault::Http404) << 0 << int(FailureCause::HttpStatus) << false << false
+                         << QByteArray("HTTP 404");
+    QTest::newRow("500") << int(DemoFault::Http500) << 0 << int(FailureCause::HttpStatus) << false << true
+                         << QByteArray("HTTP 500");
+    QTest::newRow("redirect kept, not followed") << int(DemoFault::Redirect) << 302
+                                                 << int(FailureCause::HttpStatus) << true << false
+                                                 << QByteArray("HTTP 302");
+    QTest::newRow("connection reset") << int(DemoFault::Reset) << 0 << int(FailureCause::Network) << false
+                                      << true << QByteArray("network error");
+    QTest::newRow("stall ends by timeout") << int(DemoFault::Stall) << 0 << int(FailureCause::Timeout)
+                                           << false << true << QByteArray("timeout");
     QTest::newRow("truncated body is an answer")
-        << int(DemoFault::Truncated) << 200 << 0 << true << false << QByteArray();
+        << int(DemoFault::Truncated) << 200 << int(FailureCause::None) << true << false << QByteArray();
 }
 
 void TestRequester::failures() {
     QFETCH(int, fault);
     QFETCH(int, statusCode);
-    QFETCH(int, replyStatusCode);
+    QFETCH(int, cause);
     QFETCH(bool, hasBody);
-    QFETCH(bool, timedOut);
+    QFETCH(bool, transient);
     QFETCH(QByteArray, reason);
     m_service->service().setFault(m_station, DemoFault(fault));
 
@@ -214,11 +217,10 @@ void TestRequester::failures() {
     QTRY_COMPARE_WITH_TIMEOUT(listener.finished.size(), std::size_t(1), 10000);
     const WebServiceResponse& response = *listener.finished[0].response;
     QCOMPARE(response.statusCode, statusCode);
-    if (replyStatusCode != 200)
-        QCOMPARE(response.replyStatusCode, replyStatusCode);
+    QCOMPARE(int(response.failure.cause), cause);
     QCOMPARE(!response.body.empty(), hasBody);
-    QCOMPARE(response.timedOut, timedOut);
-    QVERIFY(QByteArray::fromStdString(describeFailure(response)).startsWith(reason));
+    QCOMPARE(response.failure.isTransient(), transient);
+    QVERIFY(QByteArray::fromStdString(response.failure.describe()).startsWith(reason));
     QCOMPARE(requester.pendingCount(), 0);
 }
 
@@ -250,7 +252,7 @@ void TestRequester::answersInAnyOrder() {
     QTRY_COMPARE_WITH_TIMEOUT(first.finished.size(), std::size_t(1), 10000);
     QCOMPARE(first.finished[0].info, m_set.outputs().at(7));
     QCOMPARE(first.finished[0].response.get(), slowResponse);
-    QVERIFY(first.finished[0].response->timedOut);
+    QCOMPARE(first.finished[0].response->failure.cause, FailureCause::Timeout);
 }
 
 void TestRequester::cancelBeforeAnswer() {
@@ -286,8 +288,8 @@ void TestRequester::connectionRefused() {
     const WebServiceResponse& response = *listener.finished[0].response;
     QCOMPARE(response.statusCode, 0);
     QVERIFY(response.body.empty());
-    QCOMPARE(response.networkError, QNetworkReply::ConnectionRefusedError);
-    QVERIFY(QByteArray::fromStdString(describeFailure(response)).startsWith("network error"));
+    QCOMPARE(response.failure.networkError, QNetworkReply::ConnectionRefusedError);
+    QVERIFY(QByteArray::fromStdString(response.failure.describe()).startsWith("network error"));
 }
 
 void TestRequester::manyRequestsQueueWithoutTimingOut() {

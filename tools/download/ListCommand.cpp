@@ -39,7 +39,7 @@ void startListCommand(const Options& options, const WebServiceSet& set, Retrying
         requester.request(listing.info, listing.parameters, [listing](WebServiceResponse& response) {
             if (response.statusCode != 200) {
                 printError(QStringLiteral("cannot get %1: %2")
-                               .arg(listing.what, QString::fromStdString(describeFailure(response))));
+                               .arg(listing.what, QString::fromStdString(response.failure.describe())));
                 QCoreApplication::exit(1);
                 return;
             }

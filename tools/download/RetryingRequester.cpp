@@ -36,20 +36,6 @@ bool RetryingRequester::request(WebServiceInfo* info, const ParameterMap& parame
     return true;
 }
 
-bool RetryingRequester::isTransient(const WebServiceResponse& response) {
-    if (response.networkError == QNetworkReply::NoError)
-        return false;
-    if (response.timedOut)
-        return true;
-    if (response.replyStatusCode >= 400 && response.replyStatusCode < 500)
-        return false;
-    // Not a timeout, so our own abort of an oversized answer: the same answer would come again.
-    if (response.networkError == QNetworkReply::OperationCanceledError)
-        return false;
-    // HTTP 5xx, or the connection refused, reset or closed before the answer was whole.
-    return true;
-}
-
 bool RetryingRequester::send(Attempt* attempt) {
     ++attempt->tries;
     return m_requester.request(attempt->info, &attempt->response, this, &attempt->parameters);
@@ -60,7 +46,7 @@ void RetryingRequester::onRequestFinished(WebServiceInfo*, WebServiceResponse* r
     if (found == m_attempts.end())
         return;
     Attempt* attempt = found->second.get();
-    if (isTransient(*response) && attempt->tries <= m_retries) {
+    if (response->failure.isTransient() && attempt->tries <= m_retries) {
         QTimer::singleShot(pauseBeforeTry(attempt->tries), this, [this, attempt] {
             attempt->response = WebServiceResponse();
             if (!send(attempt)) {

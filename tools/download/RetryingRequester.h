@@ -19,9 +19,6 @@ public:
     // False when the URL cannot be built; the callback is then never called.
     bool request(WebServiceInfo* info, const ParameterMap& parameters, Callback done);
 
-    // Network errors, timeouts and HTTP 5xx may pass; a 4xx, a redirection or a bad answer will not.
-    static bool isTransient(const WebServiceResponse& response);
-
 private:
     struct Attempt {
         WebServiceInfo* info;

@@ -98,7 +98,7 @@ void SeriesDownload::sendMore() {
 void SeriesDownload::answered(size_t index, WebServiceResponse& response) {
     --m_inFlight;
     if (response.statusCode != 200) {
-        settle(index, {Result::Failed, QString::fromStdString(describeFailure(response))});
+        settle(index, {Result::Failed, QString::fromStdString(response.failure.describe())});
         return;
     }
     const qint64 size = qint64(response.body.size());
