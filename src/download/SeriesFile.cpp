@@ -1,5 +1,6 @@
 #include "download/SeriesFile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <charconv>
@@ -53,19 +54,34 @@ QByteArray seriesFileContent(const DateSeries& series) {
     return content;
 }
 
-bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder) {
+bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason) {
     const QString path = seriesFilePath(folder, downloaded.stationCode);
     if (path.isEmpty() || !downloaded.series)
         return false;
+    const auto fail = [reason](const QFileDevice& file) {
+        if (reason) {
+            // The system's words, as a clause after "cannot write PATH: ".
+            *reason = file.errorString();
+            if (!reason->isEmpty())
+                (*reason)[0] = reason->at(0).toLower();
+        }
+        return false;
+    };
+    // A folder where the file should go would only show as a failed rename, with no words.
+    if (QFileInfo(path).isDir()) {
+        if (reason)
+            *reason = QStringLiteral("a folder of that name is in the way");
+        return false;
+    }
     // Written beside the target and moved over it only when complete.
     QSaveFile file(path);
     // Unbuffered, so that a short write (full disk) shows in write()'s result: commit() does not
     // report an error met while flushing its buffer.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return fail(file);
     const QByteArray content = seriesFileContent(*downloaded.series);
     // An unfinished QSaveFile removes its temporary file and leaves the old file alone.
     if (file.write(content) != content.size())
-        return false;
-    return file.commit();
+        return fail(file);
+    return file.commit() || fail(file);
 }

@@ -27,7 +27,7 @@ QByteArray formatSeriesValue(double value);
 QByteArray seriesFileContent(const DateSeries& series);
 
 // True only when the whole file was written and moved into place. On any failure an existing
-// file is left as it was and no partial file remains.
-bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder);
+// file is left as it was, no partial file remains, and the system's reason goes to reason.
+bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason = nullptr);
 
 #endif // ORVALIS_SERIESFILE_H

@@ -64,6 +64,7 @@ const VezFilterListValues& vezFilterListValues(VezFilterListKind kind) {
 
 VezFilterList::VezFilterList(int32_t id, VezFilterListKind kind)
     : WebServiceListInputInfo(id)
+    , m_kind(kind)
     , m_values(vezFilterListValues(kind)) {
     m_parser = std::make_unique<XmlParser>(m_values.recordTag);
     for (const char* name : m_values.requiredFields)

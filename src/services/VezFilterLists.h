@@ -32,8 +32,10 @@ public:
     int requestKind() const override { return 1; }
     std::string formNameKey() const override { return m_values.formNameKey; }
     std::string displayTemplate() const override { return m_values.displayTemplate; }
+    VezFilterListKind kind() const { return m_kind; }
 
 private:
+    VezFilterListKind m_kind;
     const VezFilterListValues& m_values;
 };
 

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -19,7 +20,7 @@ const char* const usageText =
     "       orvalis-download [--service URL] stations [--set rainfall|flow] [--basin C] [--sub-basin C]\n"
     "                        [--river C] [--state C] [--city C] [--entity C]\n"
     "       orvalis-download [--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy\n"
-    "                        [--output DIR] [--retries N] CODE... | -\n"
+    "                        [--output DIR] [--retries N] [--skip-existing] [--report FILE] CODE... | -\n"
     "       orvalis-download summary [--years] [--set rainfall|flow] FILE.srs...\n"
     "       orvalis-download table FILE.srs...\n";
 
@@ -32,7 +33,8 @@ const char* const descriptionText =
     "  stations     one line per station matching the filters: code, tab, name.\n"
     "  series       one .srs file per station with data; the paths written go to stdout, stations\n"
     "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
-    "               \"-\" reads the codes from stdin, one per line.\n"
+    "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
+    "               the run: finished files stay, the summary so far is printed (exit 130/143).\n"
     "\n"
     "Exit status: 0 when every station got a file (or the list was printed), 1 when one did not\n"
     "(or the list could not be had, or a file could not be read), 2 on a usage error.\n"
@@ -45,20 +47,11 @@ const std::map<QString, std::string> stationFilters = {
     {QStringLiteral("city"), "iMunicipio"}, {QStringLiteral("entity"), "iEntidade"},
 };
 
-struct ListKindName {
-    const char* name;
-    ListKind kind;
-    const char* option;    // the parent's code, or null
-    const char* parameter; // the request parameter it fills
-};
-
-const ListKindName listKinds[] = {
-    {"basins", ListKind::Basins, nullptr, nullptr},
-    {"sub-basins", ListKind::SubBasins, "basin", "iBacia"},
-    {"rivers", ListKind::Rivers, "sub-basin", "iSubBacia"},
-    {"states", ListKind::States, nullptr, nullptr},
-    {"cities", ListKind::Cities, "state", "iEstado"},
-    {"entities", ListKind::Entities, nullptr, nullptr},
+// The command line's names of the filter lists; what each needs comes from the sets.
+const std::pair<const char*, VezFilterListKind> listKinds[] = {
+    {"basins", VezFilterListKind::Basin},  {"sub-basins", VezFilterListKind::SubBasin},
+    {"rivers", VezFilterListKind::River},  {"states", VezFilterListKind::States},
+    {"cities", VezFilterListKind::Cities}, {"entities", VezFilterListKind::Entities},
 };
 
 ParseOutcome usageError(const QString& message) {
@@ -131,7 +124,16 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
     parser.addOption(fromOption);
     parser.addOption(toOption);
     parser.addOption(outputOption);
+    const QCommandLineOption skipExistingOption(
+        QStringLiteral("skip-existing"),
+        QStringLiteral("series: does not ask for a station whose file is in the folder already."));
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"),
+        QStringLiteral("series: writes a CSV with every station's outcome, reason, tries and figures."),
+        QStringLiteral("FILE"));
     parser.addOption(retriesOption);
+    parser.addOption(skipExistingOption);
+    parser.addOption(reportOption);
     parser.addOption(timeoutOption);
 
     if (!parser.parse(arguments))
@@ -157,21 +159,25 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         options.command = Command::Lists;
         if (positional.size() != 1)
             return usageError(QStringLiteral("lists takes exactly one KIND"));
-        const ListKindName* found = nullptr;
-        for (const ListKindName& kind : listKinds) {
-            if (positional.first() == QLatin1String(kind.name))
-                found = &kind;
-        }
-        if (!found)
+        const auto found = std::find_if(std::begin(listKinds), std::end(listKinds), [&](const auto& kind) {
+            return positional.first() == QLatin1String(kind.first);
+        });
+        if (found == std::end(listKinds))
             return usageError(QStringLiteral("unknown list '%1'").arg(positional.first()));
-        options.listKind = found->kind;
+        options.listKind = found->second;
         allowed.insert(QStringLiteral("set"));
-        if (found->option) {
-            const QString option = QString::fromLatin1(found->option);
+        // A list that depends on another takes that one's code, under the station filter's name.
+        for (const char* parameter : vezFilterListValues(found->second).requestParameters) {
+            const auto filter =
+                std::find_if(stationFilters.begin(), stationFilters.end(),
+                             [parameter](const auto& entry) { return entry.second == parameter; });
+            if (filter == stationFilters.end())
+                continue;
+            const QString& option = filter->first;
             if (!parser.isSet(option))
                 return usageError(QStringLiteral("%1 needs --%2").arg(positional.first(), option));
             allowed.insert(option);
-            options.parameters[found->parameter] = parser.value(option).toStdString();
+            options.parameters[parameter] = parser.value(option).toStdString();
         }
     } else if (command == QLatin1String("stations")) {
         options.command = Command::Stations;
@@ -185,8 +191,12 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         }
     } else if (command == QLatin1String("series")) {
         options.command = Command::Series;
-        for (const char* name : {"set", "from", "to", "o"})
+        for (const char* name : {"set", "from", "to", "o", "skip-existing", "report"})
             allowed.insert(QString::fromLatin1(name));
+        options.skipExisting = parser.isSet(skipExistingOption);
+        options.reportFile = parser.value(reportOption);
+        if (parser.isSet(reportOption) && options.reportFile.isEmpty())
+            return usageError(QStringLiteral("--report needs a file"));
         if (!parser.isSet(fromOption) || !parser.isSet(toOption))
             return usageError(QStringLiteral("series needs --from and --to"));
         options.from = parser.value(fromOption);

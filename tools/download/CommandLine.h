@@ -3,18 +3,16 @@
 #define ORVALIS_DOWNLOAD_COMMANDLINE_H
 
 #include "net/Record.h"
+#include "services/VezFilterLists.h"
 
 #include <QString>
 #include <QStringList>
 
 enum class Command { Lists, Stations, Series, Summary, Table };
 
-// The filter lists' ids in both sets.
-enum class ListKind { Basins = 1, SubBasins, Rivers, States, Cities, Entities };
-
 struct Options {
     Command command = Command::Series;
-    ListKind listKind = ListKind::Basins;
+    VezFilterListKind listKind = VezFilterListKind::Basin;
     bool flowSet = false;
     bool setGiven = false;   // summary guesses each file's kind unless told
     ParameterMap parameters; // request parameter name to value, from the filter options
@@ -26,6 +24,8 @@ struct Options {
     bool years = false; // summary: a line per file and year
     int retries = 2;
     int timeoutMilliseconds = 120000;
+    bool skipExisting = false; // series: stations whose file exists are not asked for
+    QString reportFile;        // series: a CSV of every station's outcome
 };
 
 enum class ParseOutcome { Run, ExitSuccess, UsageError };

@@ -1,65 +1,76 @@
 #include "ListCommand.h"
 
-#include "Answer.h"
 #include "Output.h"
-#include "RetryingRequester.h"
+#include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
-namespace {
-
-struct Listing {
-    WebServiceInfo* info;
-    ParameterMap parameters;
-    std::string codeField;
-    std::string textTemplate; // a display template over the entry's fields
-    QString what;             // for messages
-};
-
-Listing listingFor(const Options& options, const WebServiceSet& set) {
+ListCommand::ListCommand(const Options& options, const WebServiceSet& set) {
+    m_retry.retries = options.retries;
+    m_requester.setTransferTimeout(options.timeoutMilliseconds);
     if (options.command == Command::Stations) {
         WebServiceListInfo* stations = set.listInfo();
-        ParameterMap parameters = stations->defaultParameters();
+        m_info = stations;
+        m_parameters = stations->defaultParameters();
         for (const auto& given : options.parameters)
-            parameters[given.first] = given.second;
-        return {stations, parameters, "Codigo", "<Nome>", QStringLiteral("the station list")};
+            m_parameters[given.first] = given.second;
+        // The field a series output takes the station's code from.
+        WebServiceOutputInfo* output = set.outputs().begin()->second;
+        m_codeField = output->stationParameters()[output->stationParameter()];
+        m_textTemplate = "<Nome>";
+        m_what = QStringLiteral("the station list");
+        return;
     }
-    WebServiceListInputInfo* list = set.listInputs().at(int32_t(options.listKind));
-    const bool byIbgeCode = options.listKind == ListKind::States || options.listKind == ListKind::Cities;
-    return {list, options.parameters, byIbgeCode ? "CodigoIBGE" : "Codigo", list->displayTemplate(),
-            QStringLiteral("the list")};
+    for (const auto& [id, list] : set.listInputs()) {
+        const auto* filterList = dynamic_cast<const VezFilterList*>(list);
+        if (filterList && filterList->kind() == options.listKind)
+            m_info = list;
+    }
+    m_parameters = options.parameters;
+    // An entry's code is its first required field ("Codigo", or "CodigoIBGE" for places).
+    m_codeField = vezFilterListValues(options.listKind).requiredFields.front();
+    m_textTemplate = static_cast<WebServiceListInputInfo*>(m_info)->displayTemplate();
+    m_what = QStringLiteral("the list");
 }
 
-} // namespace
+void ListCommand::start() {
+    send();
+}
 
-void startListCommand(const Options& options, const WebServiceSet& set, RetryingRequester& requester) {
-    const Listing listing = listingFor(options, set);
-    const bool sent =
-        requester.request(listing.info, listing.parameters, [listing](WebServiceResponse& response) {
-            if (response.statusCode != 200) {
-                printError(QStringLiteral("cannot get %1: %2")
-                               .arg(listing.what, QString::fromStdString(response.failure.describe())));
-                QCoreApplication::exit(1);
-                return;
-            }
-            RecordList records;
-            if (!readAnswer(listing.info, response.body, records)) {
-                printError(QStringLiteral("cannot get %1: unreadable answer").arg(listing.what));
-                QCoreApplication::exit(1);
-                return;
-            }
-            for (const Record& record : records) {
-                std::string code;
-                std::string text;
-                findValue(record, listing.codeField, code);
-                expandRecordTemplate(listing.textTemplate, record, text);
-                printLine(stdout, printable(code) + QLatin1Char('\t') + printable(text));
-            }
-            QCoreApplication::exit(0);
-        });
-    if (!sent) {
-        printError(QStringLiteral("cannot build the address of %1").arg(listing.what));
+void ListCommand::send() {
+    ++m_tries;
+    m_response = WebServiceResponse();
+    if (!m_info || !m_requester.request(m_info, &m_response, this, &m_parameters)) {
+        printError(QStringLiteral("cannot build the address of %1").arg(m_what));
         QCoreApplication::exit(1);
     }
+}
+
+void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
+    if (response->statusCode != 200) {
+        const Failure failure = response->failure.failed() ? response->failure : Failure::http(response->statusCode);
+        if (m_retry.shouldRetry(failure, m_tries)) {
+            QTimer::singleShot(m_retry.pause(m_tries, failure), this, [this] { send(); });
+            return;
+        }
+        printError(QStringLiteral("cannot get %1: %2").arg(m_what, QString::fromStdString(failure.describe())));
+        QCoreApplication::exit(1);
+        return;
+    }
+    RecordList records;
+    if (!readAnswer(m_info, response->body, records)) {
+        printError(QStringLiteral("cannot get %1: unreadable answer").arg(m_what));
+        QCoreApplication::exit(1);
+        return;
+    }
+    for (const Record& record : records) {
+        std::string code;
+        std::string text;
+        findValue(record, m_codeField, code);
+        expandRecordTemplate(m_textTemplate, record, text);
+        printLine(stdout, printable(code) + QLatin1Char('\t') + printable(text));
+    }
+    QCoreApplication::exit(0);
 }

@@ -3,12 +3,35 @@
 #define ORVALIS_DOWNLOAD_LISTCOMMAND_H
 
 #include "CommandLine.h"
+#include "net/RetryPolicy.h"
+#include "net/WebServiceRequester.h"
 
-class RetryingRequester;
+#include <QObject>
+
 class WebServiceSet;
 
-// Sends the request and, once answered, prints the entries and ends the event loop with the exit
-// status: 0 when the list was printed, 1 when it could not be had.
-void startListCommand(const Options& options, const WebServiceSet& set, RetryingRequester& requester);
+class ListCommand : public QObject, private WebServiceRequestListener {
+public:
+    ListCommand(const Options& options, const WebServiceSet& set);
+
+    // Sends the request and, once answered, prints the entries and ends the event loop with the exit
+    // status: 0 when the list was printed, 1 when it could not be had.
+    void start();
+
+private:
+    void send();
+    void onRequestStarted(WebServiceInfo*) override {}
+    void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) override;
+
+    WebServiceInfo* m_info = nullptr;
+    ParameterMap m_parameters;
+    std::string m_codeField;
+    std::string m_textTemplate; // a display template over the entry's fields
+    QString m_what;             // for messages
+    RetryPolicy m_retry;
+    int m_tries = 0;
+    WebServiceResponse m_response;
+    WebServiceRequester m_requester;
+};
 
 #endif // ORVALIS_DOWNLOAD_LISTCOMMAND_H

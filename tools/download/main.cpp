@@ -1,8 +1,7 @@
 // orvalis-download: the wizard's downloads from the command line, for many stations and unattended runs.
 #include "CommandLine.h"
 #include "ListCommand.h"
-#include "RetryingRequester.h"
-#include "SeriesDownload.h"
+#include "SeriesCommand.h"
 #include "SeriesFilesCommand.h"
 #include "services/WebServiceSetVEZ.h"
 
@@ -33,15 +32,13 @@ int main(int argc, char* argv[]) {
         set = std::make_unique<WebServiceSetVEZFlow>(1);
     else
         set = std::make_unique<WebServiceSetVEZ>(0);
-    RetryingRequester requester(options.retries, options.timeoutMilliseconds);
-    SeriesDownload series(options, set->outputs().begin()->second, requester);
-
     // Started from the event loop, so that a run that ends at once can still end it.
-    QTimer::singleShot(0, &application, [&] {
-        if (options.command == Command::Series)
-            series.start();
-        else
-            startListCommand(options, *set, requester);
-    });
+    if (options.command == Command::Series) {
+        SeriesCommand series(options, set->outputs().begin()->second);
+        QTimer::singleShot(0, &series, &SeriesCommand::start);
+        return QCoreApplication::exec();
+    }
+    ListCommand list(options, *set);
+    QTimer::singleShot(0, &list, &ListCommand::start);
     return QCoreApplication::exec();
 }

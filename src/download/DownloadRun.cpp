@@ -1,0 +1,299 @@
+#include "download/DownloadRun.h"
+
+#include "download/SeriesFile.h"
+#include "model/WebServiceInfo.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// Answers handed to the workers and not yet read. Near a fast service answers arrive faster than
+// they are read: sending waits while they pass this, so a run of any length holds a bounded number.
+constexpr qint64 unreadBudget = qint64(64) * 1024 * 1024;
+
+// "MM/yyyy" to the month's first day; invalid for anything else.
+QDate monthStart(const std::string& text) {
+    return QDate::fromString(QString::fromStdString(text), QStringLiteral("MM/yyyy"));
+}
+
+} // namespace
+
+const char* StationOutcome::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Pending:
+        return "pending";
+    case Kind::Saved:
+        return "saved";
+    case Kind::NoData:
+        return "no data";
+    case Kind::Failed:
+        return "failed";
+    case Kind::Skipped:
+        return "skipped";
+    }
+    return "";
+}
+
+class DownloadRun::Listener : public WebServiceRequestListener {
+public:
+    explicit Listener(DownloadRun* run)
+        : m_run(run) {}
+    void onRequestStarted(WebServiceInfo*) override {}
+    void onRequestFinished(WebServiceInfo*, WebServiceResponse* response) override {
+        const auto found = m_run->m_responses.find(response);
+        if (found == m_run->m_responses.end())
+            return;
+        const int index = found->second;
+        m_run->m_responses.erase(found);
+        m_run->answered(index, response);
+    }
+
+private:
+    DownloadRun* m_run;
+};
+
+DownloadRun::DownloadRun(QObject* parent)
+    : QObject(parent)
+    , m_listener(std::make_unique<Listener>(this))
+    , m_stop(std::make_shared<std::atomic<bool>>(false)) {
+    // Parsing and writing only; more threads than cores would only share them.
+    m_workers.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+}
+
+DownloadRun::~DownloadRun() {
+    cancel();
+    m_workers.waitForDone();
+}
+
+std::pair<QDate, QDate> DownloadRun::requestedPeriod(const WebServiceOutputInfo* output,
+                                                     const ParameterMap& parameters) {
+    const std::vector<WebServiceInputField> fields = output->inputFields();
+    if (fields.empty())
+        return {};
+    std::string first;
+    std::string last;
+    findValue(parameters, fields.front().parameter, first);
+    findValue(parameters, fields.back().parameter, last);
+    const QDate start = monthStart(first);
+    const QDate end = monthStart(last);
+    if (!start.isValid() || !end.isValid() || end < start)
+        return {};
+    return {start, end.addMonths(1).addDays(-1)};
+}
+
+bool DownloadRun::add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters) {
+    DownloadItem item;
+    item.output = output;
+    item.station = station;
+    item.parameters = parameters;
+    for (const auto& [name, field] : output->stationParameters()) {
+        std::string value;
+        if (!findValue(station, field, value))
+            return false;
+        item.parameters[name] = value;
+    }
+    findValue(item.parameters, output->stationParameter(), item.code);
+    // A station ticked or named twice is still one file.
+    if (!m_keys.emplace(output, item.code).second)
+        return false;
+    std::tie(item.periodFirst, item.periodLast) = requestedPeriod(output, item.parameters);
+    m_items.push_back(std::move(item));
+    return true;
+}
+
+void DownloadRun::start(const QString& folder) {
+    if (m_running)
+        return;
+    m_folder = folder;
+    m_running = true;
+    m_requester = std::make_unique<WebServiceRequester>();
+    m_requester->setTransferTimeout(m_settings.transferTimeout);
+
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        DownloadItem& item = m_items[index];
+        if (!isUsableStationCode(item.code) || item.output->requestKind() != 1) {
+            settle(int(index), {StationOutcome::Kind::Failed, {}, 0, {}, {}, 0.0,
+                                Failure::of(FailureCause::UnusableCode), 0});
+        } else if (m_settings.skipExisting) {
+            const QString path = seriesFilePath(folder, item.code);
+            if (QFileInfo(path).isFile()) {
+                StationOutcome skipped;
+                skipped.kind = StationOutcome::Kind::Skipped;
+                skipped.path = path;
+                settle(int(index), skipped);
+            }
+        }
+        if (!m_running)
+            return;
+    }
+    if (m_items.empty()) {
+        m_running = false;
+        emit finished();
+        return;
+    }
+    sendMore();
+}
+
+void DownloadRun::cancel() {
+    if (!m_running)
+        return;
+    m_running = false;
+    m_cancelled = true;
+    *m_stop = true;
+    if (m_requester)
+        m_requester->cancelAll();
+    m_responses.clear();
+}
+
+// Six requests on the wire as long as the answers not yet read stay within the budget; retries whose
+// pause is over go before stations not asked yet.
+void DownloadRun::sendMore() {
+    while (m_running && m_inFlight < WebServiceRequester::MaxParallelRequests && m_unreadBytes < unreadBudget) {
+        int index = -1;
+        if (!m_retryQueue.empty()) {
+            index = m_retryQueue.front();
+            m_retryQueue.erase(m_retryQueue.begin());
+        } else {
+            while (m_nextToSend < m_items.size() &&
+                   m_items[m_nextToSend].outcome.kind != StationOutcome::Kind::Pending)
+                ++m_nextToSend;
+            if (m_nextToSend == m_items.size())
+                return;
+            index = int(m_nextToSend++);
+        }
+        send(index);
+    }
+}
+
+void DownloadRun::send(int index) {
+    DownloadItem& item = m_items[std::size_t(index)];
+    auto response = std::make_unique<WebServiceResponse>();
+    response->label = item.code;
+    ++item.outcome.tries;
+    ++m_inFlight;
+    WebServiceResponse* raw = response.release();
+    m_responses.emplace(raw, index);
+    if (!m_requester->request(item.output, raw, m_listener.get(), &item.parameters)) {
+        m_responses.erase(raw);
+        delete raw;
+        --m_inFlight;
+        StationOutcome failed = item.outcome;
+        failed.kind = StationOutcome::Kind::Failed;
+        failed.failure = Failure::of(FailureCause::UnusableCode);
+        settle(index, failed);
+    }
+}
+
+void DownloadRun::answered(int index, WebServiceResponse* raw) {
+    const std::unique_ptr<WebServiceResponse> response(raw);
+    --m_inFlight;
+    DownloadItem& item = m_items[std::size_t(index)];
+    const Failure failure = response->statusCode == 200 ? Failure() : response->failure;
+    if (failure.failed() || response->statusCode != 200) {
+        const Failure reason = failure.failed() ? failure : Failure::http(response->statusCode);
+        if (m_settings.retry.shouldRetry(reason, item.outcome.tries)) {
+            ++m_waiting;
+            QTimer::singleShot(m_settings.retry.pause(item.outcome.tries, reason), this, [this, index] {
+                --m_waiting;
+                if (!m_running)
+                    return;
+                m_retryQueue.push_back(index);
+                sendMore();
+            });
+        } else {
+            StationOutcome failed = item.outcome;
+            failed.kind = StationOutcome::Kind::Failed;
+            failed.failure = reason;
+            settle(index, failed);
+        }
+        sendMore();
+        return;
+    }
+    readAndWrite(index, std::move(response->body));
+    sendMore();
+}
+
+// Parsing, building the series and writing go to a worker; the result comes back as an event.
+void DownloadRun::readAndWrite(int index, std::string body) {
+    const DownloadItem& item = m_items[std::size_t(index)];
+    const qint64 size = qint64(body.size());
+    m_unreadBytes += size;
+    m_workers.start([this, index, size, body = std::move(body), output = item.output, code = item.code,
+                     folder = m_folder, first = item.periodFirst, last = item.periodLast,
+                     outcome = item.outcome, stop = m_stop]() mutable {
+        StationOutcome result = outcome;
+        if (!*stop) {
+            try {
+                RecordList records;
+                const bool whole = readAnswer(output, body, records);
+                std::string().swap(body);
+                const std::unique_ptr<DateSeries> series(whole ? output->parseSeries(records) : nullptr);
+                if (!whole) {
+                    result.kind = StationOutcome::Kind::Failed;
+                    result.failure = Failure::of(FailureCause::Unreadable);
+                } else if (!series) {
+                    result.kind = StationOutcome::Kind::NoData;
+                } else {
+                    const std::map<QDate, double> values = series->values();
+                    for (const auto& entry : values) {
+                        if (first.isValid() && (entry.first < first || entry.first > last))
+                            continue;
+                        if (!result.first.isValid())
+                            result.first = entry.first;
+                        result.last = entry.first;
+                        ++result.daysWithValue;
+                    }
+                    if (first.isValid()) {
+                        const qint64 requested = first.daysTo(last) + 1;
+                        result.missingShare = double(requested - result.daysWithValue) / double(requested);
+                    }
+                    QString reason;
+                    const QString path = seriesFilePath(folder, code);
+                    if (*stop) {
+                        result.kind = StationOutcome::Kind::Pending;
+                    } else if (writeSeriesFile({series.get(), code}, folder, &reason)) {
+                        result.kind = StationOutcome::Kind::Saved;
+                        result.path = path;
+                    } else {
+                        result.kind = StationOutcome::Kind::Failed;
+                        result.failure = Failure::of(FailureCause::CannotWrite,
+                                                     (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason)
+                                                         .toStdString());
+                    }
+                }
+            } catch (const std::bad_alloc&) {
+                result.kind = StationOutcome::Kind::Failed;
+                result.failure = Failure::of(FailureCause::TooLarge);
+            } catch (...) {
+                result.kind = StationOutcome::Kind::Failed;
+                result.failure = Failure::of(FailureCause::Unreadable);
+            }
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, index, size, result] {
+                m_unreadBytes -= size;
+                if (m_running && result.kind != StationOutcome::Kind::Pending)
+                    settle(index, result);
+                sendMore();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DownloadRun::settle(int index, StationOutcome outcome) {
+    m_items[std::size_t(index)].outcome = std::move(outcome);
+    ++m_settled;
+    const bool last = m_settled == int(m_items.size());
+    if (last)
+        m_running = false;
+    emit stationSettled(index);
+    emit progressed(m_settled, int(m_items.size()));
+    if (last)
+        emit finished();
+}

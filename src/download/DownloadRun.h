@@ -1,0 +1,127 @@
+// One download of series files: a list of stations for one or more outputs, a month range and a
+// folder. The services step and orvalis-download both run their downloads through it.
+#ifndef ORVALIS_DOWNLOADRUN_H
+#define ORVALIS_DOWNLOADRUN_H
+
+#include "net/Failure.h"
+#include "net/Record.h"
+#include "net/RetryPolicy.h"
+#include "net/WebServiceRequester.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class WebServiceOutputInfo;
+
+// What became of one station and output.
+struct StationOutcome {
+    enum class Kind { Pending, Saved, NoData, Failed, Skipped };
+
+    Kind kind = Kind::Pending;
+    QString path;        // saved, or skipped because it was there already
+    int daysWithValue = 0;
+    QDate first;         // first and last day with a value
+    QDate last;
+    double missingShare = 0.0; // of the requested days, those without a value (0 to 1)
+    Failure failure;     // failed
+    int tries = 0;       // requests sent
+
+    // "saved", "no data", "failed", "skipped"; for reports and logs.
+    static const char* kindName(Kind kind);
+};
+
+// One station of one output, as asked for.
+struct DownloadItem {
+    WebServiceOutputInfo* output = nullptr;
+    std::string code; // the value of the output's station parameter: names the file
+    Record station;   // the station record it came from
+    ParameterMap parameters;
+    QDate periodFirst; // the requested days
+    QDate periodLast;
+    StationOutcome outcome;
+};
+
+class DownloadRun : public QObject {
+    Q_OBJECT
+
+public:
+    struct Settings {
+        RetryPolicy retry;
+        int transferTimeout = WebServiceRequester::DefaultTransferTimeout; // ms
+        bool skipExisting = false; // a station whose file exists is not asked for
+    };
+
+    explicit DownloadRun(QObject* parent = nullptr);
+    ~DownloadRun() override;
+
+    void setSettings(const Settings& settings) { m_settings = settings; }
+    const Settings& settings() const { return m_settings; }
+
+    // Adds a request of the output for the station: the output's station parameters are taken from
+    // the record's fields, the rest (the months) from the map. False, and nothing added, when the
+    // record lacks a field or the (output, code) pair is in the run already.
+    bool add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters);
+
+    // Sends everything added into the folder. Outcomes are reported through stationSettled, on the
+    // thread that called start; finished follows the last one (at once for an empty run).
+    void start(const QString& folder);
+    // Stops sending and forgets what is on the wire; a file being written is either completed or not
+    // left at all. Stations not settled stay Pending; no signal follows.
+    void cancel();
+
+    bool isRunning() const { return m_running; }
+    bool wasCancelled() const { return m_cancelled; }
+    const std::vector<DownloadItem>& items() const { return m_items; }
+    int settledCount() const { return m_settled; }
+    QString folder() const { return m_folder; }
+
+    // The requested days of an output's month fields ("MM/yyyy" from the first to the last field).
+    static std::pair<QDate, QDate> requestedPeriod(const WebServiceOutputInfo* output,
+                                                   const ParameterMap& parameters);
+
+signals:
+    void stationSettled(int index);
+    void progressed(int settled, int total);
+    void finished();
+
+private:
+    class Listener;
+    struct Result;
+
+    void sendMore();
+    void send(int index);
+    void answered(int index, WebServiceResponse* response);
+    void readAndWrite(int index, std::string body);
+    void settle(int index, StationOutcome outcome);
+
+    Settings m_settings;
+    std::vector<DownloadItem> m_items;
+    std::set<std::pair<WebServiceOutputInfo*, std::string>> m_keys;
+    QString m_folder;
+    bool m_running = false;
+    bool m_cancelled = false;
+    int m_settled = 0;
+    std::size_t m_nextToSend = 0;
+    std::vector<int> m_retryQueue; // items whose pause is over, sent before new ones
+    int m_inFlight = 0;            // requests on the wire
+    int m_waiting = 0;             // retries waiting for their pause
+    qint64 m_unreadBytes = 0;      // answers handed to a worker and not yet read
+    std::map<WebServiceResponse*, int> m_responses;
+    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<WebServiceRequester> m_requester;
+    std::shared_ptr<std::atomic<bool>> m_stop; // seen by the workers
+    QThreadPool m_workers; // last: waits for running jobs before the rest goes
+};
+
+#endif // ORVALIS_DOWNLOADRUN_H
