@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The working directory first; then, so that an installed program started from anywhere finds its
-// files, the executable's folder and the installed data folder.
+// files, the executable's folder, the data folder beside it ("../share/orvalis", whatever the prefix)
+// and the data folder of the configured prefix.
 QStringList dataSearchFolders();
 
 #endif // ORVALIS_DATAFOLDERS_H

@@ -44,6 +44,7 @@ bool readFault(const QString& text, DemoFault& fault, QString& rest) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvalis-demo-service"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVALIS_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Stand-in hydrological web service on 127.0.0.1: answers the operations under "
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
         "has a "
         "name that needs XML escaping."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one (default 8089)."),
          QStringLiteral("port"), QStringLiteral("8089")},

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerates the built-in images and the sets' picture.
-# Needs ImageMagick (convert) and the Tango icon theme (Debian packages imagemagick, tango-icon-theme).
+# Needs ImageMagick (convert), rsvg-convert and the Tango icon theme (Debian packages imagemagick,
+# librsvg2-bin, tango-icon-theme).
 # The Tango icons are in the public domain; everything else is drawn here. See ../LICENSES.md.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,3 +75,11 @@ convert -size 512x512 gradient:'#8fa9c0-#e3ecf3' \
     -draw "line 296,422 316,422 line 358,422 380,422 line 120,470 190,470 line 240,490 300,490 line 380,480 430,480" \
     -resize 256x256 -strip -quality 90 "$tmp/icon.jpg"
 mv "$tmp/icon.jpg" "$here/set/image/icon.jpg"
+
+# The program's icon: drawn by hand as SVG, rendered in the sizes desktops pick from.
+# Needs rsvg-convert (Debian package librsvg2-bin).
+icons="$here/desktop/icons/hicolor"
+for size in 16 32 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" "$icons/scalable/apps/org.orvalis.Orvalis.svg" -o "$tmp/icon.png"
+    mv "$tmp/icon.png" "$icons/${size}x$size/apps/org.orvalis.Orvalis.png"
+done
