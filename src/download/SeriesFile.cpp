@@ -3,8 +3,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
+
+#include <unistd.h>
 
 bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
@@ -54,19 +58,33 @@ QByteArray seriesFileContent(const DateSeries& series) {
     return content;
 }
 
+namespace {
+
+// The system's words, as a clause after "cannot write PATH: ".
+QString reasonClause(QString text) {
+    if (!text.isEmpty())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+// QSaveFile's own words for a file it won't open ("existing file ... is not writable") hide why:
+// the system says it for the file, or else for its folder.
+QString openFailure(const QString& path, const QSaveFile& file) {
+    const QFileInfo info(path);
+    for (const QString& candidate : {path, info.absolutePath()}) {
+        if ((candidate == path && !info.exists()) || ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
+            continue;
+        return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return reasonClause(file.errorString());
+}
+
+} // namespace
+
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason) {
     const QString path = seriesFilePath(folder, downloaded.stationCode);
     if (path.isEmpty() || !downloaded.series)
         return false;
-    const auto fail = [reason](const QFileDevice& file) {
-        if (reason) {
-            // The system's words, as a clause after "cannot write PATH: ".
-            *reason = file.errorString();
-            if (!reason->isEmpty())
-                (*reason)[0] = reason->at(0).toLower();
-        }
-        return false;
-    };
     // A folder where the file should go would only show as a failed rename, with no words.
     if (QFileInfo(path).isDir()) {
         if (reason)
@@ -77,11 +95,26 @@ bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, 
     QSaveFile file(path);
     // Unbuffered, so that a short write (full disk) shows in write()'s result: commit() does not
     // report an error met while flushing its buffer.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (reason)
+            *reason = openFailure(path, file);
+        return false;
+    }
     const QByteArray content = seriesFileContent(*downloaded.series);
-    // An unfinished QSaveFile removes its temporary file and leaves the old file alone.
-    if (file.write(content) != content.size())
-        return fail(file);
-    return file.commit() || fail(file);
+    // An unfinished QSaveFile removes its temporary file and leaves the old file alone. A short write
+    // says nothing; the next one gives the system's reason (a full disk).
+    for (qint64 written = 0; written < content.size();) {
+        const qint64 count = file.write(content.constData() + written, content.size() - written);
+        if (count <= 0) {
+            if (reason)
+                *reason = reasonClause(file.errorString());
+            return false;
+        }
+        written += count;
+    }
+    if (file.commit())
+        return true;
+    if (reason)
+        *reason = reasonClause(file.errorString());
+    return false;
 }

@@ -2,12 +2,14 @@
 #include "DemoService.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -82,6 +84,9 @@ private slots:
     void retries();
     void codesFromStdin();
     void folderCannotBeMade();
+    void skipExistingAndReport();
+    void signalStopsRun_data();
+    void signalStopsRun();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
@@ -322,6 +327,84 @@ void DownloadTest::folderCannotBeMade() {
     QVERIFY(result.out.isEmpty());
     QCOMPARE(result.err, QStringList{QStringLiteral("orvalis-download: cannot create the folder ") + folder});
     QVERIFY(m_service.receivedRequests().empty());
+}
+
+// An interrupted bulk job resumes: what is there is not asked for again, and a report tells the rest.
+void DownloadTest::skipExistingAndReport() {
+    QFile old(file(QStringLiteral("1000001")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("earlier download\r\n");
+    old.close();
+    faults(DemoFault::Http500, {"1000003"});
+    faults(DemoFault::Empty, {"1000004"});
+    const QString report = m_folder->path() + QStringLiteral("/report.csv");
+
+    const Run result = run({QStringLiteral("series"), QStringLiteral("--from"), fromMonth, QStringLiteral("--to"),
+                            toMonth, QStringLiteral("-o"), m_folder->path(), QStringLiteral("--retries"),
+                            QStringLiteral("0"), QStringLiteral("--skip-existing"), QStringLiteral("--report"),
+                            report, QStringLiteral("1000001"), QStringLiteral("1000002"), QStringLiteral("1000003"),
+                            QStringLiteral("1000004")});
+
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QStringList{file(QStringLiteral("1000002"))});
+    QCOMPARE(result.err, QStringList({QStringLiteral("1000003: failed: HTTP 500"), QStringLiteral("1000004: no data"),
+                                      QStringLiteral("written: 1, skipped: 1, no data: 1, failed: 1")}));
+    QCOMPARE(requestsFor("1000001"), 0);
+    QCOMPARE(readFile(file(QStringLiteral("1000001"))), QByteArray("earlier download\r\n"));
+
+    const std::map<QDate, double> values = m_service.expectedDailyValues("1000002", DemoSeriesKind::Rainfall,
+                                                                         fromMonth, toMonth);
+    const QString share = QString::number(double(731 - int(values.size())) / 731.0, 'f', 4);
+    QCOMPARE(lines(readFile(report)),
+             QStringList({QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share"),
+                          QStringLiteral("1000001,skipped,,0,,,,"),
+                          QStringLiteral("1000002,saved,,1,%1,%2,%3,%4")
+                              .arg(values.size())
+                              .arg(values.begin()->first.toString(Qt::ISODate),
+                                   values.rbegin()->first.toString(Qt::ISODate), share),
+                          QStringLiteral("1000003,failed,HTTP 500,1,,,,"), QStringLiteral("1000004,no data,,1,,,,")}));
+}
+
+void DownloadTest::signalStopsRun_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("SIGINT");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
+}
+
+// Stopped mid-run: out within two seconds, the summary so far, only whole files left.
+void DownloadTest::signalStopsRun() {
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    QStringList codes;
+    for (int i = 0; i < 40; ++i) {
+        const std::string code = std::to_string(1000200 + i);
+        if (i >= 3)
+            faults(DemoFault::Stall, {code});
+        codes << QString::fromStdString(code);
+    }
+    QProcess process;
+    process.start(m_tool, QStringList{QStringLiteral("--service"), QString::fromStdString(m_service.baseUrl()),
+                                      QStringLiteral("series"), QStringLiteral("--from"), fromMonth,
+                                      QStringLiteral("--to"), toMonth, QStringLiteral("-o"), m_folder->path()} +
+                              codes);
+    QVERIFY(process.waitForStarted(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(int(QDir(m_folder->path()).entryList(QDir::Files).size()), 3, 10000);
+    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(5000));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 128 + signal);
+    const QStringList err = lines(process.readAllStandardError());
+    QVERIFY(err.contains(QStringLiteral("written: 3, no data: 0, failed: 0, not done: 37")));
+    QCOMPARE(err.last(), QStringLiteral("orvalis-download: stopped by ") + name);
+    QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 3);
+    for (const QString& code : codes.mid(0, 3))
+        QCOMPARE(readFile(file(code)), expected(code.toStdString()));
 }
 
 void DownloadTest::usageErrors_data() {

@@ -32,7 +32,7 @@ const std::pair<DemoFault, const char*> kFaultNames[] = {
     {DemoFault::Stall, "stall"},         {DemoFault::Truncated, "truncated"},
     {DemoFault::Malformed, "malformed"}, {DemoFault::MissingFields, "missing-fields"},
     {DemoFault::Empty, "empty"},         {DemoFault::Transient, "transient"},
-    {DemoFault::NoValues, "no-values"},
+    {DemoFault::NoValues, "no-values"},  {DemoFault::Busy, "busy"},
 };
 
 // The parameters each operation needs; ASP.NET refuses a request without one of them.
@@ -120,6 +120,7 @@ struct Answer {
     std::size_t sendBytes = 0; // less than the body: the connection closes after these bytes
     bool stall = false;
     std::string location;
+    std::string retryAfter;
 };
 
 Answer textAnswer(int status, const char* type, std::string text) {
@@ -326,10 +327,15 @@ Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
         fault = DemoFault::None;
         return serverError(error);
     }
-    if (fault == DemoFault::Transient) {
+    if (fault == DemoFault::Transient || fault == DemoFault::Busy) {
         std::lock_guard<std::mutex> lock(mutex);
         if (transientCounts[faultKey]++ < options.transientFailures) {
-            return serverError("The data source is busy; try again.");
+            Answer busy = serverError("The data source is busy; try again.");
+            if (fault == DemoFault::Busy) {
+                busy.status = 503;
+                busy.retryAfter = "1";
+            }
+            return busy;
         }
     }
     switch (fault) {
@@ -380,6 +386,9 @@ void DemoService::Impl::send(httplib::Response& res, const Answer& answer) {
     res.status = answer.status;
     if (!answer.location.empty()) {
         res.set_header("Location", answer.location);
+    }
+    if (!answer.retryAfter.empty()) {
+        res.set_header("Retry-After", answer.retryAfter);
     }
     res.set_header("Cache-Control", "private, max-age=0");
     // A content provider with a known length: sent as it is, never compressed on the way.

@@ -47,7 +47,8 @@ enum class DemoFault {
     MissingFields,
     Empty,
     Transient,
-    NoValues
+    NoValues,
+    Busy // 503 with "Retry-After: 1" for the first requests, as Transient counts them
 };
 
 std::optional<DemoFault> demoFaultFromName(const std::string& name);

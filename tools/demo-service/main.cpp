@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
         "data.\n"
         "Fault kinds: 500, 404, redirect, reset, stall, truncated, malformed, missing-fields, empty, "
         "transient, "
-        "no-values. A fault key is a station code (Chuvas/Vazoes by iEstacao) or op:<Operation>.\n"
+        "no-values, busy (503 with Retry-After: 1, counted as transient). A fault key is a station code (Chuvas/Vazoes by iEstacao) or op:<Operation>.\n"
         "Fixture stations: 99999901 (rainfall) and 99999902 (flow) have rows without day values; 99999903 "
         "has a "
         "name that needs XML escaping."));

@@ -1,0 +1,319 @@
+// The download run without widgets, against the stand-in service and its faults.
+#include "download/DownloadRun.h"
+#include "download/SeriesFile.h"
+#include "model/DateSeries.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QString fromMonth = QStringLiteral("01/2019");
+const QString toMonth = QStringLiteral("12/2020");
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+DemoServiceOptions serviceOptions() {
+    DemoServiceOptions options;
+    options.stations = 40;
+    options.years = 3;
+    options.lastMonthIndex = 2020 * 12 + 11;
+    options.transientFailures = 2;
+    options.stallSeconds = 10;
+    return options;
+}
+
+// A small file system of our own, for a full disk or a read-only folder; root only.
+class Mount {
+public:
+    explicit Mount(const QString& path, const QString& options)
+        : m_path(path) {
+        m_mounted = ::geteuid() == 0 &&
+                    QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                QStringLiteral("-o"), options,
+                                                                QStringLiteral("tmpfs"), path}) == 0;
+    }
+    ~Mount() {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    bool remountReadOnly() {
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-o"), QStringLiteral("remount,ro"), m_path}) == 0;
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestDownloadRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void outcomesByFault();
+    void retryAfterIsHonoured();
+    void cancelLeavesOnlyWholeFiles();
+    void cannotWrite_data();
+    void cannotWrite();
+    void skipExisting();
+
+private:
+    void addStation(DownloadRun& run, const std::string& code);
+    bool runToEnd(DownloadRun& run, int timeoutMs = 30000);
+    QByteArray expected(const std::string& code) const {
+        const std::map<QDate, double> values =
+            m_service->expectedDailyValues(QString::fromStdString(code), DemoSeriesKind::Rainfall, fromMonth, toMonth);
+        DateSeries series(Day);
+        for (const auto& [date, value] : values)
+            series.addValue(date, value);
+        return seriesFileContent(series);
+    }
+
+    std::unique_ptr<TestService> m_service;
+    WebServiceSetVEZ m_set{0};
+    WebServiceOutputInfo* m_output = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestDownloadRun::initTestCase() {
+    m_service = std::make_unique<TestService>(serviceOptions());
+    QVERIFY(m_service->start());
+    m_output = m_set.outputs().begin()->second;
+}
+
+void TestDownloadRun::init() {
+    m_service->service().clearFaults();
+    m_service->clearRequests();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestDownloadRun::addStation(DownloadRun& run, const std::string& code) {
+    run.add(m_output, Record{{"Codigo", code}},
+            {{"strDataInicial", fromMonth.toStdString()}, {"strDataFinal", toMonth.toStdString()}});
+}
+
+bool TestDownloadRun::runToEnd(DownloadRun& run, int timeoutMs) {
+    QSignalSpy finished(&run, &DownloadRun::finished);
+    run.start(m_folder->path());
+    return !finished.isEmpty() || finished.wait(timeoutMs);
+}
+
+// One run with a station per fault: every cause, the tries it took and what is left on disk.
+void TestDownloadRun::outcomesByFault() {
+    using Kind = StationOutcome::Kind;
+    struct Case {
+        const char* code;
+        DemoFault fault;
+        Kind kind;
+        FailureCause cause;
+        int tries;
+    };
+    const Case cases[] = {
+        {"1000001", DemoFault::None, Kind::Saved, FailureCause::None, 1},
+        {"1000002", DemoFault::Http500, Kind::Failed, FailureCause::HttpStatus, 2},
+        {"1000003", DemoFault::Http404, Kind::Failed, FailureCause::HttpStatus, 1},
+        {"1000004", DemoFault::Redirect, Kind::Failed, FailureCause::HttpStatus, 1},
+        {"1000005", DemoFault::Reset, Kind::Failed, FailureCause::Network, 2},
+        {"1000006", DemoFault::Stall, Kind::Failed, FailureCause::Timeout, 2},
+        {"1000007", DemoFault::Truncated, Kind::Failed, FailureCause::Unreadable, 1},
+        {"1000008", DemoFault::Malformed, Kind::Failed, FailureCause::Unreadable, 1},
+        {"1000009", DemoFault::Empty, Kind::NoData, FailureCause::None, 1},
+        {"1000010", DemoFault::NoValues, Kind::NoData, FailureCause::None, 1},
+        {"1000011", DemoFault::Transient, Kind::Failed, FailureCause::HttpStatus, 2},
+        {"../evil", DemoFault::None, Kind::Failed, FailureCause::UnusableCode, 0},
+    };
+    DownloadRun run;
+    DownloadRun::Settings settings;
+    settings.retry.retries = 1;
+    settings.retry.firstPause = 20;
+    settings.transferTimeout = 500;
+    run.setSettings(settings);
+    for (const Case& c : cases) {
+        m_service->service().setFault(c.code, c.fault);
+        addStation(run, c.code);
+    }
+    addStation(run, "1000001"); // twice: asked for once
+    QCOMPARE(run.items().size(), std::size(cases));
+    QSignalSpy settled(&run, &DownloadRun::stationSettled);
+    QVERIFY(runToEnd(run));
+    QCOMPARE(settled.size(), int(std::size(cases)));
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const StationOutcome& outcome = run.items()[i].outcome;
+        const QByteArray row = QByteArray(c.code) + ": " + QByteArray::fromStdString(outcome.failure.describe()) +
+                               ", tries " + QByteArray::number(outcome.tries);
+        QVERIFY2(outcome.kind == c.kind, row.constData());
+        QVERIFY2(outcome.failure.cause == c.cause, row.constData());
+        QVERIFY2(outcome.tries == c.tries, row.constData());
+        const QString path = m_folder->path() + QLatin1Char('/') + QLatin1String(c.code) + QStringLiteral(".srs");
+        QCOMPARE(QFile::exists(path), c.kind == Kind::Saved);
+    }
+    // The figures of a saved station: two whole years asked for, and the file byte for byte.
+    const StationOutcome& saved = run.items()[0].outcome;
+    const std::map<QDate, double> values =
+        m_service->expectedDailyValues(QStringLiteral("1000001"), DemoSeriesKind::Rainfall, fromMonth, toMonth);
+    QCOMPARE(saved.path, m_folder->path() + QStringLiteral("/1000001.srs"));
+    QCOMPARE(saved.daysWithValue, int(values.size()));
+    QCOMPARE(saved.first, values.begin()->first);
+    QCOMPARE(saved.last, values.rbegin()->first);
+    QCOMPARE(saved.missingShare, double(731 - int(values.size())) / 731.0);
+    QCOMPARE(readFile(saved.path), expected("1000001"));
+    QCOMPARE(run.items()[1].outcome.failure.httpStatus, 500);
+    QCOMPARE(run.items()[3].outcome.failure.httpStatus, 302);
+
+    // Transient failures become files when retries are left.
+    DownloadRun again;
+    settings.retry.retries = 2;
+    again.setSettings(settings);
+    addStation(again, "1000011");
+    m_service->service().setFault("1000012", DemoFault::Transient);
+    addStation(again, "1000012");
+    QVERIFY(runToEnd(again));
+    for (const DownloadItem& item : again.items()) {
+        QCOMPARE(item.outcome.kind, Kind::Saved);
+        QCOMPARE(readFile(item.outcome.path), expected(item.code));
+    }
+    QCOMPARE(again.items()[1].outcome.tries, 3);
+}
+
+void TestDownloadRun::retryAfterIsHonoured() {
+    m_service->service().setFault("1000021", DemoFault::Busy);
+    DownloadRun run;
+    DownloadRun::Settings settings;
+    settings.retry.firstPause = 1; // alone, two retries would be over in milliseconds
+    run.setSettings(settings);
+    addStation(run, "1000021");
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runToEnd(run));
+    QCOMPARE(run.items()[0].outcome.kind, StationOutcome::Kind::Saved);
+    QCOMPARE(run.items()[0].outcome.tries, 3);
+    QVERIFY2(clock.elapsed() >= 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// Cancelled with answers on the wire and in the workers: the files there are whole, nothing else.
+void TestDownloadRun::cancelLeavesOnlyWholeFiles() {
+    DemoServiceOptions options = serviceOptions();
+    options.latencyMs = 50;
+    TestService slow(options);
+    QVERIFY(slow.start());
+    DownloadRun run;
+    for (int i = 0; i < 60; ++i)
+        addStation(run, std::to_string(1000100 + i));
+    QSignalSpy settled(&run, &DownloadRun::stationSettled);
+    run.start(m_folder->path());
+    QVERIFY(settled.wait(10000));
+    run.cancel();
+    QVERIFY(!run.isRunning());
+    const int settledAtCancel = settled.size();
+    QTest::qWait(500);
+    QCOMPARE(settled.size(), settledAtCancel);
+
+    const QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(!names.isEmpty());
+    QVERIFY(names.size() < 60);
+    for (const QString& name : names) {
+        QVERIFY2(name.endsWith(QLatin1String(".srs")), qPrintable(name));
+        QCOMPARE(readFile(m_folder->filePath(name)), expected(name.chopped(4).toStdString()));
+    }
+}
+
+void TestDownloadRun::cannotWrite_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder is a file") << QStringLiteral("file") << QStringLiteral("not a directory");
+    QTest::newRow("a folder in the way") << QStringLiteral("folder") << QStringLiteral("in the way");
+    QTest::newRow("read-only file system") << QStringLiteral("read-only") << QStringLiteral("read-only");
+    QTest::newRow("full disk") << QStringLiteral("full") << QStringLiteral("no space left on device");
+}
+
+// The station fails with the system's reason, and an earlier file of that name is left alone.
+void TestDownloadRun::cannotWrite() {
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+    QString folder = m_folder->path() + QStringLiteral("/out");
+    const QByteArray earlier = "earlier download\r\n";
+    std::unique_ptr<Mount> mount;
+    QVERIFY(QDir().mkpath(folder));
+    if (setup == QLatin1String("file")) {
+        folder = m_folder->path() + QStringLiteral("/plain");
+        writeFile(folder, "not a folder");
+    } else if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/1000031.srs")));
+    } else {
+        const QString size = setup == QLatin1String("full") ? QStringLiteral("size=16k") : QStringLiteral("size=1m");
+        mount = std::make_unique<Mount>(folder, size);
+        if (!mount->mounted())
+            QSKIP("mounting a small file system needs root");
+        writeFile(folder + QStringLiteral("/1000031.srs"), earlier);
+        if (setup == QLatin1String("read-only"))
+            QVERIFY(mount->remountReadOnly());
+        else
+            writeFile(folder + QStringLiteral("/filler"), QByteArray(8 * 1024, 'x'));
+    }
+
+    DownloadRun run;
+    addStation(run, "1000031");
+    QSignalSpy finished(&run, &DownloadRun::finished);
+    run.start(folder);
+    QVERIFY(finished.wait(10000));
+    const StationOutcome& outcome = run.items()[0].outcome;
+    QCOMPARE(outcome.kind, StationOutcome::Kind::Failed);
+    QCOMPARE(outcome.failure.cause, FailureCause::CannotWrite);
+    const QString words = QString::fromStdString(outcome.failure.describe());
+    QVERIFY2(words.startsWith(QStringLiteral("cannot write ") + folder + QStringLiteral("/1000031.srs: ")),
+             qPrintable(words));
+    QVERIFY2(words.contains(reason, Qt::CaseInsensitive), qPrintable(words));
+    if (mount) {
+        QCOMPARE(readFile(folder + QStringLiteral("/1000031.srs")), earlier);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, QStringList({QStringLiteral("1000031.srs"), QStringLiteral("filler")}).mid(
+                           0, setup == QLatin1String("full") ? 2 : 1));
+    }
+}
+
+void TestDownloadRun::skipExisting() {
+    writeFile(m_folder->filePath(QStringLiteral("1000041.srs")), "kept\r\n");
+    DownloadRun run;
+    DownloadRun::Settings settings;
+    settings.skipExisting = true;
+    run.setSettings(settings);
+    addStation(run, "1000041");
+    addStation(run, "1000042");
+    QVERIFY(runToEnd(run));
+    QCOMPARE(run.items()[0].outcome.kind, StationOutcome::Kind::Skipped);
+    QCOMPARE(run.items()[0].outcome.tries, 0);
+    QCOMPARE(run.items()[1].outcome.kind, StationOutcome::Kind::Saved);
+    QCOMPARE(readFile(m_folder->filePath(QStringLiteral("1000041.srs"))), QByteArray("kept\r\n"));
+    QCOMPARE(int(m_service->requests().size()), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDownloadRun)
+#include "tst_downloadrun.moc"
