@@ -6,3 +6,18 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Starts the stand-in in the background with these arguments on a free port; sets $service_pid and
+# $url. A service started before is stopped first.
+start_stand_in() {
+    [ -n "$service_pid" ] && { kill "$service_pid"; wait "$service_pid" 2>/dev/null || true; }
+    "$service" --port 0 --quiet "$@" > "$work/service.out" 2>&1 &
+    service_pid=$!
+    for _ in $(seq 100); do
+        url=$(awk '/^listening on/ {print $3}' "$work/service.out")
+        [ -n "$url" ] && return
+        sleep 0.1
+    done
+    echo "the stand-in service did not start" >&2
+    exit 1
+}

@@ -31,17 +31,7 @@ from="01/$((last_year - years + 1))"
 to="12/$last_year"
 
 start_service() { # latency in ms
-    [ -n "$service_pid" ] && { kill "$service_pid"; wait "$service_pid" 2>/dev/null || true; }
-    "$service" --port 0 --quiet --stations $((stations * 2)) --years "$years" --last-month "$to" \
-        --latency "$1" > "$work/service.out" 2>&1 &
-    service_pid=$!
-    for _ in $(seq 100); do
-        url=$(awk '/^listening on/ {print $3}' "$work/service.out")
-        [ -n "$url" ] && return
-        sleep 0.1
-    done
-    echo "the stand-in service did not start" >&2
-    exit 1
+    start_stand_in --stations $((stations * 2)) --years "$years" --last-month "$to" --latency "$1"
 }
 
 # Wall seconds, peak resident kilobytes and CPU seconds (user + system) of a command, in $wall,

@@ -19,16 +19,7 @@ from="01/$((2024 - years + 1))"
 to="12/2024"
 
 start_service() { # extra arguments
-    [ -n "$service_pid" ] && { kill "$service_pid"; wait "$service_pid" 2>/dev/null || true; }
-    "$service" --port 0 --quiet --stations 200 --years "$years" --last-month "$to" "$@" > "$work/service.out" 2>&1 &
-    service_pid=$!
-    for _ in $(seq 100); do
-        url=$(awk '/^listening on/ {print $3}' "$work/service.out")
-        [ -n "$url" ] && return
-        sleep 0.1
-    done
-    echo "the stand-in service did not start" >&2
-    exit 1
+    start_stand_in --stations 200 --years "$years" --last-month "$to" "$@"
 }
 
 # Any code has a series at the stand-in; these are made up, one per line.
@@ -42,7 +33,7 @@ start_service --fault-share transient=5 --fault-share busy=2 --fault-share reset
 /usr/bin/time -f "%e %M" -o "$work/time.txt" \
     "$tool" --service "$url" series --from "$from" --to "$to" --output "$work/faulty" \
     --report "$work/report.csv" - < "$work/codes" > /dev/null 2> "$work/stderr.txt" || true
-read -r wall peak < "$work/time.txt"
+read -r wall peak < <(tail -n 1 "$work/time.txt")
 
 summary=$(grep '^written:' "$work/stderr.txt")
 echo "faulty run: ${wall} s, peak $((peak / 1024)) MiB; $summary"
