@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>SeriesViewWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation>PushButton</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+</context>
+<context>
     <name>ServicesWidget</name>
     <message>
         <source>Form</source>
@@ -426,6 +445,166 @@
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_RAINFALL</source>
+        <translation>Niederschlag</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_FLOW</source>
+        <translation>Abfluss</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_LABEL</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_WHOLE_SERIES</source>
+        <translation>Ganze Reihe</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_PLOT</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_VALUES</source>
+        <translation>Werte exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_COPY_TABLE</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HINT</source>
+        <translation>Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganze Reihe</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NO_VALUE</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_LABEL</source>
+        <translation>Tage mit Wert je Jahr</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_TOOLTIP</source>
+        <translation>%1: %2 % der Tage mit Wert (%3 von %4)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SUMMARY_TITLE</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIRST_DAY</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LAST_DAY</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_WITH_VALUE</source>
+        <translation>Tage mit Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_OF</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MISSING</source>
+        <translation>Tage ohne Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MAXIMUM</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_VALUE_ON_DATE</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_YEAR</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_DAYS</source>
+        <translation>Tage mit Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MISSING</source>
+        <translation>Ohne Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_TOTAL</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MEAN</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MINIMUM</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MAXIMUM</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_PLOT_DIALOG</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_VALUES_DIALOG</source>
+        <translation>Werte exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_PNG</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_SVG</source>
+        <translation>SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_CSV</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SAVED</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NOT_SAVED</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_TABLE_COPIED</source>
+        <translation>Tabelle in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_CANNOT_OPEN</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_TOO_LARGE</source>
+        <translation>%1 ist zu groß für eine Reihendatei</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_DATE</source>
+        <translation>%1, Zeile %2: beginnt nicht mit einem Datum TT/MM/JJJJ</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_VALUE</source>
+        <translation>%1, Zeile %2: der Wert fehlt oder ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_DUPLICATE_DATE</source>
+        <translation>%1, Zeile %2: dasselbe Datum wie Zeile %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_NO_VALUES</source>
+        <translation>%1 enthält keine datierten Werte</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>SeriesViewWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation>PushButton</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+</context>
+<context>
     <name>ServicesWidget</name>
     <message>
         <source>Form</source>
@@ -426,6 +445,166 @@
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
         <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_RAINFALL</source>
+        <translation>Rainfall</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_FLOW</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_LABEL</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_WHOLE_SERIES</source>
+        <translation>Whole series</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_PLOT</source>
+        <translation>Export plot</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_VALUES</source>
+        <translation>Export values</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_COPY_TABLE</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HINT</source>
+        <translation>Mouse wheel: zoom · drag: move · double-click: whole series</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NO_VALUE</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_LABEL</source>
+        <translation>Days with a value per year</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_TOOLTIP</source>
+        <translation>%1: %2 % of the days have a value (%3 of %4)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SUMMARY_TITLE</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIRST_DAY</source>
+        <translation>First day</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LAST_DAY</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_WITH_VALUE</source>
+        <translation>Days with a value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_OF</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MISSING</source>
+        <translation>Days without a value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MAXIMUM</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_VALUE_ON_DATE</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_YEAR</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_DAYS</source>
+        <translation>Days with a value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MISSING</source>
+        <translation>Without a value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_TOTAL</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MEAN</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MINIMUM</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MAXIMUM</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_PLOT_DIALOG</source>
+        <translation>Export the plot</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_VALUES_DIALOG</source>
+        <translation>Export the values</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_SVG</source>
+        <translation>SVG drawing</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_CSV</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SAVED</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NOT_SAVED</source>
+        <translation>Could not save %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_TABLE_COPIED</source>
+        <translation>Table copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_CANNOT_OPEN</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_TOO_LARGE</source>
+        <translation>%1 is too large for a series file</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_DATE</source>
+        <translation>%1, line %2: does not start with a date dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_VALUE</source>
+        <translation>%1, line %2: the value is missing or not a number</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_DUPLICATE_DATE</source>
+        <translation>%1, line %2: the same date as line %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_NO_VALUES</source>
+        <translation>%1 holds no dated values</translation>
     </message>
 </context>
 <context>

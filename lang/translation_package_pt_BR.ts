@@ -227,6 +227,25 @@
     </message>
 </context>
 <context>
+    <name>SeriesViewWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation>PushButton</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+</context>
+<context>
     <name>ServicesWidget</name>
     <message>
         <source>Form</source>
@@ -426,6 +445,166 @@
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
         <translation>não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_RAINFALL</source>
+        <translation>Chuva</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_FLOW</source>
+        <translation>Vazão</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_KIND_LABEL</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_WHOLE_SERIES</source>
+        <translation>Série inteira</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_PLOT</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_EXPORT_VALUES</source>
+        <translation>Exportar valores</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_BUTTON_COPY_TABLE</source>
+        <translation>Copiar tabela</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HINT</source>
+        <translation>Roda do mouse: zoom · arrastar: mover · clique duplo: série inteira</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NO_VALUE</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_LABEL</source>
+        <translation>Dias com valor por ano</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_TOOLTIP</source>
+        <translation>%1: %2 % dos dias com valor (%3 de %4)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SUMMARY_TITLE</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIRST_DAY</source>
+        <translation>Primeiro dia</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LAST_DAY</source>
+        <translation>Último dia</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_WITH_VALUE</source>
+        <translation>Dias com valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_OF</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MISSING</source>
+        <translation>Dias sem valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_MAXIMUM</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_VALUE_ON_DATE</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_YEAR</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_DAYS</source>
+        <translation>Dias com valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MISSING</source>
+        <translation>Sem valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_TOTAL</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MEAN</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MINIMUM</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_MAXIMUM</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_PLOT_DIALOG</source>
+        <translation>Exportar o gráfico</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_EXPORT_VALUES_DIALOG</source>
+        <translation>Exportar os valores</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_PNG</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_SVG</source>
+        <translation>Desenho SVG</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FILTER_CSV</source>
+        <translation>Tabela CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_SAVED</source>
+        <translation>Salvo em %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_NOT_SAVED</source>
+        <translation>Não foi possível salvar %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_TABLE_COPIED</source>
+        <translation>Tabela copiada para a área de transferência</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_CANNOT_OPEN</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_TOO_LARGE</source>
+        <translation>%1 é grande demais para um arquivo de série</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_DATE</source>
+        <translation>%1, linha %2: não começa com uma data dd/MM/aaaa</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_BAD_VALUE</source>
+        <translation>%1, linha %2: o valor falta ou não é um número</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_DUPLICATE_DATE</source>
+        <translation>%1, linha %2: a mesma data da linha %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_ERROR_NO_VALUES</source>
+        <translation>%1 não tem nenhum valor datado</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
+#include "download/SeriesViewWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -60,6 +61,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     QApplication::setWindowIcon(applicationIcon());
     selectLanguage();
+    // "orvalis FILE.srs..." shows those series without the wizard.
+    const QStringList files = parser.positionalArguments();
+    for (const QString& file : files)
+        openSeriesView(file);
+    if (!files.isEmpty())
+        return application.exec();
     MainWidget mainWidget;
     mainWidget.show();
     return application.exec();

@@ -10,16 +10,31 @@ QString lastFolderText;
 
 namespace FolderDialog {
 
+namespace {
+// The answer set in advance, if any; else the dialog's.
+template <typename Dialog> QString answer(const QString& caption, const QString& path, Dialog dialog) {
+    lastCaptionText = caption;
+    lastFolderText = path;
+    if (nextAnswer) {
+        const QString given = *nextAnswer;
+        nextAnswer.reset();
+        return given;
+    }
+    return dialog();
+}
+} // namespace
+
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
                              QFileDialog::Options options) {
-    lastCaptionText = caption;
-    lastFolderText = folder;
-    if (nextAnswer) {
-        const QString answer = *nextAnswer;
-        nextAnswer.reset();
-        return answer;
-    }
-    return QFileDialog::getExistingDirectory(parent, caption, folder, options);
+    return answer(caption, folder,
+                  [&] { return QFileDialog::getExistingDirectory(parent, caption, folder, options); });
+}
+
+QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
+                        QString* selectedFilter) {
+    return answer(caption, path, [&] {
+        return QFileDialog::getSaveFileName(parent, caption, path, filter, selectedFilter);
+    });
 }
 
 void setNextAnswer(const QString& folder) {

@@ -1,4 +1,4 @@
-// The folder chooser, behind a seam so that tests can answer it without a modal dialog.
+// The folder and file choosers, behind a seam so that tests can answer them without a modal dialog.
 #ifndef ORVALIS_FOLDERDIALOG_H
 #define ORVALIS_FOLDERDIALOG_H
 
@@ -12,9 +12,13 @@ namespace FolderDialog {
 QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
                              QFileDialog::Options options);
 
+// QFileDialog::getSaveFileName, answered in advance the same way.
+QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
+                        QString* selectedFilter);
+
 void setNextAnswer(const QString& folder);
 void clearNextAnswer();
-// The caption and start folder of the last call, for tests.
+// The caption and start folder (or file) of the last call, for tests.
 QString lastCaption();
 QString lastFolder();
 

@@ -93,8 +93,9 @@ void TestTranslation::initTestCase() {
 
     static const char pattern[] = R"re(QT_TRANSLATE_NOOP\(\s*"([^"]+)"\s*,\s*"([^"]+)"\s*\))re";
     const QRegularExpression marker(QString::fromLatin1(pattern));
-    const QStringList headers{QStringLiteral("ViewKeys.h"), QStringLiteral("ServicesVezKeys.h"),
-                              QStringLiteral("ServicesVezFlowKeys.h")};
+    const QStringList headers = QDir(m_sourceRoot + QStringLiteral("/src/app"))
+                                    .entryList({QStringLiteral("*Keys.h")}, QDir::Files, QDir::Name);
+    QVERIFY(headers.size() >= 4);
     for (const QString& header : headers) {
         QFile file(m_sourceRoot + QStringLiteral("/src/app/") + header);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));

@@ -1,9 +1,13 @@
-// The four screens of a download in each language: every text fits its widget, and a picture of each
-// screen is kept. With ORVALIS_README_SHOTS set to a folder, the English screens are saved there as
-// main.png, filter.png, stations.png and services.png (scripts/screenshots).
+// The four screens of a download and the series view (rainfall and flow, with gaps) in each language:
+// every text fits its widget, and a picture of each screen is kept. With ORVALIS_README_SHOTS set to
+// a folder, the English screens are saved there as main.png, filter.png, stations.png, services.png,
+// series-rainfall.png and series-flow.png (scripts/screenshots).
 #include "WizardDriver.h"
 
 #include "app/MainWidget.h"
+#include "download/SeriesChartView.h"
+#include "download/SeriesViewWindow.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 
@@ -22,6 +26,8 @@ private slots:
     void cleanupTestCase();
     void downloadScreens_data();
     void downloadScreens();
+    void seriesViewScreens_data();
+    void seriesViewScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in English).
@@ -38,6 +44,7 @@ void TestScreenshots::initTestCase() {
 
 void TestScreenshots::cleanupTestCase() {
     loadTranslationPackage(QStringLiteral("en_US"));
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestScreenshots::keep(QWidget* window, const QString& locale, const QString& screen) {
@@ -135,6 +142,47 @@ void TestScreenshots::downloadScreens() {
     DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" services")));
     DRIVE(keep(wizard, locale, QStringLiteral("services")));
     delete wizard;
+}
+
+void TestScreenshots::seriesViewScreens_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("flow");
+    for (const char* locale : {"pt_BR", "en_US", "de_DE"}) {
+        QTest::addRow("%s rainfall", locale) << QString::fromLatin1(locale) << false;
+        QTest::addRow("%s flow", locale) << QString::fromLatin1(locale) << true;
+    }
+}
+
+void TestScreenshots::seriesViewScreens() {
+    QFETCH(QString, locale);
+    QFETCH(bool, flow);
+    QVERIFY(loadTranslationPackage(locale));
+    // Dates and numbers in the view follow the user's locale, which goes with the language here.
+    QLocale::setDefault(QLocale(locale));
+
+    // Thirty years of a station of the stand-in, with a long gap and a short one.
+    static const DemoData data(standInHistory(30));
+    const auto type = flow ? DemoStationType::Flow : DemoStationType::Rainfall;
+    const auto station = std::find_if(data.stations().begin(), data.stations().end(),
+                                      [type](const DemoStation& s) { return s.type == type; });
+    QTemporaryDir folder;
+    const QString path = writeStandInSeries(
+        data, station->code, flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall, 30, folder.path(),
+        {{QDate(2003, 3, 10), QDate(2004, 8, 20)}, {QDate(2016, 1, 1), QDate(2016, 4, 30)}});
+    QVERIFY(!path.isEmpty());
+
+    SeriesViewWindow* window = openSeriesView(path, flow ? SeriesKind::Flow : SeriesKind::Rainfall);
+    window->resize(1100, 780);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* chart = window->findChild<SeriesChartView*>();
+    const QDate hovered(2012, 2, 14);
+    QTest::mouseMove(chart->viewport(), QPoint(int(chart->viewX(double(hovered.toJulianDay()))),
+                                               int(chart->plotArea().center().y())));
+    QTRY_VERIFY(!chart->hoverText().isEmpty());
+    const QString screen = flow ? QStringLiteral("series-flow") : QStringLiteral("series-rainfall");
+    DRIVE(checkTextsFit(window, locale + QLatin1Char(' ') + screen));
+    DRIVE(keep(window, locale, screen));
+    delete window;
 }
 
 QTEST_MAIN(TestScreenshots)

@@ -1,0 +1,42 @@
+// One cell per year, coloured from red (no day with a value) to green (every day); the figures in
+// the cell's tooltip. A click on a cell asks for that year.
+#ifndef ORVALIS_COMPLETENESSSTRIP_H
+#define ORVALIS_COMPLETENESSSTRIP_H
+
+#include "download/SeriesStatistics.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CompletenessStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CompletenessStrip(QWidget* parent = nullptr);
+
+    void setYears(const std::vector<YearStatistics>& years);
+    int yearCount() const { return int(m_years.size()); }
+    // The cell of a year in the widget (empty when the year is not shown), and its tooltip.
+    QRect cellRect(int index) const;
+    QString cellToolTip(int index) const;
+    QColor cellColour(int index) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void yearClickedSignal(int year);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int cellAt(const QPoint& point) const;
+
+    std::vector<YearStatistics> m_years;
+};
+
+#endif // ORVALIS_COMPLETENESSSTRIP_H

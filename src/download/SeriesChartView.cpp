@@ -1,0 +1,486 @@
+#include "download/SeriesChartView.h"
+
+#include "app/SeriesViewKeys.h"
+#include "app/Translation.h"
+
+#include <QGraphicsItem>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace QtCharts;
+
+namespace {
+
+const QColor rainfallColour(31, 119, 180);
+const QColor flowColour(0, 84, 166);
+const QColor gapColour(128, 128, 128);
+const QColor hoverColour(214, 39, 40);
+const double fewestDaysShown = 7;
+
+// A step between the labels of the time axis.
+struct TimeStep {
+    int days;
+    int months;
+    int years;
+    double length() const { return days + months * 30.44 + years * 365.25; }
+};
+
+const TimeStep timeSteps[] = {{1, 0, 0}, {2, 0, 0},  {7, 0, 0},  {14, 0, 0}, {0, 1, 0},
+                              {0, 2, 0}, {0, 3, 0},  {0, 6, 0},  {0, 0, 1},  {0, 0, 2},
+                              {0, 0, 5}, {0, 0, 10}, {0, 0, 20}, {0, 0, 50}, {0, 0, 100}};
+
+QString timeLabel(const QDate& date, const TimeStep& step) {
+    if (step.years)
+        return QString::number(date.year());
+    if (step.months)
+        return QLocale().toString(date, QStringLiteral("MMM yyyy"));
+    return formatDay(date);
+}
+
+// The first date at or after `date` on the step's grid: 1 January of a multiple of the years, the
+// first of a month, or a day whose Julian number is a multiple of the days.
+QDate firstTick(const QDate& date, const TimeStep& step) {
+    if (step.years) {
+        int year = date.year() + (date.dayOfYear() > 1 ? 1 : 0);
+        year += (step.years - year % step.years) % step.years;
+        return QDate(year, 1, 1);
+    }
+    if (step.months) {
+        QDate month(date.year(), date.month(), 1);
+        if (month < date)
+            month = month.addMonths(1);
+        while ((month.month() - 1) % step.months)
+            month = month.addMonths(1);
+        return month;
+    }
+    const int64_t day = date.toJulianDay();
+    return QDate::fromJulianDay(day + (step.days - day % step.days) % step.days);
+}
+
+QDate nextTick(const QDate& date, const TimeStep& step) {
+    if (step.years)
+        return date.addYears(step.years);
+    if (step.months)
+        return date.addMonths(step.months);
+    return date.addDays(step.days);
+}
+
+} // namespace
+
+// Draws the values inside the chart's plot area. At most one column of the values per pixel: where
+// a pixel holds several days, their range (flow) or their highest value (rainfall); a column is
+// joined to the next only when their neighbouring days both have a value.
+class SeriesPlotItem : public QGraphicsItem {
+public:
+    SeriesPlotItem(const SeriesChartView& view, QChart* chart)
+        : QGraphicsItem(chart)
+        , m_view(view)
+        , m_chart(chart) {}
+
+    void setValueRange(double low, double high) {
+        m_low = low;
+        m_high = high;
+        update();
+    }
+    void setHoverDay(double day) {
+        m_hoverDay = day;
+        update();
+    }
+    double hoverDay() const { return m_hoverDay; }
+
+    QRectF boundingRect() const override { return m_chart->plotArea(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+    using QGraphicsItem::prepareGeometryChange;
+
+    SeriesKind kind = SeriesKind::Rainfall;
+
+private:
+    double y(double value, const QRectF& area) const {
+        return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
+    }
+
+    const SeriesChartView& m_view;
+    QChart* m_chart;
+    double m_low = 0;
+    double m_high = 1;
+    double m_hoverDay = std::numeric_limits<double>::quiet_NaN();
+};
+
+void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF area = m_chart->plotArea();
+    if (m_view.lastDay() < m_view.firstDay() || area.width() < 2 || m_high <= m_low)
+        return;
+    painter->save();
+    painter->setClipRect(area);
+    const double first = m_view.firstVisibleDay();
+    const double daysPerPixel = (m_view.lastVisibleDay() - first) / area.width();
+    const int64_t firstDay = m_view.firstDay();
+    const int64_t lastDay = m_view.lastDay();
+    const double base = kind == SeriesKind::Rainfall ? y(std::max(0.0, m_low), area) : area.bottom();
+
+    // One column: a pixel wide, or a day wide when a day takes more than a pixel.
+    struct Column {
+        double left, right;
+        int count = 0, missing = 0;
+        double low = 0, high = 0, firstValue = 0, lastValue = 0;
+        int64_t firstDay = 0, lastDay = 0;
+    };
+    std::vector<Column> columns;
+    const bool byDay = daysPerPixel < 1;
+    const double columnDays = byDay ? 1.0 : daysPerPixel;
+    int64_t day = int64_t(std::ceil(first - 0.5));
+    for (double start = byDay ? day - 0.5 : first; start < m_view.lastVisibleDay(); start += columnDays) {
+        Column column;
+        column.left = area.left() + (start - first) / daysPerPixel;
+        column.right = column.left + columnDays / daysPerPixel;
+        // The days whose middle lies in the column.
+        const int64_t end = byDay ? day + 1 : int64_t(std::ceil(start + columnDays));
+        for (; day < end; ++day) {
+            if (day < firstDay || day > lastDay)
+                continue;
+            const double value = m_view.valueOf(day);
+            if (std::isnan(value)) {
+                ++column.missing;
+                continue;
+            }
+            if (column.count++ == 0) {
+                column.low = column.high = column.firstValue = value;
+                column.firstDay = day;
+            }
+            column.low = std::min(column.low, value);
+            column.high = std::max(column.high, value);
+            column.lastValue = value;
+            column.lastDay = day;
+        }
+        columns.push_back(column);
+    }
+
+    // Missing days shaded by their share of the column.
+    for (const Column& column : columns) {
+        if (column.missing == 0)
+            continue;
+        QColor shade = gapColour;
+        shade.setAlphaF(0.35 * column.missing / (column.missing + column.count));
+        painter->fillRect(QRectF(column.left, area.top(), column.right - column.left, area.height()), shade);
+    }
+
+    painter->setRenderHint(QPainter::Antialiasing, kind == SeriesKind::Flow);
+    if (kind == SeriesKind::Rainfall) {
+        // Bars when a day is wide enough to tell them apart, one line per pixel otherwise.
+        const bool bars = byDay && columns.size() > 0 && columns.front().right - columns.front().left >= 3;
+        QVector<QLineF> lines;
+        for (const Column& column : columns) {
+            if (column.count == 0)
+                continue;
+            const double top = y(column.high, area);
+            if (bars) {
+                const double width = column.right - column.left;
+                painter->fillRect(QRectF(column.left + width * 0.15, top, width * 0.7, base - top),
+                                  rainfallColour);
+            } else {
+                const double x = std::floor((column.left + column.right) / 2) + 0.5;
+                lines.append(QLineF(x, base, x, std::min(top, base - 1)));
+            }
+        }
+        painter->setPen(QPen(rainfallColour, 1));
+        painter->drawLines(lines);
+    } else {
+        QVector<QLineF> lines;
+        QVector<QPointF> alone;
+        const Column* previous = nullptr;
+        for (const Column& column : columns) {
+            if (column.count == 0) {
+                previous = nullptr;
+                continue;
+            }
+            const double x = (column.left + column.right) / 2;
+            const bool joined = previous && previous->lastDay + 1 == column.firstDay;
+            if (joined) {
+                const double previousX = (previous->left + previous->right) / 2;
+                lines.append(QLineF(previousX, y(previous->lastValue, area), x, y(column.firstValue, area)));
+            }
+            if (column.high > column.low)
+                lines.append(QLineF(x, y(column.low, area), x, y(column.high, area)));
+            else if (!joined)
+                alone.append(QPointF(x, y(column.low, area)));
+            previous = &column;
+        }
+        painter->setPen(QPen(flowColour, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter->drawLines(lines);
+        painter->setPen(QPen(flowColour, 3, Qt::SolidLine, Qt::RoundCap));
+        painter->drawPoints(alone);
+    }
+
+    if (!std::isnan(m_hoverDay)) {
+        const double x = m_view.viewX(m_hoverDay);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(hoverColour, 1, Qt::DashLine));
+        painter->drawLine(QLineF(x, area.top(), x, area.bottom()));
+        const double value = m_view.valueOf(int64_t(m_hoverDay));
+        if (!std::isnan(value)) {
+            painter->setBrush(hoverColour);
+            painter->setPen(Qt::NoPen);
+            painter->drawEllipse(QPointF(x, y(value, area)), 3.5, 3.5);
+        }
+    }
+    painter->restore();
+}
+
+SeriesChartView::SeriesChartView(QWidget* parent)
+    : QChartView(parent)
+    , m_timeAxis(new QCategoryAxis)
+    , m_valueAxis(new QValueAxis) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 8, 12, 4));
+    chart->setBackgroundRoundness(0);
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
+    m_timeAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    setChart(chart);
+    m_plot = new SeriesPlotItem(*this, chart);
+    m_plot->setZValue(10);
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        m_plot->prepareGeometryChange();
+        updateAxes();
+    });
+    setRenderHint(QPainter::Antialiasing, false);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setMinimumSize(320, 200);
+}
+
+SeriesChartView::~SeriesChartView() = default;
+
+void SeriesChartView::setSeries(const std::vector<DayValue>& values, SeriesKind kind) {
+    m_kind = kind;
+    m_plot->kind = kind;
+    m_values.clear();
+    if (!values.empty()) {
+        m_firstDay = values.front().day;
+        m_values.assign(size_t(values.back().day - m_firstDay + 1), std::nan(""));
+        for (const DayValue& value : values)
+            m_values[size_t(value.day - m_firstDay)] = value.value;
+    }
+    showWholeSeries();
+}
+
+void SeriesChartView::setValueAxisTitle(const QString& title) {
+    m_valueAxis->setTitleText(title);
+}
+
+void SeriesChartView::showWholeSeries() {
+    const double days = std::max<double>(double(m_values.size()), fewestDaysShown);
+    const double margin = days * 0.005;
+    showDays(m_firstDay - 0.5 - margin, m_firstDay - 0.5 + days + margin);
+}
+
+void SeriesChartView::showDays(double first, double last) {
+    // Within the series and a little around it; never closer than a week.
+    const double whole = std::max<double>(double(m_values.size()), fewestDaysShown) * 1.01;
+    const double span = std::clamp(last - first, fewestDaysShown, whole);
+    const double middle = m_firstDay - 0.5 + double(m_values.size()) / 2;
+    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
+    if (first == m_firstVisible && first + span == m_lastVisible)
+        return;
+    m_firstVisible = first;
+    m_lastVisible = first + span;
+    updateAxes();
+    emit visibleDaysChangedSignal();
+}
+
+void SeriesChartView::zoom(double factor, double anchorX) {
+    const double anchor = dayAt(anchorX);
+    showDays(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+}
+
+QRectF SeriesChartView::plotArea() const {
+    return chart()->plotArea();
+}
+
+double SeriesChartView::dayAt(double x) const {
+    const QRectF area = plotArea();
+    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+}
+
+double SeriesChartView::viewX(double day) const {
+    const QRectF area = plotArea();
+    return area.left() + (day - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+}
+
+QString formatDay(const QDate& date) {
+    // The locale's short form, with the century: 1925 and 2025 are both in a long series.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
+}
+
+QString seriesUnit(SeriesKind kind) {
+    return kind == SeriesKind::Rainfall ? QStringLiteral("mm") : QString::fromUtf8("m\u00b3/s");
+}
+
+double SeriesChartView::valueOf(int64_t day) const {
+    const int64_t index = day - m_firstDay;
+    return index < 0 || index >= int64_t(m_values.size()) ? std::nan("") : m_values[size_t(index)];
+}
+
+void SeriesChartView::updateAxes() {
+    // Labels on whole years, months or days, as many as fit.
+    const double width = std::max(1.0, plotArea().width());
+    const double span = m_lastVisible - m_firstVisible;
+    const TimeStep* step = &timeSteps[std::size(timeSteps) - 1];
+    for (const TimeStep& candidate : timeSteps) {
+        const double labelWidth = candidate.years ? 60 : candidate.months ? 90 : 100;
+        if (span / candidate.length() <= width / labelWidth) {
+            step = &candidate;
+            break;
+        }
+    }
+    for (const QString& label : m_timeAxis->categoriesLabels())
+        m_timeAxis->remove(label);
+    m_timeAxis->setRange(m_firstVisible, m_lastVisible);
+    m_timeAxis->setStartValue(m_firstVisible);
+    const QDate last = QDate::fromJulianDay(int64_t(std::floor(m_lastVisible + 0.5)));
+    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_firstVisible + 0.5))), *step);
+         tick.isValid() && tick <= last; tick = nextTick(tick, *step)) {
+        m_timeAxis->append(timeLabel(tick, *step), double(tick.toJulianDay()) - 0.5);
+    }
+
+    // The value axis fits the values shown.
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    const int64_t from = std::max<int64_t>(0, int64_t(std::floor(m_firstVisible + 0.5)) - m_firstDay);
+    const int64_t to = std::min<int64_t>(int64_t(m_values.size()) - 1,
+                                         int64_t(std::floor(m_lastVisible + 0.5)) - m_firstDay);
+    for (int64_t i = from; i <= to; ++i) {
+        const double value = m_values[size_t(i)];
+        if (!std::isnan(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    if (low > high) {
+        low = 0;
+        high = 1;
+    }
+    if (m_kind == SeriesKind::Rainfall || low >= 0)
+        low = std::min(0.0, low);
+    if (high - low < 1e-9)
+        high = low + 1;
+    // Round steps (1, 2, 2.5 or 5 times a power of ten), about one per 70 pixels.
+    const int wanted = std::max(2, int(plotArea().height() / 70));
+    const double raw = (high - low) / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double tick = 10 * power;
+    for (double multiple : {1.0, 2.0, 2.5, 5.0}) {
+        if (multiple * power >= raw) {
+            tick = multiple * power;
+            break;
+        }
+    }
+    low = std::floor(low / tick) * tick;
+    high = std::ceil(high / tick) * tick;
+    const int decimals =
+        std::max(0, int(-std::floor(std::log10(tick) + 1e-9)) + (tick / power == 2.5 ? 1 : 0));
+    m_valueAxis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f'));
+    m_valueAxis->setRange(low, high);
+    m_valueAxis->setTickCount(int(std::lround((high - low) / tick)) + 1);
+    m_plot->setValueRange(low, high);
+}
+
+void SeriesChartView::setHover(double x) {
+    QString text;
+    double hovered = std::nan("");
+    if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right()) {
+        const int64_t day = int64_t(std::floor(dayAt(x) + 0.5));
+        const double value = valueOf(day);
+        if (day >= m_firstDay && day < m_firstDay + int64_t(m_values.size())) {
+            hovered = double(day);
+            const QString date = formatDay(QDate::fromJulianDay(day));
+            const QString shown =
+                std::isnan(value) ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
+                                  : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
+            text = date + QStringLiteral(": ") + shown;
+        }
+    }
+    const bool same = std::isnan(hovered) ? std::isnan(m_plot->hoverDay()) : hovered == m_plot->hoverDay();
+    if (!same)
+        m_plot->setHoverDay(hovered);
+    if (text != m_hoverText) {
+        m_hoverText = text;
+        emit hoverTextChangedSignal(text);
+    }
+}
+
+void SeriesChartView::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0) {
+        event->ignore();
+        return;
+    }
+    zoom(std::pow(0.8, steps), event->position().x());
+    setHover(event->position().x());
+    event->accept();
+}
+
+void SeriesChartView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !plotArea().contains(event->localPos())) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    m_dragging = true;
+    m_dragStartX = event->localPos().x();
+    m_dragStartFirst = m_firstVisible;
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    event->accept();
+}
+
+void SeriesChartView::mouseMoveEvent(QMouseEvent* event) {
+    const double x = event->localPos().x();
+    if (m_dragging) {
+        const double span = m_lastVisible - m_firstVisible;
+        const double first = m_dragStartFirst - (x - m_dragStartX) / plotArea().width() * span;
+        showDays(first, first + span);
+    }
+    setHover(x);
+    event->accept();
+}
+
+void SeriesChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_dragging = false;
+        viewport()->unsetCursor();
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void SeriesChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        showWholeSeries();
+        event->accept();
+    }
+}
+
+void SeriesChartView::leaveEvent(QEvent* event) {
+    setHover(-1);
+    QChartView::leaveEvent(event);
+}
+
+void SeriesChartView::paintEvent(QPaintEvent* event) {
+    QChartView::paintEvent(event);
+    emit paintedSignal();
+}

@@ -1,0 +1,89 @@
+// The plot of one daily series: rainfall as bars, flow as a line, missing days as shaded gaps.
+// The wheel zooms the time axis around the pointer, dragging pans, hovering tells date and value.
+#ifndef ORVALIS_SERIESCHARTVIEW_H
+#define ORVALIS_SERIESCHARTVIEW_H
+
+#include "download/SeriesStatistics.h"
+
+#include <QtCharts/QChartView>
+
+#include <vector>
+
+namespace QtCharts {
+class QCategoryAxis;
+class QValueAxis;
+} // namespace QtCharts
+
+class SeriesPlotItem;
+
+// A day in the user's locale, short but with a four-digit year.
+QString formatDay(const QDate& date);
+// "mm" or "m³/s".
+QString seriesUnit(SeriesKind kind);
+
+class SeriesChartView : public QtCharts::QChartView {
+    Q_OBJECT
+
+public:
+    explicit SeriesChartView(QWidget* parent = nullptr);
+    ~SeriesChartView() override;
+
+    // Shows the values (ascending, one per day) as the whole series, zoomed out.
+    void setSeries(const std::vector<DayValue>& values, SeriesKind kind);
+    void setValueAxisTitle(const QString& title);
+
+    // The days shown, as Julian day numbers (fractional: the view need not end on a day).
+    double firstVisibleDay() const { return m_firstVisible; }
+    double lastVisibleDay() const { return m_lastVisible; }
+    void showDays(double first, double last);
+    void showWholeSeries();
+    // Zooms by `factor` (< 1 zooms in) around the day at `anchorX` in the view.
+    void zoom(double factor, double anchorX);
+
+    // The day under a point of the view, and the point where a day's middle is drawn.
+    double dayAt(double viewX) const;
+    double viewX(double day) const;
+    QRectF plotArea() const;
+
+    // The first and last day of the values (last < first when there are none).
+    int64_t firstDay() const { return m_firstDay; }
+    int64_t lastDay() const { return m_firstDay + int64_t(m_values.size()) - 1; }
+    // The value of a day, or NaN when it has none.
+    double valueOf(int64_t day) const;
+    // The text the hover shows for the day under the pointer ("" outside the plot).
+    QString hoverText() const { return m_hoverText; }
+
+signals:
+    void hoverTextChangedSignal(const QString& text);
+    void visibleDaysChangedSignal();
+    // After every paint of the plot, for the time to the first frame.
+    void paintedSignal();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateAxes();
+    void setHover(double viewX);
+
+    QtCharts::QCategoryAxis* m_timeAxis;
+    QtCharts::QValueAxis* m_valueAxis;
+    SeriesPlotItem* m_plot;
+    int32_t m_firstDay = 0; // of the values; m_values[i] is day m_firstDay + i, NaN when missing
+    std::vector<double> m_values;
+    SeriesKind m_kind = SeriesKind::Rainfall;
+    double m_firstVisible = 0;
+    double m_lastVisible = 1;
+    bool m_dragging = false;
+    double m_dragStartX = 0;
+    double m_dragStartFirst = 0;
+    QString m_hoverText;
+};
+
+#endif // ORVALIS_SERIESCHARTVIEW_H

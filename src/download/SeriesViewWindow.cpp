@@ -1,0 +1,312 @@
+#include "download/SeriesViewWindow.h"
+
+#include "app/SeriesViewKeys.h"
+#include "app/Translation.h"
+#include "download/FolderDialog.h"
+#include "download/SeriesTable.h"
+#include "ui_SeriesViewWindow.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QSvgGenerator>
+
+#include <limits>
+
+using namespace series_view;
+
+namespace {
+
+QString text(const std::string& key) {
+    return translate(CONTEXT, key);
+}
+
+QString caption(const std::string& key) {
+    return withSuffix(translate(CONTEXT, key), ":");
+}
+
+QString kindName(SeriesKind kind) {
+    return text(kind == SeriesKind::Rainfall ? SERIES_VIEW_KIND_RAINFALL : SERIES_VIEW_KIND_FLOW);
+}
+
+// Rainfall is read to a tenth of a millimetre, flow to a hundredth of a cubic metre a second.
+QString formatValue(double value, SeriesKind kind) {
+    return QLocale().toString(value, 'f', kind == SeriesKind::Rainfall ? 1 : 2);
+}
+
+QString formatPercent(double share) {
+    return QLocale().toString(share * 100, 'f', 1) + QStringLiteral(" %");
+}
+
+// A cell that shows its text and sorts by its number; a cell without a number sorts first.
+QStandardItem* cell(const QString& shown, double sortValue) {
+    auto* item = new QStandardItem(shown);
+    item->setData(sortValue, Qt::UserRole);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
+    return value ? cell(formatValue(*value, kind), *value)
+                 : cell(QString(), std::numeric_limits<double>::lowest());
+}
+
+QString readErrorText(const QString& path, const SeriesReadError& error) {
+    const QString name = QDir::toNativeSeparators(path);
+    switch (error.kind) {
+    case SeriesReadError::None:
+        break;
+    case SeriesReadError::CannotOpen:
+        return text(SERIES_VIEW_ERROR_CANNOT_OPEN).arg(name, error.detail);
+    case SeriesReadError::TooLarge:
+        return text(SERIES_VIEW_ERROR_TOO_LARGE).arg(name);
+    case SeriesReadError::BadDate:
+        return text(SERIES_VIEW_ERROR_BAD_DATE).arg(name).arg(error.line);
+    case SeriesReadError::BadValue:
+        return text(SERIES_VIEW_ERROR_BAD_VALUE).arg(name).arg(error.line);
+    case SeriesReadError::DuplicateDate:
+        return text(SERIES_VIEW_ERROR_DUPLICATE_DATE).arg(name).arg(error.line).arg(error.otherLine);
+    case SeriesReadError::NoValues:
+        return text(SERIES_VIEW_ERROR_NO_VALUES).arg(name);
+    }
+    return name;
+}
+
+} // namespace
+
+SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind> kind, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(new Ui::SeriesViewWindow)
+    , m_yearModel(new QStandardItemModel(this)) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    m_ui->m_label_kind->setText(caption(SERIES_VIEW_KIND_LABEL));
+    m_ui->m_combo_kind->addItem(kindName(SeriesKind::Rainfall));
+    m_ui->m_combo_kind->addItem(kindName(SeriesKind::Flow));
+    m_ui->m_button_whole_series->setText(text(SERIES_VIEW_BUTTON_WHOLE_SERIES));
+    m_ui->m_button_export_plot->setText(withSuffix(text(SERIES_VIEW_BUTTON_EXPORT_PLOT), "..."));
+    m_ui->m_button_export_values->setText(withSuffix(text(SERIES_VIEW_BUTTON_EXPORT_VALUES), "..."));
+    m_ui->m_button_copy_table->setText(text(SERIES_VIEW_BUTTON_COPY_TABLE));
+    m_ui->m_label_completeness->setText(caption(SERIES_VIEW_COMPLETENESS_LABEL));
+    m_ui->m_group_summary->setTitle(text(SERIES_VIEW_SUMMARY_TITLE));
+    m_ui->m_label_first_caption->setText(caption(SERIES_VIEW_FIRST_DAY));
+    m_ui->m_label_last_caption->setText(caption(SERIES_VIEW_LAST_DAY));
+    m_ui->m_label_days_caption->setText(caption(SERIES_VIEW_DAYS_WITH_VALUE));
+    m_ui->m_label_missing_caption->setText(caption(SERIES_VIEW_MISSING));
+    m_ui->m_label_maximum_caption->setText(caption(SERIES_VIEW_MAXIMUM));
+    m_ui->m_label_status->clear();
+    m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
+    m_yearModel->setSortRole(Qt::UserRole);
+    m_ui->m_table_years->setModel(m_yearModel);
+    m_ui->m_table_years->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_ui->m_table_years->sortByColumn(0, Qt::AscendingOrder);
+
+    connect(m_ui->m_button_whole_series, &QPushButton::clicked, m_ui->m_chart_view,
+            &SeriesChartView::showWholeSeries);
+    connect(m_ui->m_button_export_plot, SIGNAL(clicked()), this, SLOT(onClickExportPlotButton()));
+    connect(m_ui->m_button_export_values, SIGNAL(clicked()), this, SLOT(onClickExportValuesButton()));
+    connect(m_ui->m_button_copy_table, SIGNAL(clicked()), this, SLOT(onClickCopyTableButton()));
+    connect(m_ui->m_chart_view, SIGNAL(hoverTextChangedSignal(QString)), this,
+            SLOT(onHoverTextChanged(QString)));
+    connect(m_ui->m_completeness_strip, SIGNAL(yearClickedSignal(int)), this, SLOT(onYearClicked(int)));
+    // The table's own Ctrl+C copies one cell; here it copies the table.
+    m_ui->m_table_years->installEventFilter(this);
+
+    SeriesReadError error;
+    m_readable = readSeriesFile(path, m_file, error, SeriesFileTexts::Keep);
+    setWindowTitle(m_file.stationCode);
+    m_ui->m_label_error->setVisible(!m_readable);
+    if (!m_readable) {
+        m_ui->m_label_error->setText(readErrorText(path, error));
+        const QList<QWidget*> parts{m_ui->m_chart_view,         m_ui->m_label_hover,
+                                    m_ui->m_label_completeness, m_ui->m_completeness_strip,
+                                    m_ui->m_group_summary,      m_ui->m_table_years,
+                                    m_ui->m_button_copy_table};
+        for (QWidget* part : parts)
+            part->hide();
+        const QList<QWidget*> controls{m_ui->m_combo_kind, m_ui->m_button_whole_series,
+                                       m_ui->m_button_export_plot, m_ui->m_button_export_values};
+        for (QWidget* control : controls)
+            control->setEnabled(false);
+        adjustSize();
+        return;
+    }
+    setKind(kind.value_or(guessSeriesKind(m_file.values)));
+    connect(m_ui->m_combo_kind, SIGNAL(currentIndexChanged(int)), this, SLOT(onKindChanged(int)));
+}
+
+SeriesViewWindow::~SeriesViewWindow() = default;
+
+void SeriesViewWindow::setKind(SeriesKind kind) {
+    m_ui->m_combo_kind->blockSignals(true);
+    m_ui->m_combo_kind->setCurrentIndex(kind == SeriesKind::Rainfall ? 0 : 1);
+    m_ui->m_combo_kind->blockSignals(false);
+    setWindowTitle(m_file.stationCode + QString::fromUtf8(" \u2013 ") + kindName(kind));
+    m_statistics = seriesStatistics(m_file.values, kind);
+    m_ui->m_chart_view->setValueAxisTitle(kindName(kind) + QStringLiteral(" (") + seriesUnit(kind) +
+                                          QLatin1Char(')'));
+    m_ui->m_chart_view->setSeries(m_file.values, kind);
+    m_ui->m_completeness_strip->setYears(m_statistics.years);
+    showStatistics();
+}
+
+void SeriesViewWindow::showStatistics() {
+    const SeriesStatistics& s = m_statistics;
+    const QString unit = seriesUnit(s.kind);
+    const QLocale locale;
+    m_ui->m_label_first->setText(formatDay(s.first));
+    m_ui->m_label_last->setText(formatDay(s.last));
+    m_ui->m_label_days->setText(
+        text(SERIES_VIEW_DAYS_OF).arg(locale.toString(s.daysWithValue), locale.toString(s.days)));
+    m_ui->m_label_missing->setText(formatPercent(s.missingShare));
+    m_ui->m_label_maximum->setText(
+        s.maximum ? text(SERIES_VIEW_VALUE_ON_DATE)
+                        .arg(formatValue(s.maximum->value, s.kind) + QLatin1Char(' ') + unit,
+                             formatDay(s.maximum->date()))
+                  : QString());
+
+    const QString inUnit = QStringLiteral(" (") + unit + QLatin1Char(')');
+    QStringList headers{text(SERIES_VIEW_COLUMN_YEAR), text(SERIES_VIEW_COLUMN_DAYS),
+                        text(SERIES_VIEW_COLUMN_MISSING) + QStringLiteral(" (%)")};
+    if (s.kind == SeriesKind::Rainfall)
+        headers << text(SERIES_VIEW_COLUMN_TOTAL) + inUnit;
+    else
+        headers << text(SERIES_VIEW_COLUMN_MEAN) + inUnit << text(SERIES_VIEW_COLUMN_MINIMUM) + inUnit
+                << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit;
+    m_yearModel->clear();
+    m_yearModel->setHorizontalHeaderLabels(headers);
+    for (const YearStatistics& year : s.years) {
+        QList<QStandardItem*> row{cell(QString::number(year.year), year.year),
+                                  cell(locale.toString(year.daysWithValue), year.daysWithValue),
+                                  cell(locale.toString(year.missingShare * 100, 'f', 1), year.missingShare)};
+        if (s.kind == SeriesKind::Rainfall)
+            row << cell(year.total, s.kind);
+        else
+            row << cell(year.mean, s.kind) << cell(year.minimum, s.kind) << cell(year.maximum, s.kind);
+        m_yearModel->appendRow(row);
+    }
+    const QHeaderView* header = m_ui->m_table_years->horizontalHeader();
+    m_yearModel->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+QString SeriesViewWindow::yearTableText() const {
+    QStringList lines;
+    QStringList fields;
+    for (int column = 0; column < m_yearModel->columnCount(); ++column)
+        fields << m_yearModel->headerData(column, Qt::Horizontal).toString();
+    lines << fields.join(QLatin1Char('\t'));
+    for (int row = 0; row < m_yearModel->rowCount(); ++row) {
+        fields.clear();
+        for (int column = 0; column < m_yearModel->columnCount(); ++column)
+            fields << m_yearModel->item(row, column)->text();
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool SeriesViewWindow::exportPlot(const QString& path) {
+    SeriesChartView* view = m_ui->m_chart_view;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QRect area = view->viewport()->rect();
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(area.size());
+        svg.setViewBox(area);
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        view->render(&painter, area, area);
+    } else {
+        const qreal ratio = view->devicePixelRatioF();
+        QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->render(&painter, area, area);
+        painter.end();
+        if (!image.save(&file, "PNG"))
+            return false;
+    }
+    return file.commit();
+}
+
+bool SeriesViewWindow::exportValues(const QString& path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && writeSeriesTable({m_file}, file) && file.commit();
+}
+
+QString SeriesViewWindow::defaultExportPath(const char* suffix) const {
+    return QFileInfo(m_file.path).dir().filePath(m_file.stationCode + QLatin1String(suffix));
+}
+
+void SeriesViewWindow::showSaved(bool saved, const QString& path) {
+    m_ui->m_label_status->setText(
+        text(saved ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED).arg(QDir::toNativeSeparators(path)));
+}
+
+void SeriesViewWindow::onClickExportPlotButton() {
+    const QString png = text(SERIES_VIEW_FILTER_PNG) + QStringLiteral(" (*.png)");
+    const QString svg = text(SERIES_VIEW_FILTER_SVG) + QStringLiteral(" (*.svg)");
+    QString filter = png;
+    QString path =
+        FolderDialog::getSaveFileName(this, text(SERIES_VIEW_EXPORT_PLOT_DIALOG), defaultExportPath(".png"),
+                                      png + QStringLiteral(";;") + svg, &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    showSaved(exportPlot(path), path);
+}
+
+void SeriesViewWindow::onClickExportValuesButton() {
+    QString filter = text(SERIES_VIEW_FILTER_CSV) + QStringLiteral(" (*.csv)");
+    QString path = FolderDialog::getSaveFileName(this, text(SERIES_VIEW_EXPORT_VALUES_DIALOG),
+                                                 defaultExportPath(".csv"), filter, &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    showSaved(exportValues(path), path);
+}
+
+bool SeriesViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->m_table_years && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        onClickCopyTableButton();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SeriesViewWindow::onClickCopyTableButton() {
+    QGuiApplication::clipboard()->setText(yearTableText());
+    m_ui->m_label_status->setText(text(SERIES_VIEW_TABLE_COPIED));
+}
+
+void SeriesViewWindow::onKindChanged(int index) {
+    setKind(index == 0 ? SeriesKind::Rainfall : SeriesKind::Flow);
+}
+
+void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
+    m_ui->m_label_hover->setText(hover.isEmpty() ? text(SERIES_VIEW_HINT) : hover);
+}
+
+void SeriesViewWindow::onYearClicked(int year) {
+    m_ui->m_chart_view->showDays(double(QDate(year, 1, 1).toJulianDay()) - 0.5,
+                                 double(QDate(year, 12, 31).toJulianDay()) + 0.5);
+}
+
+SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind, QWidget* parent) {
+    auto* window = new SeriesViewWindow(path, kind, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
+}

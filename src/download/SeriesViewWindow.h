@@ -1,0 +1,73 @@
+// A window for one downloaded series: the plot, the completeness of each year, the summary with a
+// sortable yearly table, and export of the plot (PNG, SVG) and the values (CSV). Its title names the
+// station code.
+#ifndef ORVALIS_SERIESVIEWWINDOW_H
+#define ORVALIS_SERIESVIEWWINDOW_H
+
+#include "download/SeriesFileReader.h"
+#include "download/SeriesStatistics.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QStandardItemModel;
+
+namespace Ui {
+class SeriesViewWindow;
+}
+
+class SeriesViewWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the file at once; a file that cannot be read shows why instead of the plot. Without a
+    // kind, it is guessed from the values.
+    explicit SeriesViewWindow(const QString& path, std::optional<SeriesKind> kind = std::nullopt,
+                              QWidget* parent = nullptr);
+    ~SeriesViewWindow() override;
+
+    bool isReadable() const { return m_readable; }
+    const SeriesFile& seriesFile() const { return m_file; }
+    const SeriesStatistics& statistics() const { return m_statistics; }
+    SeriesKind kind() const { return m_statistics.kind; }
+    void setKind(SeriesKind kind);
+
+    // PNG, or SVG when the name ends in ".svg"; false when the file could not be written.
+    bool exportPlot(const QString& path);
+    // The values as CSV: an ISO date and the value as written in the file.
+    bool exportValues(const QString& path);
+    // The yearly table as shown (sorted), tab-separated with its header, as the clipboard gets it.
+    QString yearTableText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onClickExportPlotButton();
+    void onClickExportValuesButton();
+    void onClickCopyTableButton();
+    void onKindChanged(int index);
+    void onHoverTextChanged(const QString& text);
+    void onYearClicked(int year);
+
+private:
+    void showStatistics();
+    void showSaved(bool saved, const QString& path);
+    QString defaultExportPath(const char* suffix) const;
+
+    std::unique_ptr<Ui::SeriesViewWindow> m_ui;
+    QStandardItemModel* m_yearModel;
+    SeriesFile m_file;
+    bool m_readable = false;
+    SeriesStatistics m_statistics;
+};
+
+// Opens a window for a series file that deletes itself when closed. With a parent, it stays a
+// window of its own and closes with the parent.
+SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind = std::nullopt,
+                                 QWidget* parent = nullptr);
+
+#endif // ORVALIS_SERIESVIEWWINDOW_H

@@ -1,0 +1,328 @@
+// The series view in a real window: its figures for a small series with gaps, the sortable yearly
+// table and its copy, the completeness strip, hover, wheel zoom and drag on the plot, the exports,
+// switching between rainfall and flow, and a file that cannot be read.
+#include "GuiDriving.h"
+
+#include "app/SeriesViewKeys.h"
+#include "app/Translation.h"
+#include "download/CompletenessStrip.h"
+#include "download/FolderDialog.h"
+#include "download/SeriesChartView.h"
+#include "download/SeriesViewWindow.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace series_view;
+
+namespace {
+
+// 30 and 31 December 2011; 1 to 10 January 2012 with 1 to 10 mm; nothing in 2013; 1 January 2014.
+QByteArray fixture() {
+    QByteArray content = "30/12/2011\t5\r\n31/12/2011\t0\r\n";
+    for (int day = 1; day <= 10; ++day)
+        content +=
+            QByteArray::number(day).rightJustified(2, '0') + "/01/2012\t" + QByteArray::number(day) + "\r\n";
+    return content + "01/01/2014\t2.5\r\n";
+}
+
+QString text(const std::string& key) {
+    return translate(CONTEXT, key);
+}
+
+QString date(int year, int month, int day) {
+    return formatDay(QDate(year, month, day));
+}
+
+template <typename T> T* part(QWidget* window, const char* name) {
+    auto* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+QString labelText(QWidget* window, const char* name) {
+    return part<QLabel>(window, name)->text();
+}
+
+void wheel(QWidget* target, const QPoint& at, int steps) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+int64_t julian(int year, int month, int day) {
+    return QDate(year, month, day).toJulianDay();
+}
+
+} // namespace
+
+class TestSeriesView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void figures();
+    void yearTableSortsAndCopies();
+    void completenessStrip();
+    void hoverZoomAndDrag();
+    void exports_data();
+    void exports();
+    void kindSwitch();
+    void unreadableFile_data();
+    void unreadableFile();
+
+private:
+    SeriesViewWindow* open(SeriesKind kind);
+
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+void TestSeriesView::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    m_path = m_folder.filePath(QStringLiteral("02045012.srs"));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fixture());
+}
+
+void TestSeriesView::cleanup() {
+    FolderDialog::clearNextAnswer();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        delete qobject_cast<SeriesViewWindow*>(window);
+}
+
+SeriesViewWindow* TestSeriesView::open(SeriesKind kind) {
+    SeriesViewWindow* window = openSeriesView(m_path, kind);
+    window->resize(1000, 720);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+void TestSeriesView::figures() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    QVERIFY(window->isReadable());
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_RAINFALL));
+    // 734 days from 30/12/2011 to 01/01/2014, 13 with a value; 10 mm is the highest.
+    QCOMPARE(labelText(window, "m_label_first"), date(2011, 12, 30));
+    QCOMPARE(labelText(window, "m_label_last"), date(2014, 1, 1));
+    QCOMPARE(labelText(window, "m_label_days"), QStringLiteral("13 of 734"));
+    QCOMPARE(labelText(window, "m_label_missing"), QStringLiteral("98.2 %"));
+    QCOMPARE(labelText(window, "m_label_maximum"), QStringLiteral("10.0 mm on ") + date(2012, 1, 10));
+    QCOMPARE(labelText(window, "m_label_days_caption"), text(SERIES_VIEW_DAYS_WITH_VALUE) + QLatin1Char(':'));
+    QCOMPARE(window->yearTableText(),
+             QStringLiteral("Year\tDays with a value\tWithout a value (%)\tTotal (mm)\n"
+                            "2011\t2\t0.0\t5.0\n"
+                            "2012\t10\t97.3\t55.0\n"
+                            "2013\t0\t100.0\t\n"
+                            "2014\t1\t0.0\t2.5\n"));
+}
+
+void TestSeriesView::yearTableSortsAndCopies() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    auto* table = part<QTableView>(window, "m_table_years");
+    const auto firstYears = [table] {
+        QStringList years;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            years << table->model()->index(row, 0).data().toString();
+        return years.join(QLatin1Char(' '));
+    };
+    // A click on the total's header sorts by the number, the year without a total first.
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint totalHeader(header->sectionViewportPosition(3) + header->sectionSize(3) / 2,
+                             header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, totalHeader);
+    QCOMPARE(firstYears(), QStringLiteral("2013 2014 2011 2012"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, totalHeader);
+    QCOMPARE(firstYears(), QStringLiteral("2012 2011 2014 2013"));
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(part<QPushButton>(window, "m_button_copy_table"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), window->yearTableText());
+    QVERIFY(window->yearTableText().contains(QStringLiteral("\n2012\t10\t97.3\t55.0\n2011\t")));
+    QCOMPARE(labelText(window, "m_label_status"), text(SERIES_VIEW_TABLE_COPIED));
+
+    // Ctrl+C in the table copies too.
+    QApplication::clipboard()->clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), window->yearTableText());
+}
+
+void TestSeriesView::completenessStrip() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    auto* strip = part<CompletenessStrip>(window, "m_completeness_strip");
+    QCOMPARE(strip->yearCount(), 4);
+    QCOMPARE(strip->cellToolTip(1), QStringLiteral("2012: 2.7 % of the days have a value (10 of 366)"));
+    QCOMPARE(strip->cellToolTip(2), QStringLiteral("2013: 0.0 % of the days have a value (0 of 365)"));
+    // Full years green, empty ones red.
+    QCOMPARE(strip->cellColour(0).hue(), 120);
+    QCOMPARE(strip->cellColour(2).hue(), 0);
+    QVERIFY(strip->cellRect(0).right() < strip->cellRect(1).left());
+
+    // A click on a year shows that year.
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(1).center());
+    QCOMPARE(chart->firstVisibleDay(), julian(2012, 1, 1) - 0.5);
+    QCOMPARE(chart->lastVisibleDay(), julian(2012, 12, 31) + 0.5);
+}
+
+void TestSeriesView::hoverZoomAndDrag() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    QWidget* viewport = chart->viewport();
+    const double wholeFirst = chart->firstVisibleDay();
+    const double wholeLast = chart->lastVisibleDay();
+    QVERIFY(wholeFirst < julian(2011, 12, 30) && wholeLast > julian(2014, 1, 1));
+
+    // Two wheel steps in at the middle: 0.8 squared of the span, around the day under the pointer.
+    const QPoint middle = chart->plotArea().center().toPoint();
+    const double anchor = chart->dayAt(middle.x());
+    wheel(viewport, middle, 2);
+    QVERIFY(std::abs((chart->lastVisibleDay() - chart->firstVisibleDay()) - 0.64 * (wholeLast - wholeFirst)) <
+            1e-6);
+    QVERIFY(std::abs(chart->dayAt(middle.x()) - anchor) < 1e-6);
+    wheel(viewport, middle, -2);
+    QVERIFY(std::abs(chart->firstVisibleDay() - wholeFirst) < 1e-6);
+
+    // Hover over days with and without a value.
+    chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
+    QTest::mouseMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 5))), middle.y()));
+    QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5 mm"));
+    QTest::mouseMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 15))), middle.y()));
+    QTRY_COMPARE(labelText(window, "m_label_hover"),
+                 date(2012, 1, 15) + QStringLiteral(": ") + text(SERIES_VIEW_NO_VALUE));
+    QVERIFY(std::isnan(chart->valueOf(julian(2012, 1, 15))));
+    QVERIFY(std::isnan(chart->valueOf(julian(2013, 6, 1))));
+
+    // Dragging right by a quarter of the plot shows earlier days.
+    const double first = chart->firstVisibleDay();
+    const double span = chart->lastVisibleDay() - first;
+    const QPoint from(int(chart->plotArea().left() + chart->plotArea().width() / 2), middle.y());
+    const QPoint to(from.x() + int(chart->plotArea().width() / 4), middle.y());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    QVERIFY2(std::abs(chart->firstVisibleDay() - (first - span / 4)) < span / 100,
+             qPrintable(QString::number(chart->firstVisibleDay() - first)));
+    QCOMPARE(chart->lastVisibleDay() - chart->firstVisibleDay(), span);
+
+    // Leaving the plot brings the hint back; the whole-series button zooms out.
+    QTest::mouseMove(viewport, QPoint(2, 2));
+    QTRY_COMPARE(labelText(window, "m_label_hover"), text(SERIES_VIEW_HINT));
+    QTest::mouseClick(part<QPushButton>(window, "m_button_whole_series"), Qt::LeftButton);
+    QCOMPARE(chart->firstVisibleDay(), wholeFirst);
+}
+
+void TestSeriesView::exports_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << QStringLiteral("m_button_export_plot") << QStringLiteral("plot.png")
+                         << QByteArray("\x89PNG");
+    QTest::newRow("SVG") << QStringLiteral("m_button_export_plot") << QStringLiteral("plot.svg")
+                         << QByteArray("<?xml");
+    QTest::newRow("CSV") << QStringLiteral("m_button_export_values") << QStringLiteral("values.csv")
+                         << QByteArray("date,02045012\n2011-12-30,5\n2011-12-31,0\n2012-01-01,1\n");
+}
+
+void TestSeriesView::exports() {
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    QTemporaryDir out;
+    const QString path = out.filePath(name);
+    FolderDialog::setNextAnswer(path);
+    QTest::mouseClick(part<QPushButton>(window, qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(FolderDialog::lastFolder().section(QLatin1Char('/'), -1),
+             QStringLiteral("02045012") + name.mid(name.lastIndexOf(QLatin1Char('.')))
+                                              .replace(QStringLiteral(".svg"), QStringLiteral(".png")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.startsWith(start), content.left(80).constData());
+    QCOMPARE(labelText(window, "m_label_status"),
+             text(SERIES_VIEW_SAVED).arg(QDir::toNativeSeparators(path)));
+    if (name.endsWith(QLatin1String(".png"))) {
+        const QImage image = QImage::fromData(content);
+        QVERIFY(image.width() > 300 && image.height() > 150);
+    } else if (name.endsWith(QLatin1String(".svg"))) {
+        QVERIFY(content.contains("<svg"));
+    } else {
+        QCOMPARE(content.count('\n'), 1 + 734);
+    }
+
+    // A folder that cannot take the file: the status says so and nothing is left behind.
+    const QString nowhere = out.filePath(QStringLiteral("missing/") + name);
+    FolderDialog::setNextAnswer(nowhere);
+    QTest::mouseClick(part<QPushButton>(window, qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(labelText(window, "m_label_status"),
+             text(SERIES_VIEW_NOT_SAVED).arg(QDir::toNativeSeparators(nowhere)));
+    QVERIFY(!QFileInfo::exists(nowhere));
+}
+
+void TestSeriesView::kindSwitch() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    auto* combo = part<QComboBox>(window, "m_combo_kind");
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(window->kind(), SeriesKind::Flow);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
+    QCOMPARE(window->yearTableText(),
+             QString::fromUtf8("Year\tDays with a value\tWithout a value (%)\tMean (m\u00b3/s)\t"
+                               "Minimum (m\u00b3/s)\tMaximum (m\u00b3/s)\n"
+                               "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
+                               "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
+                               "2013\t0\t100.0\t\t\t\n"
+                               "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
+    QCOMPARE(labelText(window, "m_label_maximum"),
+             QString::fromUtf8("10.00 m\u00b3/s on ") + date(2012, 1, 10));
+
+    // Without a kind, the values decide: one dry day in thirteen is a river's.
+    SeriesViewWindow* guessed = openSeriesView(m_path);
+    QCOMPARE(guessed->kind(), SeriesKind::Flow);
+}
+
+void TestSeriesView::unreadableFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad value") << QByteArray("01/01/2012\t1\r\n02/01/2012\t1,5\r\n")
+                               << QStringLiteral("%1, line 2: the value is missing or not a number");
+    QTest::newRow("bad date") << QByteArray("2012-01-01\t1\r\n")
+                              << QStringLiteral("%1, line 1: does not start with a date dd/MM/yyyy");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("%1 holds no dated values");
+}
+
+void TestSeriesView::unreadableFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("56990000.srs"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    SeriesViewWindow* window = openSeriesView(path, SeriesKind::Flow);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->isReadable());
+    QCOMPARE(window->windowTitle(), QStringLiteral("56990000"));
+    QCOMPARE(labelText(window, "m_label_error"), message.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(part<QLabel>(window, "m_label_error")->isVisible());
+    QVERIFY(!part<SeriesChartView>(window, "m_chart_view")->isVisible());
+    QVERIFY(!part<QPushButton>(window, "m_button_export_plot")->isEnabled());
+}
+
+QTEST_MAIN(TestSeriesView)
+#include "tst_seriesview.moc"
