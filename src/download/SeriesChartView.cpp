@@ -173,7 +173,9 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         painter->fillRect(QRectF(column.left, area.top(), column.right - column.left, area.height()), shade);
     }
 
-    painter->setRenderHint(QPainter::Antialiasing, kind == SeriesKind::Flow);
+    // Smooth lines only where days are drawn one by one: a pixel's column needs none, and the
+    // thousand columns of a whole series repaint much faster without.
+    painter->setRenderHint(QPainter::Antialiasing, kind == SeriesKind::Flow && byDay);
     if (kind == SeriesKind::Rainfall) {
         // Bars when a day is wide enough to tell them apart, one line per pixel otherwise.
         const bool bars = byDay && columns.size() > 0 && columns.front().right - columns.front().left >= 3;
@@ -202,10 +204,12 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                 previous = nullptr;
                 continue;
             }
-            const double x = (column.left + column.right) / 2;
+            const double x = byDay ? (column.left + column.right) / 2
+                                   : std::floor((column.left + column.right) / 2) + 0.5;
             const bool joined = previous && previous->lastDay + 1 == column.firstDay;
             if (joined) {
-                const double previousX = (previous->left + previous->right) / 2;
+                const double previousX = byDay ? (previous->left + previous->right) / 2
+                                               : std::floor((previous->left + previous->right) / 2) + 0.5;
                 lines.append(QLineF(previousX, y(previous->lastValue, area), x, y(column.firstValue, area)));
             }
             if (column.high > column.low)
@@ -214,7 +218,7 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                 alone.append(QPointF(x, y(column.low, area)));
             previous = &column;
         }
-        painter->setPen(QPen(flowColour, 1.5, Qt::SolidLine, Qt::RoundCap));
+        painter->setPen(QPen(flowColour, byDay ? 1.5 : 1, Qt::SolidLine, Qt::RoundCap));
         painter->drawLines(lines);
         painter->setPen(QPen(flowColour, 3, Qt::SolidLine, Qt::RoundCap));
         painter->drawPoints(alone);
