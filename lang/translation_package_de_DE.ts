@@ -528,11 +528,11 @@
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_DAYS</source>
-        <translation>Tage mit Wert</translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MISSING</source>
-        <translation>Ohne Wert</translation>
+        <translation>Fehlend</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_TOTAL</source>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MINIMUM</source>
-        <translation>Minimum</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MAXIMUM</source>
-        <translation>Maximum</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>SERIES_VIEW_EXPORT_PLOT_DIALOG</source>

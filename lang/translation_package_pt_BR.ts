@@ -528,11 +528,11 @@
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_DAYS</source>
-        <translation>Dias com valor</translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MISSING</source>
-        <translation>Sem valor</translation>
+        <translation>Falhas</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_TOTAL</source>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MINIMUM</source>
-        <translation>Mínima</translation>
+        <translation>Mín</translation>
     </message>
     <message>
         <source>SERIES_VIEW_COLUMN_MAXIMUM</source>
-        <translation>Máxima</translation>
+        <translation>Máx</translation>
     </message>
     <message>
         <source>SERIES_VIEW_EXPORT_PLOT_DIALOG</source>

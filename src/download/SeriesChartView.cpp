@@ -204,8 +204,8 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                 previous = nullptr;
                 continue;
             }
-            const double x = byDay ? (column.left + column.right) / 2
-                                   : std::floor((column.left + column.right) / 2) + 0.5;
+            const double x =
+                byDay ? (column.left + column.right) / 2 : std::floor((column.left + column.right) / 2) + 0.5;
             const bool joined = previous && previous->lastDay + 1 == column.firstDay;
             if (joined) {
                 const double previousX = byDay ? (previous->left + previous->right) / 2
@@ -344,9 +344,11 @@ void SeriesChartView::updateAxes() {
     // Labels on whole years, months or days, as many as fit.
     const double width = std::max(1.0, plotArea().width());
     const double span = m_lastVisible - m_firstVisible;
+    const QFontMetricsF metrics(m_timeAxis->labelsFont());
+    const QDate wide(2000, 12, 28);
     const TimeStep* step = &timeSteps[std::size(timeSteps) - 1];
     for (const TimeStep& candidate : timeSteps) {
-        const double labelWidth = candidate.years ? 60 : candidate.months ? 90 : 100;
+        const double labelWidth = metrics.horizontalAdvance(timeLabel(wide, candidate)) + 24;
         if (span / candidate.length() <= width / labelWidth) {
             step = &candidate;
             break;
@@ -359,7 +361,12 @@ void SeriesChartView::updateAxes() {
     const QDate last = QDate::fromJulianDay(int64_t(std::floor(m_lastVisible + 0.5)));
     for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_firstVisible + 0.5))), *step);
          tick.isValid() && tick <= last; tick = nextTick(tick, *step)) {
-        m_timeAxis->append(timeLabel(tick, *step), double(tick.toJulianDay()) - 0.5);
+        const QString label = timeLabel(tick, *step);
+        const double position = double(tick.toJulianDay()) - 0.5;
+        // A label centred on a tick near the right end would stick out of the chart.
+        if ((position - m_firstVisible) / span * width + metrics.horizontalAdvance(label) / 2 > width + 8)
+            break;
+        m_timeAxis->append(label, position);
     }
 
     // The value axis fits the values shown.

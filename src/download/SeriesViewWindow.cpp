@@ -181,9 +181,13 @@ void SeriesViewWindow::showStatistics() {
                 << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit;
     m_yearModel->clear();
     m_yearModel->setHorizontalHeaderLabels(headers);
+    // The short headers in full.
+    m_yearModel->setHeaderData(1, Qt::Horizontal, text(SERIES_VIEW_DAYS_WITH_VALUE), Qt::ToolTipRole);
+    m_yearModel->setHeaderData(2, Qt::Horizontal, text(SERIES_VIEW_MISSING), Qt::ToolTipRole);
     for (const YearStatistics& year : s.years) {
-        QList<QStandardItem*> row{cell(QString::number(year.year), year.year),
-                                  cell(locale.toString(year.daysWithValue), year.daysWithValue),
+        QStandardItem* yearCell = cell(QString::number(year.year), year.year);
+        yearCell->setTextAlignment(Qt::AlignCenter);
+        QList<QStandardItem*> row{yearCell, cell(locale.toString(year.daysWithValue), year.daysWithValue),
                                   cell(locale.toString(year.missingShare * 100, 'f', 1), year.missingShare)};
         if (s.kind == SeriesKind::Rainfall)
             row << cell(year.total, s.kind);

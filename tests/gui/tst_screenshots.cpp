@@ -5,14 +5,17 @@
 #include "WizardDriver.h"
 
 #include "app/MainWidget.h"
+#include "download/CompletenessStrip.h"
 #include "download/SeriesChartView.h"
 #include "download/SeriesViewWindow.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -175,12 +178,23 @@ void TestScreenshots::seriesViewScreens() {
     window->resize(1100, 780);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* chart = window->findChild<SeriesChartView*>();
-    const QDate hovered(2012, 2, 14);
+    if (flow) {
+        // The flow zoomed in by a click on 2004 in the strip: days one by one, the gap's end.
+        auto* strip = window->findChild<CompletenessStrip*>();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(2004 - 1995).center());
+    }
+    const QDate hovered = flow ? QDate(2004, 10, 14) : QDate(2012, 2, 14);
     QTest::mouseMove(chart->viewport(), QPoint(int(chart->viewX(double(hovered.toJulianDay()))),
                                                int(chart->plotArea().center().y())));
     QTRY_VERIFY(!chart->hoverText().isEmpty());
     const QString screen = flow ? QStringLiteral("series-flow") : QStringLiteral("series-rainfall");
     DRIVE(checkTextsFit(window, locale + QLatin1Char(' ') + screen));
+    const QHeaderView* header = window->findChild<QTableView*>()->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        QVERIFY2(header->sectionSize(section) >= header->sectionSizeHint(section),
+                 qPrintable(locale + QStringLiteral(": column header cut: ") +
+                            header->model()->headerData(section, Qt::Horizontal).toString()));
+    }
     DRIVE(keep(window, locale, screen));
     delete window;
 }

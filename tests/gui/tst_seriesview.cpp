@@ -121,12 +121,11 @@ void TestSeriesView::figures() {
     QCOMPARE(labelText(window, "m_label_missing"), QStringLiteral("98.2 %"));
     QCOMPARE(labelText(window, "m_label_maximum"), QStringLiteral("10.0 mm on ") + date(2012, 1, 10));
     QCOMPARE(labelText(window, "m_label_days_caption"), text(SERIES_VIEW_DAYS_WITH_VALUE) + QLatin1Char(':'));
-    QCOMPARE(window->yearTableText(),
-             QStringLiteral("Year\tDays with a value\tWithout a value (%)\tTotal (mm)\n"
-                            "2011\t2\t0.0\t5.0\n"
-                            "2012\t10\t97.3\t55.0\n"
-                            "2013\t0\t100.0\t\n"
-                            "2014\t1\t0.0\t2.5\n"));
+    QCOMPARE(window->yearTableText(), QStringLiteral("Year\tDays\tMissing (%)\tTotal (mm)\n"
+                                                     "2011\t2\t0.0\t5.0\n"
+                                                     "2012\t10\t97.3\t55.0\n"
+                                                     "2013\t0\t100.0\t\n"
+                                                     "2014\t1\t0.0\t2.5\n"));
 }
 
 void TestSeriesView::yearTableSortsAndCopies() {
@@ -280,13 +279,13 @@ void TestSeriesView::kindSwitch() {
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(window->kind(), SeriesKind::Flow);
     QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
-    QCOMPARE(window->yearTableText(),
-             QString::fromUtf8("Year\tDays with a value\tWithout a value (%)\tMean (m\u00b3/s)\t"
-                               "Minimum (m\u00b3/s)\tMaximum (m\u00b3/s)\n"
-                               "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
-                               "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
-                               "2013\t0\t100.0\t\t\t\n"
-                               "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
+    QCOMPARE(
+        window->yearTableText(),
+        QString::fromUtf8("Year\tDays\tMissing (%)\tMean (m\u00b3/s)\tMin (m\u00b3/s)\tMax (m\u00b3/s)\n"
+                          "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
+                          "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
+                          "2013\t0\t100.0\t\t\t\n"
+                          "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
     QCOMPARE(labelText(window, "m_label_maximum"),
              QString::fromUtf8("10.00 m\u00b3/s on ") + date(2012, 1, 10));
 
