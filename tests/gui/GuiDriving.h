@@ -3,9 +3,11 @@
 #define ORVALIS_GUIDRIVING_H
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -34,6 +36,15 @@ inline void toggleRowCheck(QAbstractItemView* view, int row, int column = 0) {
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row, column));
     QTest::keyClick(view, Qt::Key_Space);
+}
+
+// Moves the pointer over a widget, buttons held or not, as the window system would report it. Unlike
+// QTest::mouseMove, which moves the X server's one pointer, it reaches this widget even when a window
+// of another test running beside it lies on top.
+inline void pointerMove(QWidget* widget, const QPoint& position, Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent event(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 // Where screenshots go (not part of the tree).

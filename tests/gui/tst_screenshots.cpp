@@ -184,8 +184,8 @@ void TestScreenshots::seriesViewScreens() {
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(2004 - 1995).center());
     }
     const QDate hovered = flow ? QDate(2004, 10, 14) : QDate(2012, 2, 14);
-    QTest::mouseMove(chart->viewport(), QPoint(int(chart->viewX(double(hovered.toJulianDay()))),
-                                               int(chart->plotArea().center().y())));
+    pointerMove(chart->viewport(), QPoint(int(chart->viewX(double(hovered.toJulianDay()))),
+                                          int(chart->plotArea().center().y())));
     QTRY_VERIFY(!chart->hoverText().isEmpty());
     const QString screen = flow ? QStringLiteral("series-flow") : QStringLiteral("series-rainfall");
     DRIVE(checkTextsFit(window, locale + QLatin1Char(' ') + screen));

@@ -197,9 +197,9 @@ void TestSeriesView::hoverZoomAndDrag() {
 
     // Hover over days with and without a value.
     chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
-    QTest::mouseMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 5))), middle.y()));
+    pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 5))), middle.y()));
     QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5 mm"));
-    QTest::mouseMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 15))), middle.y()));
+    pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 15))), middle.y()));
     QTRY_COMPARE(labelText(window, "m_label_hover"),
                  date(2012, 1, 15) + QStringLiteral(": ") + text(SERIES_VIEW_NO_VALUE));
     QVERIFY(std::isnan(chart->valueOf(julian(2012, 1, 15))));
@@ -211,14 +211,14 @@ void TestSeriesView::hoverZoomAndDrag() {
     const QPoint from(int(chart->plotArea().left() + chart->plotArea().width() / 2), middle.y());
     const QPoint to(from.x() + int(chart->plotArea().width() / 4), middle.y());
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    QTest::mouseMove(viewport, to);
+    pointerMove(viewport, to, Qt::LeftButton);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     QVERIFY2(std::abs(chart->firstVisibleDay() - (first - span / 4)) < span / 100,
              qPrintable(QString::number(chart->firstVisibleDay() - first)));
     QCOMPARE(chart->lastVisibleDay() - chart->firstVisibleDay(), span);
 
     // Leaving the plot brings the hint back; the whole-series button zooms out.
-    QTest::mouseMove(viewport, QPoint(2, 2));
+    pointerMove(viewport, QPoint(2, 2));
     QTRY_COMPARE(labelText(window, "m_label_hover"), text(SERIES_VIEW_HINT));
     QTest::mouseClick(part<QPushButton>(window, "m_button_whole_series"), Qt::LeftButton);
     QCOMPARE(chart->firstVisibleDay(), wholeFirst);
@@ -279,13 +279,12 @@ void TestSeriesView::kindSwitch() {
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(window->kind(), SeriesKind::Flow);
     QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
-    QCOMPARE(
-        window->yearTableText(),
-        QString::fromUtf8("Year\tDays\tMissing (%)\tMean (m\u00b3/s)\tMin (m\u00b3/s)\tMax (m\u00b3/s)\n"
-                          "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
-                          "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
-                          "2013\t0\t100.0\t\t\t\n"
-                          "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
+    QCOMPARE(window->yearTableText(),
+             QString::fromUtf8("Year\tDays\tMissing (%)\tMean (m\u00b3/s)\tMin (m\u00b3/s)\tMax (m\u00b3/s)\n"
+                               "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
+                               "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
+                               "2013\t0\t100.0\t\t\t\n"
+                               "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
     QCOMPARE(labelText(window, "m_label_maximum"),
              QString::fromUtf8("10.00 m\u00b3/s on ") + date(2012, 1, 10));
 
