@@ -263,6 +263,18 @@
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Fehlgeschlagene wiederholen</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>VIEW</name>
@@ -605,6 +617,83 @@
     <message>
         <source>SERIES_VIEW_ERROR_NO_VALUES</source>
         <translation>%1 enthält keine datierten Werte</translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_SAVED</source>
+        <translation>
+            <numerusform>%n gespeichert</numerusform>
+            <numerusform>%n gespeichert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_NO_DATA</source>
+        <translation>
+            <numerusform>%n ohne Daten</numerusform>
+            <numerusform>%n ohne Daten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_FAILED</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS_TOOLTIP</source>
+        <translation>Zeigt oder verbirgt das Ergebnis jeder Station</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RETRY_FAILED</source>
+        <translation>Fehlgeschlagene wiederholen</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_OPEN_FOLDER</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_OUTCOME</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_DAYS</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_FIRST</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_LAST</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_REASON</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_WAITING</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SAVED</source>
+        <translation>gespeichert</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_NO_DATA</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_FAILED</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SKIPPED</source>
+        <translation>schon vorhanden</translation>
     </message>
 </context>
 <context>

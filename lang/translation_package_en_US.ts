@@ -263,6 +263,18 @@
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Retry failed</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
 </context>
 <context>
     <name>VIEW</name>
@@ -605,6 +617,83 @@
     <message>
         <source>SERIES_VIEW_ERROR_NO_VALUES</source>
         <translation>%1 holds no dated values</translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_SAVED</source>
+        <translation>
+            <numerusform>%n saved</numerusform>
+            <numerusform>%n saved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_NO_DATA</source>
+        <translation>
+            <numerusform>%n without data</numerusform>
+            <numerusform>%n without data</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_FAILED</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS_TOOLTIP</source>
+        <translation>Show or hide what became of each station</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RETRY_FAILED</source>
+        <translation>Retry failed</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_OPEN_FOLDER</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_OUTCOME</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_DAYS</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_FIRST</source>
+        <translation>First day</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_LAST</source>
+        <translation>Last day</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_REASON</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_WAITING</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SAVED</source>
+        <translation>saved</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_NO_DATA</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_FAILED</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SKIPPED</source>
+        <translation>already there</translation>
     </message>
 </context>
 <context>

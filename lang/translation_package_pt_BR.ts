@@ -263,6 +263,18 @@
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation>Repetir falhas</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
 </context>
 <context>
     <name>VIEW</name>
@@ -605,6 +617,83 @@
     <message>
         <source>SERIES_VIEW_ERROR_NO_VALUES</source>
         <translation>%1 não tem nenhum valor datado</translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_SAVED</source>
+        <translation>
+            <numerusform>%n série salva</numerusform>
+            <numerusform>%n séries salvas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_NO_DATA</source>
+        <translation>
+            <numerusform>%n sem dados</numerusform>
+            <numerusform>%n sem dados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>SERVICES_STATUS_COUNT_FAILED</source>
+        <translation>
+            <numerusform>%n com falha</numerusform>
+            <numerusform>%n com falha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RESULTS_TOOLTIP</source>
+        <translation>Mostra ou oculta o resultado de cada estação</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_RETRY_FAILED</source>
+        <translation>Repetir falhas</translation>
+    </message>
+    <message>
+        <source>SERVICES_BUTTON_OPEN_FOLDER</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_OUTCOME</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_DAYS</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_FIRST</source>
+        <translation>Primeiro dia</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_LAST</source>
+        <translation>Último dia</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULTS_COL_REASON</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_WAITING</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SAVED</source>
+        <translation>salva</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_NO_DATA</source>
+        <translation>sem dados</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_FAILED</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>SERVICES_RESULT_SKIPPED</source>
+        <translation>já existente</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,10 @@ QString translate(const std::string& context, const std::string& key) {
     return QCoreApplication::translate(context.c_str(), key.c_str(), nullptr, -1);
 }
 
+QString translate(const std::string& context, const std::string& key, int n) {
+    return QCoreApplication::translate(context.c_str(), key.c_str(), nullptr, n);
+}
+
 void setTranslationContext(const std::string& context) {
     currentContext() = context;
 }

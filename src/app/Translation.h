@@ -20,6 +20,8 @@ bool loadTranslationPackage(const QString& locale);
 QString localeForSystemName(const QString& systemName);
 
 QString translate(const std::string& context, const std::string& key);
+// A text with a count: "%n" in the key's translation becomes n, in the plural form n needs.
+QString translate(const std::string& context, const std::string& key, int n);
 
 // The one-argument form translates under the current context.
 void setTranslationContext(const std::string& context);

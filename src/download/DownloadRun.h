@@ -29,13 +29,13 @@ struct StationOutcome {
     enum class Kind { Pending, Saved, NoData, Failed, Skipped };
 
     Kind kind = Kind::Pending;
-    QString path;        // saved, or skipped because it was there already
+    QString path; // saved, or skipped because it was there already
     int daysWithValue = 0;
-    QDate first;         // first and last day with a value
+    QDate first; // first and last day with a value
     QDate last;
     double missingShare = 0.0; // of the requested days, those without a value (0 to 1)
-    Failure failure;     // failed
-    int tries = 0;       // requests sent
+    Failure failure;           // failed
+    int tries = 0;             // requests sent
 
     // "saved", "no data", "failed", "skipped"; for reports and logs.
     static const char* kindName(Kind kind);
@@ -58,7 +58,7 @@ class DownloadRun : public QObject {
 public:
     struct Settings {
         RetryPolicy retry;
-        int transferTimeout = WebServiceRequester::DefaultTransferTimeout; // ms
+        int transferTimeout = WebServiceRequester::defaultTransferTimeout(); // ms
         bool skipExisting = false; // a station whose file exists is not asked for
     };
 
@@ -79,6 +79,8 @@ public:
     // Stops sending and forgets what is on the wire; a file being written is either completed or not
     // left at all. Stations not settled stay Pending; no signal follows.
     void cancel();
+    // Answers read from now on are written into this folder.
+    void setFolder(const QString& folder) { m_folder = folder; }
 
     bool isRunning() const { return m_running; }
     bool wasCancelled() const { return m_cancelled; }
@@ -121,7 +123,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<WebServiceRequester> m_requester;
     std::shared_ptr<std::atomic<bool>> m_stop; // seen by the workers
-    QThreadPool m_workers; // last: waits for running jobs before the rest goes
+    QThreadPool m_workers;                     // last: waits for running jobs before the rest goes
 };
 
 #endif // ORVALIS_DOWNLOADRUN_H

@@ -3,23 +3,50 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
+#include "download/DownloadResultsModel.h"
+#include "download/DownloadRun.h"
 #include "download/FolderDialog.h"
-#include "download/SeriesFile.h"
 #include "download/WsOutputWidget.h"
 #include "model/WebServiceSet.h"
 #include "wizard/WebServiceSetupWidget.h"
 
+#include <QDesktopServices>
 #include <QDir>
-#include <QMutexLocker>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QUrl>
 
-#include <vector>
+#include <algorithm>
 
-void ServicesWidgetListener::onRequestStarted(WebServiceInfo*) {}
+namespace {
 
-void ServicesWidgetListener::onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) {
-    if (m_page->m_responses.contains(response))
-        m_page->queueAnswer(info, response);
+// The station record's field that names the station: the station list's first shown field that
+// is not one the outputs take their station parameters from.
+std::string nameFieldOf(WebServiceSet* set) {
+    std::set<std::string> codeFields;
+    for (const auto& [id, output] : set->outputs()) {
+        for (const auto& [parameter, field] : output->stationParameters())
+            codeFields.insert(field);
+    }
+    for (const std::string& field : set->listInfo()->requiredFieldNames()) {
+        if (codeFields.count(field) == 0)
+            return field;
+    }
+    return {};
 }
+
+// The caption the station step gives that field's column.
+QString columnCaption(WebServiceSet* set, const std::string& field) {
+    std::string key;
+    return findValue(set->listInfo()->columnCaptions(), field, key)
+               ? translate(set->translationContext(), key)
+               : QString();
+}
+
+} // namespace
 
 ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
                                WebServiceSetupWidget* wizard)
@@ -31,10 +58,6 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     m_ui->setupUi(this);
     setWindowTitle(QString());
     m_progress = 0.0;
-    m_listener = std::make_unique<ServicesWidgetListener>(this);
-    m_answerTimer.setSingleShot(true);
-    m_answerTimer.setInterval(0);
-    connect(&m_answerTimer, &QTimer::timeout, this, &ServicesWidget::handleNextAnswer);
 
     m_ui->m_line_edit_selected_folder->setText(QDir::currentPath());
 
@@ -49,9 +72,12 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     m_ui->m_label_output_path->setText(withSuffix(translate(view::SERVICES_FORM_OUTPUT_PATH_LABEL), ":"));
     m_ui->m_button_select_folder->setToolTip(translate(view::SERVICES_BUTTON_SELECT_FOLDER_TOOLTIP));
     m_ui->m_button_request->setText(translate(view::SERVICES_BUTTON_REQUEST_TEXT));
+    m_ui->m_button_results->setToolTip(translate(view::SERVICES_BUTTON_RESULTS_TOOLTIP));
+    m_ui->m_button_retry->setText(translate(view::SERVICES_BUTTON_RETRY_FAILED));
+    m_ui->m_button_open_folder->setText(translate(view::SERVICES_BUTTON_OPEN_FOLDER));
 
     m_outputWidgets.clear();
-    int position = m_ui->m_vertical_layout->count() - 2;
+    int position = m_ui->m_vertical_layout->indexOf(m_ui->verticalSpacer);
     for (const auto& [id, output] : m_set->outputs()) {
         auto* box = new WsOutputWidget(m_set->translationContext(), output);
         m_ui->m_vertical_layout->insertWidget(position++, box);
@@ -60,41 +86,69 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
         connect(box, &WsOutputWidget::serviceUnselectedSignal, this, &ServicesWidget::onServiceUnselected);
     }
 
+    // The results list: shown from the first run on, closed until the user opens it.
+    const std::string nameField = nameFieldOf(m_set);
+    std::string codeField;
+    if (!m_set->outputs().empty()) {
+        const WebServiceOutputInfo* output = m_set->outputs().begin()->second;
+        findValue(output->stationParameters(), output->stationParameter(), codeField);
+    }
+    m_results = new DownloadResultsModel(nameField, columnCaption(m_set, codeField),
+                                         columnCaption(m_set, nameField), this);
+    m_resultsProxy = new QSortFilterProxyModel(this);
+    m_resultsProxy->setSourceModel(m_results);
+    m_resultsProxy->setSortRole(DownloadResultsModel::SortRole);
+    QTableView* table = m_ui->m_table_results;
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->setModel(m_resultsProxy);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // Widths from the texts the columns hold, measured once: measuring the rows would cost a pass
+    // over all of them on every answer.
+    const QFontMetrics metrics = table->fontMetrics();
+    const auto width = [&](int column, const QString& sample) {
+        const QString header = m_results->headerData(column, Qt::Horizontal).toString();
+        table->setColumnWidth(
+            column, std::max(metrics.horizontalAdvance(header) + 24, metrics.horizontalAdvance(sample) + 12));
+    };
+    width(DownloadResultsModel::CodeColumn, QStringLiteral("00000000"));
+    table->setColumnWidth(DownloadResultsModel::NameColumn, metrics.horizontalAdvance(QLatin1Char('x')) * 18);
+    QString longestOutcome;
+    for (auto kind : {StationOutcome::Kind::Pending, StationOutcome::Kind::Saved,
+                      StationOutcome::Kind::NoData, StationOutcome::Kind::Failed}) {
+        const QString text = DownloadResultsModel::outcomeText(kind);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longestOutcome))
+            longestOutcome = text;
+    }
+    width(DownloadResultsModel::OutcomeColumn, longestOutcome);
+    width(DownloadResultsModel::DaysColumn, QStringLiteral("00000"));
+    const QString day = QLocale().toString(QDate(2024, 12, 28), QLocale::ShortFormat) + QStringLiteral("00");
+    width(DownloadResultsModel::FirstColumn, day);
+    width(DownloadResultsModel::LastColumn, day);
+    m_ui->m_table_results->hide();
+    m_ui->m_widget_results->hide();
+
     connect(m_ui->m_button_select_folder, &QPushButton::clicked, this,
             &ServicesWidget::onClickSelectPathButton);
     connect(m_ui->m_line_edit_selected_folder, &QLineEdit::returnPressed, this,
             &ServicesWidget::onClickSelectPathButton);
     connect(m_ui->m_button_request, &QPushButton::clicked, this, &ServicesWidget::onClickRequestButton);
+    connect(m_ui->m_button_retry, &QPushButton::clicked, this, &ServicesWidget::onClickRetryButton);
+    connect(m_ui->m_button_open_folder, &QPushButton::clicked, this,
+            &ServicesWidget::onClickOpenFolderButton);
+    connect(m_ui->m_button_results, &QToolButton::toggled, this, &ServicesWidget::onToggleResults);
+    connect(table, &QTableView::activated, this, &ServicesWidget::onResultActivated);
 }
 
+// The run goes first: it stops sending and waits for its workers before the page goes.
 ServicesWidget::~ServicesWidget() {
-    m_requester.cancelAll();
+    m_run.reset();
 }
 
 void ServicesWidget::enterStep() {}
 
 void ServicesWidget::leaveStep() {
-    m_requester.cancelAll();
-    m_answerTimer.stop();
-    m_answers.clear();
-    m_responses.clear();
-}
-
-void ServicesWidget::queueAnswer(WebServiceInfo* info, WebServiceResponse* response) {
-    m_answers.emplace_back(info, response);
-    if (!m_answerTimer.isActive())
-        m_answerTimer.start();
-}
-
-void ServicesWidget::handleNextAnswer() {
-    if (m_answers.empty())
-        return;
-    const auto [info, response] = m_answers.front();
-    m_answers.pop_front();
-    if (!m_answers.empty())
-        m_answerTimer.start();
-    onSeriesReceived(info, response);
-    m_responses.release(response);
+    if (m_run)
+        m_run->cancel();
 }
 
 void ServicesWidget::onServiceSelected(WebServiceOutputInfo& ws_output_info) {
@@ -114,18 +168,115 @@ void ServicesWidget::onClickSelectPathButton() {
         this, translate(view::CONTEXT, view::SERVICES_OPEN_PATH_DIALOG_TEXT),
         m_ui->m_line_edit_selected_folder->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (!folder.isEmpty())
-        m_ui->m_line_edit_selected_folder->setText(folder);
+    if (folder.isEmpty())
+        return;
+    m_ui->m_line_edit_selected_folder->setText(folder);
+    // The answers still to come of a running download go there too.
+    if (m_run && m_run->isRunning())
+        m_run->setFolder(folder);
+}
+
+std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
+    auto run = std::make_unique<DownloadRun>();
+    connect(run.get(), &DownloadRun::stationSettled, this, &ServicesWidget::onStationSettled);
+    connect(run.get(), &DownloadRun::progressed, this, &ServicesWidget::onRunProgressed);
+    connect(run.get(), &DownloadRun::finished, this, &ServicesWidget::onRunFinished);
+    return run;
 }
 
 void ServicesWidget::onClickRequestButton() {
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
     setOutputsEnabled(false);
+
+    std::unique_ptr<DownloadRun> run = newRun();
+    const auto outputs = m_set->outputs();
+    for (int32_t id : m_selectedOutputs) {
+        const auto output = outputs.find(id);
+        const auto box = m_outputWidgets.find(id);
+        if (output == outputs.end() || box == m_outputWidgets.end())
+            continue;
+        const ParameterMap months = box->second->parameterValues();
+        // A station without the fields the output needs is not asked for; one ticked twice is asked once.
+        for (const Record& station : *m_selectedStations)
+            run->add(output->second, station, months);
+    }
+    m_results->clear();
+    startRun(std::move(run));
+}
+
+void ServicesWidget::onClickRetryButton() {
+    m_wizard->setBackEnabled(false);
+    m_wizard->setNextEnabled(false);
+    setOutputsEnabled(false);
+
+    std::unique_ptr<DownloadRun> run = newRun();
+    for (const DownloadItem& item : m_results->failedItems())
+        run->add(item.output, item.station, item.parameters);
+    startRun(std::move(run));
+}
+
+void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
+    m_progress = 0.0;
+    m_ui->m_progress_bar->setValue(0);
+    m_ui->m_button_request->setEnabled(false);
+    m_ui->m_button_retry->setEnabled(false);
+    m_wizard->setBackEnabled(false);
+    m_wizard->setNextEnabled(false);
+    m_anyFileWritten = false;
     // Set before the run starts: a run whose requests cannot be sent ends at once with its own status.
     m_ui->m_label_status->setText(
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
-    startRun();
+
+    m_run = std::move(run);
+    for (const DownloadItem& item : m_run->items())
+        m_results->show(item);
+    m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
+                                    QStringLiteral(" (%1)").arg(m_results->rowCount()));
+    m_ui->m_widget_results->show();
+    m_run->start(m_ui->m_line_edit_selected_folder->text());
+}
+
+void ServicesWidget::onStationSettled(int index) {
+    m_results->show(m_run->items()[std::size_t(index)]);
+}
+
+void ServicesWidget::onRunProgressed(int settled, int total) {
+    m_progress = double(settled) * (100.0 / double(total));
+    m_ui->m_progress_bar->setValue(int(m_progress));
+}
+
+QString ServicesWidget::outcomeSummary() const {
+    using namespace view;
+    const int saved = m_results->count(StationOutcome::Kind::Saved);
+    const int noData = m_results->count(StationOutcome::Kind::NoData);
+    const int failed = m_results->count(StationOutcome::Kind::Failed);
+    if (saved == 0 && failed == 0)
+        return withSuffix(translate(CONTEXT, SERVICES_STATUS_LABEL_NO_DATA_FOUND), "...");
+    QStringList parts;
+    if (saved > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_SAVED, saved);
+    if (noData > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_NO_DATA, noData);
+    if (failed > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_FAILED, failed);
+    return parts.join(QStringLiteral(", "));
+}
+
+void ServicesWidget::onRunFinished() {
+    // Files of an earlier run whose failures this one retried count too: they are in the folder.
+    m_anyFileWritten = m_results->count(StationOutcome::Kind::Saved) > 0;
+    m_ui->m_progress_bar->setValue(100);
+    m_ui->m_label_status->setText(outcomeSummary());
+    m_ui->m_button_retry->setEnabled(m_results->count(StationOutcome::Kind::Failed) > 0);
+    if (m_anyFileWritten) {
+        m_wizard->setNextEnabled(true);
+        return;
+    }
+    m_wizard->setBackEnabled(true);
+    m_wizard->setNextEnabled(false);
+    m_ui->m_button_request->setEnabled(true);
+    setOutputsEnabled(true);
 }
 
 void ServicesWidget::setOutputsEnabled(bool enabled) {
@@ -133,123 +284,49 @@ void ServicesWidget::setOutputsEnabled(bool enabled) {
         box->setInputEnabled(enabled);
 }
 
-void ServicesWidget::startRun() {
-    m_progress = 0.0;
-    m_ui->m_progress_bar->setValue(0);
-    m_pendingRequests.clear();
-    m_ui->m_button_request->setEnabled(false);
-    m_wizard->setBackEnabled(false);
-    m_wizard->setNextEnabled(false);
-    m_anyFileWritten = false;
+void ServicesWidget::onClickOpenFolderButton() {
+    const QString folder = m_run ? m_run->folder() : m_ui->m_line_edit_selected_folder->text();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
 
-    const auto outputs = m_set->outputs();
-    std::vector<SeriesRequest> requests;
-    for (int32_t id : m_selectedOutputs) {
-        auto output = outputs.find(id);
-        auto box = m_outputWidgets.find(id);
-        if (output == outputs.end() || box == m_outputWidgets.end())
-            continue;
-        WebServiceOutputInfo* info = output->second;
-        ParameterMap parameters = box->second->parameterValues();
-        const auto stationParameters = info->stationParameters();
-        for (const Record& station : *m_selectedStations) {
-            bool complete = true;
-            for (const auto& [name, field] : stationParameters) {
-                std::string value;
-                if (!findValue(station, field, value)) {
-                    complete = false;
-                    break;
-                }
-                parameters[name] = value;
-            }
-            if (!complete)
-                continue;
-            std::string label;
-            findValue(parameters, info->stationParameter(), label);
-            // A station ticked twice is still one file: ask for it once per run.
-            if (!m_pendingRequests.insert(RequestKey{info, label}).second)
-                continue;
-            WebServiceResponse* response = m_responses.create();
-            response->label = label;
-            requests.push_back(SeriesRequest{parameters, response, info});
-        }
-    }
-    m_requestCount = uint32_t(requests.size());
+void ServicesWidget::onToggleResults(bool shown) {
+    m_ui->m_button_results->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    m_ui->m_table_results->setVisible(shown);
+    // Open, the list takes the free room above the progress bar; closed, the page is as before.
+    m_ui->verticalSpacer->changeSize(20, 0, QSizePolicy::Minimum,
+                                     shown ? QSizePolicy::Minimum : QSizePolicy::Expanding);
+    m_ui->m_vertical_layout->invalidate();
+    if (shown)
+        growWindowToFit();
+}
 
-    if (requests.empty()) {
-        finishRun();
+void ServicesWidget::growWindowToFit() {
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = parentWidget(); widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    if (!area || !area->widget())
         return;
-    }
-
-    std::vector<SeriesRequest*> unsent;
-    for (SeriesRequest& entry : requests) {
-        if (entry.output->requestKind() != 1 ||
-            !m_requester.request(entry.output, entry.response, m_listener.get(), &entry.parameters))
-            unsent.push_back(&entry);
-    }
-    // Never answered, so they count as answered without data; only now, so that the progress
-    // and the end of the run come out as for any other answer.
-    for (SeriesRequest* entry : unsent) {
-        onSeriesReceived(entry->output, entry->response);
-        m_responses.release(entry->response);
-    }
+    if (QLayout* layout = area->widget()->layout())
+        layout->activate();
+    // Every column in view, with room for a short reason in the last one.
+    QTableView* table = m_ui->m_table_results;
+    int tableWidth = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
+    for (int column = 0; column < DownloadResultsModel::ReasonColumn; ++column)
+        tableWidth += table->horizontalHeader()->sectionSize(column);
+    const int missingWidth = tableWidth - table->width();
+    const int missingHeight = area->widget()->minimumSizeHint().height() - area->viewport()->height();
+    QWidget* top = window();
+    const QRect screen = top->screen() ? top->screen()->availableGeometry() : QRect();
+    const auto grown = [](int now, int missing, int room) {
+        return missing <= 0 ? now : room <= 0 ? now + missing : std::min(now + missing, std::max(now, room));
+    };
+    top->resize(grown(top->width(), missingWidth, screen.width()),
+                grown(top->height(), missingHeight, screen.height()));
 }
 
-bool ServicesWidget::writeSeries(WebServiceOutputInfo* output, WebServiceResponse* response) {
-    std::unique_ptr<DateSeries> series(output->parseSeries(response->records));
-    if (!series)
-        return false;
-    const QString folder = m_ui->m_line_edit_selected_folder->text();
-    if (folder.isEmpty())
-        return false;
-    return writeSeriesFile(DownloadedSeries{series.get(), response->label}, folder);
-}
-
-void ServicesWidget::onSeriesReceived(WebServiceInfo* info, WebServiceResponse* response) {
-    auto* output = dynamic_cast<WebServiceOutputInfo*>(info);
-    {
-        QMutexLocker locker(&m_mutex);
-        auto key = m_pendingRequests.find(RequestKey{output, response->label});
-        if (output == nullptr || key == m_pendingRequests.end())
-            return;
-        m_pendingRequests.erase(key);
-        m_progress =
-            double(m_requestCount - uint32_t(m_pendingRequests.size())) * (100.0 / double(m_requestCount));
-    }
-
-    if (output->parser() && response->statusCode == 200) {
-        response->records = output->parser()->parse(response->body);
-        response->body.clear();
-        dropIncompleteRecords(output, response->records);
-        response->hasRecords = !response->records.empty();
-        if (response->hasRecords) {
-            if (m_anyFileWritten) {
-                writeSeries(output, response);
-            } else {
-                QMutexLocker locker(&m_mutex);
-                m_anyFileWritten = writeSeries(output, response);
-            }
-        }
-    }
-
-    m_ui->m_progress_bar->setValue(int(m_progress));
-    if (m_pendingRequests.empty())
-        finishRun();
-}
-
-void ServicesWidget::finishRun() {
-    if (m_anyFileWritten) {
-        m_ui->m_progress_bar->setValue(100);
-        m_ui->m_label_status->setText(
-            withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_CONCLUDED), "..."));
-        m_wizard->setNextEnabled(true);
-        return;
-    }
-    m_ui->m_label_status->setText(
-        withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_NO_DATA_FOUND), "..."));
-    m_wizard->setBackEnabled(true);
-    m_wizard->setNextEnabled(false);
-    m_ui->m_button_request->setEnabled(true);
-    setOutputsEnabled(true);
-    m_ui->m_progress_bar->setValue(100);
+void ServicesWidget::onResultActivated(const QModelIndex& index) {
+    const DownloadItem& item = m_results->item(m_resultsProxy->mapToSource(index).row());
+    if (item.outcome.kind == StationOutcome::Kind::Saved)
+        emit seriesViewRequested(item.outcome.path, item.output);
 }

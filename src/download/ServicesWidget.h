@@ -1,24 +1,20 @@
-// The services step: chooses the outputs, the months and the folder, then downloads every series.
+// The services step: chooses the outputs, the months and the folder, then downloads every series
+// and shows what became of each station.
 #ifndef ORVALIS_SERVICESWIDGET_H
 #define ORVALIS_SERVICESWIDGET_H
 
-#include "download/ResponsePool.h"
 #include "net/Record.h"
-#include "net/WebServiceRequester.h"
 #include "wizard/WebServiceSetupChildWidget.h"
 
-#include <QMutex>
-#include <QTimer>
-
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
-#include <string>
-#include <tuple>
 
-class ServicesWidget;
+class DownloadResultsModel;
+class DownloadRun;
+class QModelIndex;
+class QSortFilterProxyModel;
 class WebServiceOutputInfo;
 class WebServiceSet;
 class WebServiceSetupWidget;
@@ -27,34 +23,6 @@ class WsOutputWidget;
 namespace Ui {
 class ServicesWidget;
 }
-
-class ServicesWidgetListener : public WebServiceRequestListener {
-public:
-    explicit ServicesWidgetListener(ServicesWidget* page)
-        : m_page(page) {}
-    ~ServicesWidgetListener() override = default;
-    void onRequestStarted(WebServiceInfo* info) override;
-    void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) override;
-
-private:
-    ServicesWidget* m_page;
-};
-
-// One request of a run: which output, for which station.
-struct RequestKey {
-    WebServiceOutputInfo* output;
-    std::string stationCode;
-
-    bool operator<(const RequestKey& other) const {
-        return std::tie(output, stationCode) < std::tie(other.output, other.stationCode);
-    }
-};
-
-struct SeriesRequest {
-    ParameterMap parameters;
-    WebServiceResponse* response;
-    WebServiceOutputInfo* output;
-};
 
 class ServicesWidget : public WebServiceSetupChildWidget {
     Q_OBJECT
@@ -66,43 +34,46 @@ public:
     void enterStep() override;
     void leaveStep() override;
 
-    // Handles one answer of the current run: counts it and writes its series, if it has one.
-    void onSeriesReceived(WebServiceInfo* info, WebServiceResponse* response);
+signals:
+    // A saved row of the results list was double-clicked (or Enter pressed on it): the file and
+    // the output it holds a series of.
+    void seriesViewRequested(const QString& path, WebServiceOutputInfo* output);
 
 private slots:
     void onServiceSelected(WebServiceOutputInfo& ws_output_info);
     void onServiceUnselected(WebServiceOutputInfo& ws_output_info);
     void onClickSelectPathButton();
     void onClickRequestButton();
+    void onClickRetryButton();
+    void onClickOpenFolderButton();
+    void onToggleResults(bool shown);
+    void onResultActivated(const QModelIndex& index);
+    void onStationSettled(int index);
+    void onRunProgressed(int settled, int total);
+    void onRunFinished();
 
 private:
-    friend class ServicesWidgetListener;
-
-    void startRun();
-    void finishRun();
+    std::unique_ptr<DownloadRun> newRun() const;
+    // Shows the run's stations as waiting and sends them.
+    void startRun(std::unique_ptr<DownloadRun> run);
     void setOutputsEnabled(bool enabled);
-    bool writeSeries(WebServiceOutputInfo* output, WebServiceResponse* response);
-    void queueAnswer(WebServiceInfo* info, WebServiceResponse* response);
-    void handleNextAnswer();
+    // "12 saved, 3 without data, 2 failed", or "No data found..." when nothing came and nothing failed.
+    QString outcomeSummary() const;
+    // Makes the window tall enough for the page with its results list open, as far as the screen allows.
+    void growWindowToFit();
 
     std::map<int32_t, WsOutputWidget*> m_outputWidgets;
     std::set<int32_t> m_selectedOutputs;
-    WebServiceRequester m_requester;
     WebServiceSet* m_set;
     RecordList* m_selectedStations;
     WebServiceSetupWidget* m_wizard;
     std::unique_ptr<Ui::ServicesWidget> m_ui;
-    std::unique_ptr<ServicesWidgetListener> m_listener;
-    uint32_t m_requestCount = 0;
-    bool m_anyFileWritten = false;
-    double m_progress = 0.0;
-    QMutex m_mutex;
-    std::set<RequestKey> m_pendingRequests;
-    ResponsePool m_responses;
-    // Answers waiting to be handled, one per turn of the event loop: several that arrive together
-    // would otherwise keep the window from the user for their parsing and writing all at once.
-    std::deque<std::pair<WebServiceInfo*, WebServiceResponse*>> m_answers;
-    QTimer m_answerTimer;
+    bool m_anyFileWritten = false; // by the runs whose rows the results list shows
+    double m_progress = 0.0;       // of the current run, in percent
+    DownloadResultsModel* m_results;
+    QSortFilterProxyModel* m_resultsProxy;
+    // The current or last run; kept until the next one, since it must not go inside its own signals.
+    std::unique_ptr<DownloadRun> m_run;
 };
 
 #endif // ORVALIS_SERVICESWIDGET_H

@@ -2,15 +2,15 @@
 
 #include "model/WebServiceInfo.h"
 
-#include <QNetworkAccessManager>
 #include <QDateTime>
+#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
 #include <algorithm>
 
 namespace {
 
-int defaultTransferTimeout = WebServiceRequester::DefaultTransferTimeout;
+int transferTimeoutOfNewRequesters = WebServiceRequester::DefaultTransferTimeout;
 
 const char* const oversizedProperty = "orvalisOversized";
 
@@ -52,7 +52,7 @@ bool expandUrlTemplate(const std::string& text, const ParameterMap* parameters, 
 
 WebServiceRequester::WebServiceRequester()
     : m_manager(new QNetworkAccessManager(this))
-    , m_transferTimeout(defaultTransferTimeout) {
+    , m_transferTimeout(transferTimeoutOfNewRequesters) {
     connect(m_manager, &QNetworkAccessManager::finished, this, &WebServiceRequester::handleServerReply);
 }
 
@@ -61,7 +61,11 @@ WebServiceRequester::~WebServiceRequester() {
 }
 
 void WebServiceRequester::setDefaultTransferTimeout(int milliseconds) {
-    defaultTransferTimeout = milliseconds;
+    transferTimeoutOfNewRequesters = milliseconds;
+}
+
+int WebServiceRequester::defaultTransferTimeout() {
+    return transferTimeoutOfNewRequesters;
 }
 
 bool WebServiceRequester::request(WebServiceInfo* info, WebServiceResponse* response,
@@ -137,7 +141,8 @@ void WebServiceRequester::handleServerReply(QNetworkReply* reply) {
     } else if (status != 0 && status != 200) {
         response->failure = Failure::http(status);
     } else {
-        response->failure = {FailureCause::Network, 0, reply->error(), reply->errorString().toStdString(), -1};
+        response->failure = {FailureCause::Network, 0, reply->error(), reply->errorString().toStdString(),
+                             -1};
     }
     if (response->failure.cause == FailureCause::HttpStatus)
         response->failure.retryAfter = retryAfterSeconds(reply->rawHeader("Retry-After"));

@@ -62,6 +62,7 @@ public:
     int transferTimeout() const { return m_transferTimeout; }
     // The timeout new requesters start with (tests shorten it for pages that own a requester).
     static void setDefaultTransferTimeout(int milliseconds);
+    static int defaultTransferTimeout();
 
     // Requests queued or on the wire.
     int pendingCount() const { return int(m_pending.size() + m_queue.size()); }

@@ -168,6 +168,23 @@ inline QProgressBar* progressBar(QWidget* wizard) {
     return child<QProgressBar>(servicesPage(wizard), "m_progress_bar");
 }
 
+// The results list under the status line, and its buttons.
+inline QTableView* resultsTable(QWidget* wizard) {
+    return child<QTableView>(servicesPage(wizard), "m_table_results");
+}
+
+inline QAbstractButton* resultsButton(QWidget* wizard) {
+    return child<QAbstractButton>(servicesPage(wizard), "m_button_results");
+}
+
+inline QPushButton* retryButton(QWidget* wizard) {
+    return child<QPushButton>(servicesPage(wizard), "m_button_retry");
+}
+
+inline QPushButton* openFolderButton(QWidget* wizard) {
+    return child<QPushButton>(servicesPage(wizard), "m_button_open_folder");
+}
+
 // A series file read back line by line: "dd/MM/yyyy", a tab, a number, CR LF.
 inline QMap<QDate, double> readSeriesFile(const QString& path, QString* problem = nullptr) {
     QMap<QDate, double> values;

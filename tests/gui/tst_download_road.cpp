@@ -178,8 +178,7 @@ void TestDownloadRoad::wholeRoad() {
     DRIVE(click(requestButton(wizard)));
     QVERIFY(!backButton(wizard)->isEnabled());
     QVERIFY(!requestButton(wizard)->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(wizard), QStringLiteral("%1 saved").arg(wanted), 20000);
     QCOMPARE(shown, progress);
     QVERIFY(nextButton(wizard)->isEnabled());
     QVERIFY(!backButton(wizard)->isEnabled());

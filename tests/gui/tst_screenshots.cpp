@@ -1,6 +1,7 @@
 // The four screens of a download and the series view (rainfall and flow, with gaps) in each language:
-// every text fits its widget, and a picture of each screen is kept. With ORVALIS_README_SHOTS set to
-// a folder, the English screens are saved there as main.png, filter.png, stations.png, services.png,
+// every text fits its widget, and a picture of each screen is kept; the services step after a run with
+// saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
+// the English screens are saved there as main.png, filter.png, stations.png, services.png,
 // series-rainfall.png and series-flow.png (scripts/screenshots).
 #include "WizardDriver.h"
 
@@ -101,6 +102,9 @@ void TestScreenshots::downloadScreens_data() {
 void TestScreenshots::downloadScreens() {
     QFETCH(QString, locale);
     QVERIFY(loadTranslationPackage(locale));
+    // Dates and numbers as a user of that language sees them.
+    QLocale::setDefault(QLocale(locale));
+    m_service.service().clearFaults();
 
     MainWidget main;
     main.show();
@@ -127,8 +131,11 @@ void TestScreenshots::downloadScreens() {
 
     DRIVE(goToStations(wizard));
     QTableView* table = stationTable(wizard);
-    for (int row : {0, 2, 3})
+    for (int row : {0, 2, 3, 5, 6})
         DRIVE(clickRowBox(table, row));
+    // One station the service does not know, one without values.
+    m_service.service().setFault(shownColumn(table, 1)[5].toStdString(), DemoFault::Http404);
+    m_service.service().setFault(shownColumn(table, 1)[6].toStdString(), DemoFault::NoValues);
     table->clearSelection();
     DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations")));
     DRIVE(keep(wizard, locale, QStringLiteral("stations")));
@@ -140,8 +147,10 @@ void TestScreenshots::downloadScreens() {
     const QString folder = base.filePath(QStringLiteral("rainfall-series"));
     QVERIFY(QDir().mkpath(folder));
     DRIVE(requestSeries(wizard, QStringLiteral("01/2023"), QStringLiteral("12/2023"), folder));
-    QTRY_COMPARE_WITH_TIMEOUT(statusText(wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."),
-                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(retryButton(wizard)->isEnabled(), 20000);
+    QVERIFY(nextButton(wizard)->isEnabled());
+    DRIVE(click(resultsButton(wizard)));
+    QTRY_VERIFY(resultsTable(wizard)->isVisible());
     DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" services")));
     DRIVE(keep(wizard, locale, QStringLiteral("services")));
     delete wizard;

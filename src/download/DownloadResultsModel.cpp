@@ -1,0 +1,177 @@
+#include "download/DownloadResultsModel.h"
+
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "net/Record.h"
+
+#include <QBrush>
+#include <QLocale>
+
+namespace {
+
+// The user's short date format, with the whole year: series span decades.
+QString dayText(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
+}
+
+// Failures first when sorted by outcome: they are what the user looks for.
+int outcomeOrder(StationOutcome::Kind kind) {
+    switch (kind) {
+    case StationOutcome::Kind::Failed:
+        return 0;
+    case StationOutcome::Kind::NoData:
+        return 1;
+    case StationOutcome::Kind::Saved:
+        return 2;
+    case StationOutcome::Kind::Skipped:
+        return 3;
+    case StationOutcome::Kind::Pending:
+        return 4;
+    }
+    return 5;
+}
+
+} // namespace
+
+DownloadResultsModel::DownloadResultsModel(std::string nameField, QString codeCaption, QString nameCaption,
+                                           QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_nameField(std::move(nameField))
+    , m_codeCaption(std::move(codeCaption))
+    , m_nameCaption(std::move(nameCaption)) {}
+
+int DownloadResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int DownloadResultsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString DownloadResultsModel::outcomeText(StationOutcome::Kind kind) {
+    using namespace view;
+    switch (kind) {
+    case StationOutcome::Kind::Pending:
+        return translate(CONTEXT, SERVICES_RESULT_WAITING);
+    case StationOutcome::Kind::Saved:
+        return translate(CONTEXT, SERVICES_RESULT_SAVED);
+    case StationOutcome::Kind::NoData:
+        return translate(CONTEXT, SERVICES_RESULT_NO_DATA);
+    case StationOutcome::Kind::Failed:
+        return translate(CONTEXT, SERVICES_RESULT_FAILED);
+    case StationOutcome::Kind::Skipped:
+        return translate(CONTEXT, SERVICES_RESULT_SKIPPED);
+    }
+    return {};
+}
+
+QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const DownloadItem& row = m_rows[std::size_t(index.row())];
+    const StationOutcome& outcome = row.outcome;
+    const bool saved = outcome.kind == StationOutcome::Kind::Saved;
+    const bool failed = outcome.kind == StationOutcome::Kind::Failed;
+
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == SortRole) {
+        switch (Column(index.column())) {
+        case CodeColumn:
+            return QString::fromStdString(row.code);
+        case NameColumn: {
+            std::string name;
+            findValue(row.station, m_nameField, name);
+            return QString::fromStdString(name);
+        }
+        case OutcomeColumn:
+            if (role == SortRole)
+                return outcomeOrder(outcome.kind);
+            if (role == Qt::ToolTipRole && !outcome.path.isEmpty())
+                return outcome.path;
+            return outcomeText(outcome.kind);
+        case DaysColumn:
+            if (role == SortRole)
+                return saved ? outcome.daysWithValue : -1;
+            return saved ? QVariant(outcome.daysWithValue) : QVariant();
+        case FirstColumn:
+        case LastColumn: {
+            const QDate day = index.column() == FirstColumn ? outcome.first : outcome.last;
+            if (!saved)
+                return role == SortRole ? QVariant(QDate()) : QVariant();
+            return role == SortRole ? QVariant(day) : QVariant(dayText(day));
+        }
+        case ReasonColumn:
+            return failed ? outcome.failure.text() : QString();
+        }
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == DaysColumn)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole && failed &&
+        (index.column() == OutcomeColumn || index.column() == ReasonColumn))
+        return QBrush(Qt::darkRed);
+    return {};
+}
+
+QVariant DownloadResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    using namespace view;
+    switch (Column(section)) {
+    case CodeColumn:
+        return m_codeCaption;
+    case NameColumn:
+        return m_nameCaption;
+    case OutcomeColumn:
+        return translate(CONTEXT, SERVICES_RESULTS_COL_OUTCOME);
+    case DaysColumn:
+        return translate(CONTEXT, SERVICES_RESULTS_COL_DAYS);
+    case FirstColumn:
+        return translate(CONTEXT, SERVICES_RESULTS_COL_FIRST);
+    case LastColumn:
+        return translate(CONTEXT, SERVICES_RESULTS_COL_LAST);
+    case ReasonColumn:
+        return translate(CONTEXT, SERVICES_RESULTS_COL_REASON);
+    }
+    return {};
+}
+
+void DownloadResultsModel::clear() {
+    beginResetModel();
+    m_rows.clear();
+    m_rowOf.clear();
+    endResetModel();
+}
+
+void DownloadResultsModel::show(const DownloadItem& item) {
+    const auto [found, added] = m_rowOf.emplace(std::make_pair(item.output, item.code), int(m_rows.size()));
+    const int row = found->second;
+    if (added) {
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.push_back(item);
+        endInsertRows();
+        return;
+    }
+    m_rows[std::size_t(row)] = item;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+int DownloadResultsModel::count(StationOutcome::Kind kind) const {
+    int n = 0;
+    for (const DownloadItem& row : m_rows)
+        n += row.outcome.kind == kind ? 1 : 0;
+    return n;
+}
+
+std::vector<DownloadItem> DownloadResultsModel::failedItems() const {
+    std::vector<DownloadItem> failed;
+    for (const DownloadItem& row : m_rows) {
+        if (row.outcome.kind == StationOutcome::Kind::Failed)
+            failed.push_back(row);
+    }
+    return failed;
+}

@@ -1,0 +1,52 @@
+// What became of every station of the services step's download: one row per station and output,
+// filled in as the answers are read, for the page's results list.
+#ifndef ORVALIS_DOWNLOADRESULTSMODEL_H
+#define ORVALIS_DOWNLOADRESULTSMODEL_H
+
+#include "download/DownloadRun.h"
+
+#include <QAbstractTableModel>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class DownloadResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { CodeColumn, NameColumn, OutcomeColumn, DaysColumn, FirstColumn, LastColumn, ReasonColumn };
+    static constexpr int ColumnCount = ReasonColumn + 1;
+    // Numbers, dates and the outcome's order, so that a sorted column sorts by value, not by text.
+    static constexpr int SortRole = Qt::UserRole;
+
+    // The name shown is the station record's field nameField; the code and name columns carry the
+    // station list's own captions.
+    DownloadResultsModel(std::string nameField, QString codeCaption, QString nameCaption,
+                         QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    void clear();
+    // Shows the item's outcome in its row: the row of the same output and code, or a new one.
+    void show(const DownloadItem& item);
+    const DownloadItem& item(int row) const { return m_rows[std::size_t(row)]; }
+
+    int count(StationOutcome::Kind kind) const;
+    std::vector<DownloadItem> failedItems() const;
+
+    static QString outcomeText(StationOutcome::Kind kind);
+
+private:
+    std::vector<DownloadItem> m_rows;
+    std::map<std::pair<WebServiceOutputInfo*, std::string>, int> m_rowOf;
+    std::string m_nameField;
+    QString m_codeCaption;
+    QString m_nameCaption;
+};
+
+#endif // ORVALIS_DOWNLOADRESULTSMODEL_H
