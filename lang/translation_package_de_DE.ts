@@ -695,6 +695,10 @@
         <source>SERVICES_RESULT_SKIPPED</source>
         <translation>schon vorhanden</translation>
     </message>
+    <message>
+        <source>SERVICES_RESULTS_VIEW_HINT</source>
+        <translation>Doppelklick zeigt die Zeitreihe</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

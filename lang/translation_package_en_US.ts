@@ -695,6 +695,10 @@
         <source>SERVICES_RESULT_SKIPPED</source>
         <translation>already there</translation>
     </message>
+    <message>
+        <source>SERVICES_RESULTS_VIEW_HINT</source>
+        <translation>Double-click to see the series</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

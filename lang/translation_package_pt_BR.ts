@@ -695,6 +695,10 @@
         <source>SERVICES_RESULT_SKIPPED</source>
         <translation>já existente</translation>
     </message>
+    <message>
+        <source>SERVICES_RESULTS_VIEW_HINT</source>
+        <translation>Clique duas vezes para ver a série</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

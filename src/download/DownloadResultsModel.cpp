@@ -90,8 +90,9 @@ QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
         case OutcomeColumn:
             if (role == SortRole)
                 return outcomeOrder(outcome.kind);
-            if (role == Qt::ToolTipRole && !outcome.path.isEmpty())
-                return outcome.path;
+            if (role == Qt::ToolTipRole && saved)
+                return QString(outcome.path + QLatin1Char('\n') +
+                               translate(view::CONTEXT, view::SERVICES_RESULTS_VIEW_HINT));
             return outcomeText(outcome.kind);
         case DaysColumn:
             if (role == SortRole)

@@ -6,8 +6,10 @@
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
 #include "download/FolderDialog.h"
+#include "download/SeriesViewWindow.h"
 #include "download/WsOutputWidget.h"
 #include "model/WebServiceSet.h"
+#include "services/VezOutputs.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QDesktopServices>
@@ -36,6 +38,15 @@ std::string nameFieldOf(WebServiceSet* set) {
             return field;
     }
     return {};
+}
+
+// What a file of that output holds; unknown outputs leave it to the view to tell from the values.
+std::optional<SeriesKind> seriesKindOf(WebServiceOutputInfo* output) {
+    if (dynamic_cast<WsVezOutputRainfall*>(output))
+        return SeriesKind::Rainfall;
+    if (dynamic_cast<WsVezFlowOutputFlow*>(output))
+        return SeriesKind::Flow;
+    return std::nullopt;
 }
 
 // The caption the station step gives that field's column.
@@ -137,6 +148,11 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
             &ServicesWidget::onClickOpenFolderButton);
     connect(m_ui->m_button_results, &QToolButton::toggled, this, &ServicesWidget::onToggleResults);
     connect(table, &QTableView::activated, this, &ServicesWidget::onResultActivated);
+    // A window of its own that outlives the wizard: the user may conclude and keep looking.
+    connect(this, &ServicesWidget::seriesViewRequested, this,
+            [](const QString& path, WebServiceOutputInfo* output) {
+                openSeriesView(path, seriesKindOf(output));
+            });
 }
 
 // The run goes first: it stops sending and waits for its workers before the page goes.

@@ -3,6 +3,7 @@
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
 
+#include "download/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
@@ -547,7 +548,7 @@ void TestServices::mixedFaultsShownAndRetried() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
 
-    // A double click on a saved row asks for its series to be shown; on a failed row nothing.
+    // A double click on a saved row opens its series; on a failed row nothing.
     QList<std::pair<QString, WebServiceOutputInfo*>> viewRequests;
     connect(servicesPage(m_wizard), &ServicesWidget::seriesViewRequested, this,
             [&](const QString& path, WebServiceOutputInfo* output) {
@@ -566,8 +567,25 @@ void TestServices::mixedFaultsShownAndRetried() {
     QCOMPARE(viewRequests.size(), 0);
     DRIVE(doubleClickRow(flaky));
     QCOMPARE(viewRequests.size(), 1);
-    QCOMPARE(viewRequests[0].first, QDir(folder.path()).filePath(flaky + QStringLiteral(".srs")));
+    const QString flakyFile = QDir(folder.path()).filePath(flaky + QStringLiteral(".srs"));
+    QCOMPARE(viewRequests[0].first, flakyFile);
     QCOMPARE(viewRequests[0].second, m_set.outputs().begin()->second);
+    // ...and the series view shows it, as rainfall.
+    const auto views = [] {
+        QList<SeriesViewWindow*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* view = qobject_cast<SeriesViewWindow*>(widget); view && view->isVisible())
+                found << view;
+        }
+        return found;
+    };
+    QTRY_COMPARE(views().size(), 1);
+    QPointer<SeriesViewWindow> view = views().constFirst();
+    QCOMPARE(view->seriesFile().path, flakyFile);
+    QVERIFY(view->isReadable());
+    QCOMPARE(view->kind(), SeriesKind::Rainfall);
+    view->close();
+    QTRY_VERIFY(view.isNull());
 
     // Conclude.
     DRIVE(click(nextButton(m_wizard)));
