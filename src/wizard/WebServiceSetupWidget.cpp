@@ -17,6 +17,7 @@ WebServiceSetupWidget::WebServiceSetupWidget(WebServiceSet* set, QWidget* mainWi
     , m_set(set) {
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->setupUi(this);
+    setWindowTitle(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
     m_ui->m_button_back->setText(translate(view::CONTEXT, view::BUTTON_BACK));
     m_ui->m_button_next->setText(translate(view::CONTEXT, view::BUTTON_NEXT));
     m_ui->m_button_home->setToolTip(translate(view::CONTEXT, view::BUTTON_HOME_TOOLTIP));

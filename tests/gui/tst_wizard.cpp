@@ -88,6 +88,8 @@ private slots:
 
     void stepsWithFilterStep();
     void stepsWithoutFilterStep();
+    void titleInTheChosenLanguage_data();
+    void titleInTheChosenLanguage();
     void concludeShowsMainWindowOnce();
     void homeShowsMainWindowOnce_data();
     void homeShowsMainWindowOnce();
@@ -114,6 +116,7 @@ void TestWizard::initTestCase() {
 
 void TestWizard::init() {
     m_service->clearRequests();
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
 QString TestWizard::goodRainfallStation() const {
@@ -223,6 +226,26 @@ void TestWizard::stepsWithoutFilterStep() {
     QCOMPARE(highlighted(&wizard), 0);
     QVERIFY(!backButton(&wizard)->isEnabled());
     QCOMPARE(nextText(&wizard), viewText(view::BUTTON_NEXT, ""));
+}
+
+void TestWizard::titleInTheChosenLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("Orvalis: Serviços Web");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Orvalis: Web Services");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Orvalis: Webdienste");
+}
+
+void TestWizard::titleInTheChosenLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QVERIFY(loadTranslationPackage(locale));
+    StationsOnlySet set;
+    QWidget main;
+    WebServiceSetupWidget wizard(&set, &main);
+    wizard.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(wizard.windowTitle(), title);
+    QCOMPARE(MainWidget().windowTitle(), title);
 }
 
 void TestWizard::concludeShowsMainWindowOnce() {
