@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>Die Adresse gilt, bis das Programm beendet wird; es wird nichts gespeichert</translation>
+        <translation>Ohne „merken“ gilt die Adresse, bis das Programm beendet wird; ORVALIS_SERVICE_URL hat beim Start Vorrang</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
@@ -698,6 +698,10 @@
     <message>
         <source>SERVICES_RESULTS_VIEW_HINT</source>
         <translation>Doppelklick zeigt die Zeitreihe</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
+        <translation>Diese Adresse merken</translation>
     </message>
 </context>
 <context>

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>The address applies until the program is closed; nothing is saved</translation>
+        <translation>Unless remembered, the address applies until the program is closed; ORVALIS_SERVICE_URL, when set, wins at start-up</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
@@ -698,6 +698,10 @@
     <message>
         <source>SERVICES_RESULTS_VIEW_HINT</source>
         <translation>Double-click to see the series</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
+        <translation>Remember this address</translation>
     </message>
 </context>
 <context>

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_SESSION_NOTE</source>
-        <translation>O endereço vale até o programa ser fechado; nada é salvo</translation>
+        <translation>Sem “lembrar”, o endereço vale até o programa ser fechado; ORVALIS_SERVICE_URL, quando definida, vale na abertura</translation>
     </message>
     <message>
         <source>VIEW_CONFIG_DIALOG_INVALID_ADDRESS</source>
@@ -698,6 +698,10 @@
     <message>
         <source>SERVICES_RESULTS_VIEW_HINT</source>
         <translation>Clique duas vezes para ver a série</translation>
+    </message>
+    <message>
+        <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
+        <translation>Lembrar este endereço</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/ConfigDialog.h"
 
 #include "app/Translation.h"
+#include "app/UserSettings.h"
 #include "app/ViewKeys.h"
 #include "services/ServiceAddress.h"
 #include "ui_ConfigDialog.h"
@@ -14,7 +15,9 @@ ConfigDialog::ConfigDialog(QWidget* parent)
         withSuffix(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_SERVICE_ADDRESS_LABEL), ":"));
     m_ui->m_label_session_note->setText(
         withSuffix(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_SESSION_NOTE), "."));
+    m_ui->m_check_box_remember->setText(translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS));
     m_ui->m_line_edit_service_address->setText(QString::fromStdString(serviceBaseAddress()));
+    m_ui->m_check_box_remember->setChecked(!UserSettings().serviceAddress().isEmpty());
     m_ui->m_label_error->hide();
     connect(m_ui->m_button_box, SIGNAL(accepted()), this, SLOT(accept()));
     connect(m_ui->m_button_box, SIGNAL(rejected()), this, SLOT(reject()));
@@ -29,5 +32,8 @@ void ConfigDialog::accept() {
         m_ui->m_label_error->show();
         return;
     }
+    UserSettings().setServiceAddress(m_ui->m_check_box_remember->isChecked()
+                                         ? QString::fromStdString(serviceBaseAddress())
+                                         : QString());
     QDialog::accept();
 }

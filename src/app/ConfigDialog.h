@@ -1,4 +1,5 @@
-// Shows the service address in use and lets the user change it for this session.
+// Shows the service address in use and lets the user change it for this session, or keep it for
+// the next ones.
 #ifndef ORVALIS_CONFIGDIALOG_H
 #define ORVALIS_CONFIGDIALOG_H
 
@@ -19,6 +20,7 @@ public:
 
 public slots:
     // Takes the address only when it is an http or https address; otherwise says so and stays open.
+    // Remembers it when asked to, and forgets the remembered one when not.
     void accept() override;
 
 private:

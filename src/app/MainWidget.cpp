@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
+#include "app/WindowGeometry.h"
 #include "ui_MainWidget.h"
 #include "wizard/ScreenCentre.h"
 #include "wizard/WebServiceSetupWidget.h"
@@ -36,6 +37,7 @@ MainWidget::MainWidget(QWidget* parent)
             SLOT(onDoubleClickWebServiceSetItem(QListWidgetItem*)));
     connect(ui->m_tool_button_about, SIGNAL(clicked(bool)), this, SLOT(onClickAboutButton()));
     connect(ui->m_tool_button_config, SIGNAL(clicked(bool)), this, SLOT(onClickConfigButton()));
+    keepWindowGeometry(this, QStringLiteral("main"));
 }
 
 MainWidget::~MainWidget() {
@@ -51,7 +53,8 @@ void MainWidget::onDoubleClickWebServiceSetItem(QListWidgetItem* item) {
         return;
     hide();
     m_wizard = new WebServiceSetupWidget(row->set(), this);
-    centreOnScreen(m_wizard);
+    if (!keepWindowGeometry(m_wizard, QStringLiteral("wizard")))
+        centreOnScreen(m_wizard);
     m_wizard->show();
 }
 

@@ -1,5 +1,6 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
+#include "app/UserSettings.h"
 #include "download/SeriesViewWindow.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));
     QApplication::setWindowIcon(applicationIcon());
     selectLanguage();
+    UserSettings::setFile(UserSettings::defaultFile());
+    UserSettings().applyServiceAddress();
     // "orvalis FILE.srs..." shows those series without the wizard.
     const QStringList files = parser.positionalArguments();
     for (const QString& file : files)

@@ -61,6 +61,17 @@ void WsOutputWidget::addDateRow(int kind, const std::string& parameter, const QS
     m_editParameters[editor] = parameter;
 }
 
+void WsOutputWidget::setParameterValues(const ParameterMap& values) {
+    for (const auto& [editor, parameter] : m_editParameters) {
+        std::string text;
+        if (!findValue(values, parameter, text))
+            continue;
+        const QDate date = QDate::fromString(QString::fromStdString(text), editor->displayFormat());
+        if (date.isValid() && date >= editor->minimumDate() && date <= editor->maximumDate())
+            editor->setDate(date); // dateChanged keeps m_parameterValues in step
+    }
+}
+
 void WsOutputWidget::setInputEnabled(bool enabled) {
     m_ui->m_group_box->setEnabled(enabled);
 }

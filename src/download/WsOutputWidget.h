@@ -28,6 +28,9 @@ public:
 
     // Parameter name to the date text as shown in its row.
     ParameterMap parameterValues() const { return m_parameterValues; }
+    // Shows the given texts in the rows of their parameters where they read as dates in the row's
+    // format; the other rows keep their dates.
+    void setParameterValues(const ParameterMap& values);
     void setInputEnabled(bool enabled);
 
 signals:

@@ -1,0 +1,123 @@
+#include "app/UserSettings.h"
+
+#include "services/ServiceAddress.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+QString& chosenFile() {
+    static QString fileName;
+    return fileName;
+}
+
+const QString FolderKey = QStringLiteral("output/folder");
+const QString ServiceAddressKey = QStringLiteral("service/address");
+
+QString datesGroup(const std::string& context, int outputId) {
+    return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
+           QString::number(outputId);
+}
+
+QString geometryKey(const QString& window) {
+    return QStringLiteral("windows/") + window;
+}
+
+} // namespace
+
+UserSettings::UserSettings() {
+    if (!chosenFile().isEmpty())
+        m_settings = std::make_unique<QSettings>(chosenFile(), QSettings::IniFormat);
+}
+
+UserSettings::~UserSettings() = default;
+
+void UserSettings::setFile(const QString& fileName) {
+    chosenFile() = fileName;
+}
+
+QString UserSettings::file() {
+    return chosenFile();
+}
+
+QString UserSettings::defaultFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/orvalis/orvalis.conf");
+}
+
+QString UserSettings::text(const QString& key) const {
+    if (!m_settings)
+        return {};
+    const QVariant value = m_settings->value(key);
+    return value.type() == QVariant::String ? value.toString() : QString();
+}
+
+QString UserSettings::outputFolder() const {
+    const QString folder = text(FolderKey);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void UserSettings::setOutputFolder(const QString& folder) {
+    if (m_settings)
+        m_settings->setValue(FolderKey, QDir::cleanPath(folder));
+}
+
+ParameterMap UserSettings::outputDates(const std::string& context, int outputId) const {
+    ParameterMap dates;
+    if (!m_settings)
+        return dates;
+    const QString group = datesGroup(context, outputId);
+    m_settings->beginGroup(group);
+    const QStringList parameters = m_settings->childKeys();
+    m_settings->endGroup();
+    for (const QString& parameter : parameters) {
+        const QString date = text(group + QLatin1Char('/') + parameter);
+        if (!date.isEmpty())
+            dates[parameter.toStdString()] = date.toStdString();
+    }
+    return dates;
+}
+
+void UserSettings::setOutputDates(const std::string& context, int outputId, const ParameterMap& dates) {
+    if (!m_settings)
+        return;
+    const QString group = datesGroup(context, outputId);
+    m_settings->remove(group);
+    for (const auto& [parameter, date] : dates)
+        m_settings->setValue(group + QLatin1Char('/') + QString::fromStdString(parameter),
+                             QString::fromStdString(date));
+}
+
+QByteArray UserSettings::windowGeometry(const QString& window) const {
+    if (!m_settings)
+        return {};
+    const QVariant value = m_settings->value(geometryKey(window));
+    return value.type() == QVariant::ByteArray ? value.toByteArray() : QByteArray();
+}
+
+void UserSettings::setWindowGeometry(const QString& window, const QByteArray& geometry) {
+    if (m_settings)
+        m_settings->setValue(geometryKey(window), geometry);
+}
+
+QString UserSettings::serviceAddress() const {
+    return normalizedServiceAddress(text(ServiceAddressKey));
+}
+
+void UserSettings::setServiceAddress(const QString& address) {
+    if (!m_settings)
+        return;
+    if (address.isEmpty())
+        m_settings->remove(ServiceAddressKey);
+    else
+        m_settings->setValue(ServiceAddressKey, address);
+}
+
+void UserSettings::applyServiceAddress() const {
+    const QString address = serviceAddress();
+    if (!address.isEmpty() && qEnvironmentVariableIsEmpty("ORVALIS_SERVICE_URL"))
+        setServiceBaseAddress(address);
+}

@@ -1,0 +1,53 @@
+// What the program remembers between runs, in one INI file per user. Anything missing, unreadable
+// or of the wrong type reads as nothing remembered, so that the caller keeps its default.
+#ifndef ORVALIS_USERSETTINGS_H
+#define ORVALIS_USERSETTINGS_H
+
+#include "net/Record.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QSettings;
+
+class UserSettings {
+public:
+    // Reads and writes the file chosen with setFile; with none chosen, remembers nothing.
+    UserSettings();
+    ~UserSettings();
+
+    // The program uses defaultFile(); tests a file of their own. An empty name remembers nothing.
+    static void setFile(const QString& fileName);
+    static QString file();
+    static QString defaultFile();
+
+    // The folder of the last download; empty when none is remembered or it no longer exists.
+    QString outputFolder() const;
+    void setOutputFolder(const QString& folder);
+
+    // The date texts of one output's rows (parameter name to text as shown), by the set's
+    // translation context and the output's id.
+    ParameterMap outputDates(const std::string& context, int outputId) const;
+    void setOutputDates(const std::string& context, int outputId, const ParameterMap& dates);
+
+    // A window's size and place as QWidget::saveGeometry gives them; empty when none.
+    QByteArray windowGeometry(const QString& window) const;
+    void setWindowGeometry(const QString& window, const QByteArray& geometry);
+
+    // The service address the user asked to keep; empty when none or not an http(s) address.
+    QString serviceAddress() const;
+    // An empty address forgets the remembered one.
+    void setServiceAddress(const QString& address);
+    // At start-up: the remembered address for this session, unless ORVALIS_SERVICE_URL is set.
+    void applyServiceAddress() const;
+
+private:
+    QString text(const QString& key) const;
+
+    std::unique_ptr<QSettings> m_settings;
+};
+
+#endif // ORVALIS_USERSETTINGS_H

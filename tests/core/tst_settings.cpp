@@ -1,0 +1,157 @@
+// What the program remembers between runs: a round trip through a settings file of the test's own,
+// and settings files that are broken or hold values of the wrong type.
+#include "app/UserSettings.h"
+#include "services/ServiceAddress.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roundTrip();
+    void nothingRemembered();
+    void noFileChosenRemembersNothing();
+    void badFileGivesDefaults_data();
+    void badFileGivesDefaults();
+    void vanishedFolderIsForgotten();
+    void forgettingTheAddress();
+    void environmentWinsOverTheRememberedAddress();
+
+private:
+    void writeFile(const QByteArray& content);
+    QString fileName() const { return m_folder->filePath(QStringLiteral("orvalis.conf")); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestSettings::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    UserSettings::setFile(fileName());
+}
+
+void TestSettings::cleanup() {
+    UserSettings::setFile(QString());
+    setServiceBaseAddress(defaultServiceBaseAddress());
+    qputenv("ORVALIS_SERVICE_URL", QByteArray());
+}
+
+void TestSettings::writeFile(const QByteArray& content) {
+    QFile file(fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+void TestSettings::roundTrip() {
+    const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03\x00\x00", 8);
+    {
+        UserSettings settings;
+        settings.setOutputFolder(m_folder->path());
+        settings.setOutputDates("SERVICES_VEZ", 1, {{"strDataInicial", "03/2012"}, {"strDataFinal", "11/2020"}});
+        settings.setOutputDates("SERVICES_VEZ_FLOW", 1, {{"strDataInicial", "01/1990"}});
+        settings.setWindowGeometry(QStringLiteral("wizard"), geometry);
+        settings.setServiceAddress(QStringLiteral("https://hydro.example.org/base"));
+    }
+    QVERIFY(QFile::exists(fileName()));
+    const UserSettings settings;
+    QCOMPARE(settings.outputFolder(), m_folder->path());
+    QCOMPARE(settings.outputDates("SERVICES_VEZ", 1),
+             (ParameterMap{{"strDataInicial", "03/2012"}, {"strDataFinal", "11/2020"}}));
+    QCOMPARE(settings.outputDates("SERVICES_VEZ_FLOW", 1), (ParameterMap{{"strDataInicial", "01/1990"}}));
+    QCOMPARE(settings.outputDates("SERVICES_VEZ", 2), ParameterMap());
+    QCOMPARE(settings.windowGeometry(QStringLiteral("wizard")), geometry);
+    QCOMPARE(settings.windowGeometry(QStringLiteral("main")), QByteArray());
+    QCOMPARE(settings.serviceAddress(), QStringLiteral("https://hydro.example.org/base"));
+}
+
+void TestSettings::nothingRemembered() {
+    const UserSettings settings;
+    QCOMPARE(settings.outputFolder(), QString());
+    QCOMPARE(settings.outputDates("SERVICES_VEZ", 1), ParameterMap());
+    QCOMPARE(settings.windowGeometry(QStringLiteral("main")), QByteArray());
+    QCOMPARE(settings.serviceAddress(), QString());
+    QVERIFY(!QFile::exists(fileName()));
+}
+
+void TestSettings::noFileChosenRemembersNothing() {
+    UserSettings::setFile(QString());
+    {
+        UserSettings settings;
+        settings.setOutputFolder(m_folder->path());
+        settings.setServiceAddress(QStringLiteral("http://127.0.0.1:1"));
+    }
+    const UserSettings settings;
+    QCOMPARE(settings.outputFolder(), QString());
+    QCOMPARE(settings.serviceAddress(), QString());
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QVERIFY(UserSettings::defaultFile().endsWith(QStringLiteral("/orvalis/orvalis.conf")));
+}
+
+void TestSettings::badFileGivesDefaults_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[\x01=\n\x7f\x80", 10).repeated(50);
+    QTest::newRow("unclosed group") << QByteArray("[output\nfolder=/nonexistent\n[windows\nmain=\n[service");
+    QTest::newRow("values of the wrong type")
+        << QByteArray("[output]\nfolder=@ByteArray(/tmp)\n"
+                      "[dates]\nSERVICES_VEZ-1\\strDataInicial=03/2012, 04/2012\n"
+                      "SERVICES_VEZ-1\\strDataFinal=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5QDate)\n"
+                      "[windows]\nmain=not a geometry\nwizard=1, 2\n"
+                      "[service]\naddress=@ByteArray(http://127.0.0.1:1)\n");
+    QTest::newRow("addresses that are no http addresses")
+        << QByteArray("[service]\naddress=ftp://127.0.0.1/\n");
+    QTest::newRow("a list where a folder belongs") << QByteArray("[output]\nfolder=/tmp, /var\n");
+}
+
+void TestSettings::badFileGivesDefaults() {
+    QFETCH(QByteArray, content);
+    writeFile(content);
+    {
+        const UserSettings settings;
+        QCOMPARE(settings.outputFolder(), QString());
+        QCOMPARE(settings.outputDates("SERVICES_VEZ", 1), ParameterMap());
+        QCOMPARE(settings.windowGeometry(QStringLiteral("main")), QByteArray());
+        QCOMPARE(settings.windowGeometry(QStringLiteral("wizard")), QByteArray());
+        QCOMPARE(settings.serviceAddress(), QString());
+    }
+    // What the program writes afterwards reads back.
+    {
+        UserSettings settings;
+        settings.setOutputFolder(m_folder->path());
+    }
+    QCOMPARE(UserSettings().outputFolder(), m_folder->path());
+}
+
+void TestSettings::vanishedFolderIsForgotten() {
+    const QString folder = m_folder->filePath(QStringLiteral("series"));
+    QVERIFY(QDir().mkpath(folder));
+    UserSettings().setOutputFolder(folder);
+    QCOMPARE(UserSettings().outputFolder(), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(UserSettings().outputFolder(), QString());
+}
+
+void TestSettings::forgettingTheAddress() {
+    UserSettings().setServiceAddress(QStringLiteral("http://127.0.0.1:1"));
+    QCOMPARE(UserSettings().serviceAddress(), QStringLiteral("http://127.0.0.1:1"));
+    UserSettings().setServiceAddress(QString());
+    QCOMPARE(UserSettings().serviceAddress(), QString());
+}
+
+void TestSettings::environmentWinsOverTheRememberedAddress() {
+    UserSettings().setServiceAddress(QStringLiteral("http://127.0.0.1:1"));
+    qputenv("ORVALIS_SERVICE_URL", "http://127.0.0.1:2");
+    UserSettings().applyServiceAddress();
+    QVERIFY(serviceBaseAddress() != "http://127.0.0.1:1");
+    qputenv("ORVALIS_SERVICE_URL", QByteArray());
+    UserSettings().applyServiceAddress();
+    QCOMPARE(serviceBaseAddress(), std::string("http://127.0.0.1:1"));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
