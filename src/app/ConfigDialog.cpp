@@ -32,8 +32,7 @@ void ConfigDialog::accept() {
         m_ui->m_label_error->show();
         return;
     }
-    UserSettings().setServiceAddress(m_ui->m_check_box_remember->isChecked()
-                                         ? QString::fromStdString(serviceBaseAddress())
-                                         : QString());
+    UserSettings().setServiceAddress(
+        m_ui->m_check_box_remember->isChecked() ? QString::fromStdString(serviceBaseAddress()) : QString());
     QDialog::accept();
 }

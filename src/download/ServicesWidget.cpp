@@ -2,6 +2,7 @@
 #include "ui_ServicesWidget.h"
 
 #include "app/Translation.h"
+#include "app/UserSettings.h"
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
@@ -70,7 +71,10 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     setWindowTitle(QString());
     m_progress = 0.0;
 
-    m_ui->m_line_edit_selected_folder->setText(QDir::currentPath());
+    const UserSettings settings;
+    const QString rememberedFolder = settings.outputFolder();
+    m_ui->m_line_edit_selected_folder->setText(rememberedFolder.isEmpty() ? QDir::currentPath()
+                                                                          : rememberedFolder);
 
     m_selectedOutputs.clear();
     m_wizard->setNextEnabled(false);
@@ -93,6 +97,7 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
         auto* box = new WsOutputWidget(m_set->translationContext(), output);
         m_ui->m_vertical_layout->insertWidget(position++, box);
         m_outputWidgets[id] = box;
+        box->setParameterValues(settings.outputDates(m_set->translationContext(), id));
         connect(box, &WsOutputWidget::serviceSelectedSignal, this, &ServicesWidget::onServiceSelected);
         connect(box, &WsOutputWidget::serviceUnselectedSignal, this, &ServicesWidget::onServiceUnselected);
     }
@@ -187,6 +192,7 @@ void ServicesWidget::onClickSelectPathButton() {
     if (folder.isEmpty())
         return;
     m_ui->m_line_edit_selected_folder->setText(folder);
+    UserSettings().setOutputFolder(folder);
     // The answers still to come of a running download go there too.
     if (m_run && m_run->isRunning())
         m_run->setFolder(folder);
@@ -201,6 +207,10 @@ std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
 }
 
 void ServicesWidget::onClickRequestButton() {
+    UserSettings settings;
+    settings.setOutputFolder(m_ui->m_line_edit_selected_folder->text());
+    for (int id : m_selectedOutputs)
+        settings.setOutputDates(m_set->translationContext(), id, m_outputWidgets[id]->parameterValues());
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
     setOutputsEnabled(false);

@@ -53,7 +53,8 @@ void TestSettings::roundTrip() {
     {
         UserSettings settings;
         settings.setOutputFolder(m_folder->path());
-        settings.setOutputDates("SERVICES_VEZ", 1, {{"strDataInicial", "03/2012"}, {"strDataFinal", "11/2020"}});
+        settings.setOutputDates("SERVICES_VEZ", 1,
+                                {{"strDataInicial", "03/2012"}, {"strDataFinal", "11/2020"}});
         settings.setOutputDates("SERVICES_VEZ_FLOW", 1, {{"strDataInicial", "01/1990"}});
         settings.setWindowGeometry(QStringLiteral("wizard"), geometry);
         settings.setServiceAddress(QStringLiteral("https://hydro.example.org/base"));

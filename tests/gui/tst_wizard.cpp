@@ -231,7 +231,8 @@ void TestWizard::stepsWithoutFilterStep() {
 void TestWizard::titleInTheChosenLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("Orvalis: Serviços Web");
+    QTest::newRow("Brazilian Portuguese")
+        << QStringLiteral("pt_BR") << QStringLiteral("Orvalis: Serviços Web");
     QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("Orvalis: Web Services");
     QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("Orvalis: Webdienste");
 }

@@ -1,0 +1,209 @@
+// What the program remembers between runs, as a user meets it: the folder and months of the last
+// download, where the windows were, and a service address kept from the configuration dialog.
+#include "app/ConfigDialog.h"
+#include "app/MainWidget.h"
+#include "app/UserSettings.h"
+#include "app/WebServiceSetWidget.h"
+#include "services/ServiceAddress.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
+
+#include "WizardDriver.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace driver;
+
+namespace {
+
+// Double-clicks the first set's row, as a user opens the wizard.
+WebServiceSetupWidget* openFromMainWindow(MainWidget& window) {
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("m_list_widget"));
+    auto* row = qobject_cast<WebServiceSetWidget*>(list->itemWidget(list->item(0)));
+    auto* name = row->findChild<QLabel*>(QStringLiteral("m_label_main"));
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+    QTest::mouseDClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+    return QTest::qWaitFor([] { return openWizard() != nullptr; }) ? openWizard() : nullptr;
+}
+
+void goHome(QWidget* wizard) {
+    QTest::mouseClick(homeButton(wizard), Qt::LeftButton);
+    QTRY_VERIFY(!openWizard());
+}
+
+} // namespace
+
+class TestRemembered : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void folderAndMonthsOfTheLastDownload();
+    void windowsComeBackWhereTheyWere();
+    void brokenGeometryCentresTheWizard();
+    void addressRememberedWhenAsked();
+
+private:
+    QString month(const char* parameter) const;
+
+    TestService m_service;
+    WebServiceSetVEZ m_set{0};
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+    QPointer<WebServiceSetupWidget> m_wizard;
+    std::string m_address;
+};
+
+void TestRemembered::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    DRIVE(startStandIn(m_service, 40, 2));
+    m_address = serviceBaseAddress();
+}
+
+void TestRemembered::init() {
+    m_settingsFolder = std::make_unique<QTemporaryDir>();
+    UserSettings::setFile(m_settingsFolder->filePath(QStringLiteral("orvalis.conf")));
+    FolderDialog::clearNextAnswer();
+}
+
+void TestRemembered::cleanup() {
+    delete m_wizard;
+    UserSettings::setFile(QString());
+    setServiceBaseAddress(QString::fromStdString(m_address));
+}
+
+QString TestRemembered::month(const char* parameter) const {
+    return child<QDateEdit>(servicesPage(m_wizard), parameter)->text();
+}
+
+void TestRemembered::folderAndMonthsOfTheLastDownload() {
+    DemoStationFilter filter;
+    filter.type = int(DemoStationType::Rainfall);
+    const QString code = codesOf(m_service.data().filterStations(filter)).value(0);
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM/yyyy"));
+    QTemporaryDir output;
+
+    // Nothing remembered yet: the working folder and this month.
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
+    auto* folder = child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder");
+    QCOMPARE(folder->text(), QDir::currentPath());
+    QCOMPARE(month("strDataInicial"), today);
+    DRIVE(requestSeries(m_wizard, QStringLiteral("02/2023"), QStringLiteral("05/2024"), output.path()));
+    QTRY_COMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."));
+    delete m_wizard;
+
+    // The next wizard, as in the next run of the program, starts from them.
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
+    QCOMPARE(child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text(), output.path());
+    QCOMPARE(month("strDataInicial"), QStringLiteral("02/2023"));
+    QCOMPARE(month("strDataFinal"), QStringLiteral("05/2024"));
+
+    // A folder chosen without a download is remembered too.
+    QTemporaryDir other;
+    DRIVE(chooseFolder(m_wizard, other.path()));
+    delete m_wizard;
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
+    QCOMPARE(child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text(), other.path());
+}
+
+void TestRemembered::windowsComeBackWhereTheyWere() {
+    const QRect mainPlace(40, 60, 520, 380);
+    const QRect wizardPlace(70, 30, 700, 520);
+    {
+        MainWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setGeometry(mainPlace);
+        WebServiceSetupWidget* wizard = openFromMainWindow(window);
+        QVERIFY(wizard);
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        wizard->setGeometry(wizardPlace);
+        DRIVE(goHome(wizard));
+        window.setGeometry(mainPlace); // Home centres it again
+        window.close();
+    }
+    MainWidget window;
+    QCOMPARE(window.geometry(), mainPlace);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), mainPlace);
+    WebServiceSetupWidget* wizard = openFromMainWindow(window);
+    QVERIFY(wizard);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QCOMPARE(wizard->geometry(), wizardPlace);
+    DRIVE(goHome(wizard));
+}
+
+void TestRemembered::brokenGeometryCentresTheWizard() {
+    UserSettings().setWindowGeometry(QStringLiteral("wizard"), QByteArray("not a window's geometry"));
+    MainWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WebServiceSetupWidget* wizard = openFromMainWindow(window);
+    QVERIFY(wizard);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QCOMPARE(wizard->pos(), centredOnDefaultScreen(*wizard));
+    QCOMPARE(wizard->size(), QSize(600, 420));
+    DRIVE(goHome(wizard));
+}
+
+void TestRemembered::addressRememberedWhenAsked() {
+    auto acceptDialog = [](const QString& address, bool remember) {
+        ConfigDialog dialog;
+        dialog.show();
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("m_line_edit_service_address"));
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("m_check_box_remember"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), translate(view::CONTEXT, view::VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS));
+        edit->selectAll();
+        QTest::keyClicks(edit, address);
+        if (box->isChecked() != remember)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        QCOMPARE(box->isChecked(), remember);
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    };
+
+    // Not ticked: for this session only, as before.
+    DRIVE(acceptDialog(QStringLiteral("http://127.0.0.1:9"), false));
+    QCOMPARE(serviceBaseAddress(), std::string("http://127.0.0.1:9"));
+    QCOMPARE(UserSettings().serviceAddress(), QString());
+
+    // Ticked: kept, and the next dialog shows the box ticked.
+    DRIVE(acceptDialog(QStringLiteral("http://127.0.0.1:7/"), true));
+    QCOMPARE(UserSettings().serviceAddress(), QStringLiteral("http://127.0.0.1:7"));
+    setServiceBaseAddress(QString::fromStdString(m_address));
+    const QByteArray environment = qgetenv("ORVALIS_SERVICE_URL"); // the stand-in's, set by the test
+    qunsetenv("ORVALIS_SERVICE_URL");
+    UserSettings().applyServiceAddress(); // the next start
+    qputenv("ORVALIS_SERVICE_URL", environment);
+    QCOMPARE(serviceBaseAddress(), std::string("http://127.0.0.1:7"));
+    {
+        ConfigDialog dialog;
+        QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("m_check_box_remember"))->isChecked());
+    }
+
+    // Unticked again: forgotten.
+    DRIVE(acceptDialog(QStringLiteral("http://127.0.0.1:7"), false));
+    QCOMPARE(UserSettings().serviceAddress(), QString());
+}
+
+QTEST_MAIN(TestRemembered)
+#include "tst_remembered.moc"
