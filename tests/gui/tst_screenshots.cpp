@@ -151,6 +151,9 @@ void TestScreenshots::downloadScreens() {
     QVERIFY(nextButton(wizard)->isEnabled());
     DRIVE(click(resultsButton(wizard)));
     QTRY_VERIFY(resultsTable(wizard)->isVisible());
+    // The pictures show a user's folder rather than the scratch one the files went to.
+    child<QLineEdit>(servicesPage(wizard), "m_line_edit_selected_folder")
+        ->setText(QStringLiteral("/home/ana/hydrology/rainfall-2023"));
     DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" services")));
     DRIVE(keep(wizard, locale, QStringLiteral("services")));
     delete wizard;
