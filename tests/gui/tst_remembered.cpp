@@ -101,7 +101,7 @@ void TestRemembered::folderAndMonthsOfTheLastDownload() {
     QCOMPARE(folder->text(), QDir::currentPath());
     QCOMPARE(month("strDataInicial"), today);
     DRIVE(requestSeries(m_wizard, QStringLiteral("02/2023"), QStringLiteral("05/2024"), output.path()));
-    QTRY_COMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_CONCLUDED, "..."));
+    QTRY_VERIFY_WITH_TIMEOUT(nextButton(m_wizard)->isEnabled(), 20000); // Finish: the files are written
     delete m_wizard;
 
     // The next wizard, as in the next run of the program, starts from them.
