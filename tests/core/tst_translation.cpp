@@ -41,7 +41,8 @@ QHash<QPair<QByteArray, QByteArray>, QString> finishedMessages(const QString& pa
             source = xml.readElementText().toUtf8();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = !xml.attributes().hasAttribute(QLatin1String("type"));
-            const QString text = xml.readElementText();
+            // Plural forms are child elements; their texts are checked together.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (finished)
                 messages.insert(qMakePair(context, source), text);
         }
