@@ -1,7 +1,7 @@
 // The series view in a real window: its figures for a small series with gaps, the sortable yearly
 // table and its copy, the completeness strip, hover, wheel zoom and drag on the plot, the exports,
 // switching between rainfall and flow, and a file that cannot be read.
-#include "GuiDriving.h"
+#include "WizardDriver.h"
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
@@ -9,6 +9,8 @@
 #include "download/FolderDialog.h"
 #include "download/SeriesChartView.h"
 #include "download/SeriesViewWindow.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -80,6 +82,7 @@ private slots:
     void kindSwitch();
     void unreadableFile_data();
     void unreadableFile();
+    void opensFromResultsList();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -320,6 +323,57 @@ void TestSeriesView::unreadableFile() {
     QVERIFY(part<QLabel>(window, "m_label_error")->isVisible());
     QVERIFY(!part<SeriesChartView>(window, "m_chart_view")->isVisible());
     QVERIFY(!part<QPushButton>(window, "m_button_export_plot")->isEnabled());
+}
+
+void TestSeriesView::opensFromResultsList() {
+    using namespace driver;
+    TestService service;
+    DRIVE(startStandIn(service, 40, 3));
+    WebServiceSetVEZFlow set(1);
+    QPointer<WebServiceSetupWidget> wizard = showWizard(&set);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    DRIVE(goToStations(wizard));
+    const QString code = shownColumn(stationTable(wizard), 1).value(0);
+    DRIVE(goToServices(wizard, {code}));
+    QTemporaryDir folder;
+    DRIVE(requestSeries(wizard, QStringLiteral("01/2023"), QStringLiteral("12/2024"), folder.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), 20000);
+
+    // A double click on the station's row in the results list opens its series as flow.
+    DRIVE(click(resultsButton(wizard)));
+    QTableView* results = resultsTable(wizard);
+    QTRY_VERIFY(results->isVisible());
+    const QRect row = results->visualRect(results->model()->index(0, 0));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, row.center());
+    SeriesViewWindow* window = nullptr;
+    QTRY_VERIFY((window = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* view = qobject_cast<SeriesViewWindow*>(top))
+                return view;
+        }
+        return static_cast<SeriesViewWindow*>(nullptr);
+    }()));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->kind(), SeriesKind::Flow);
+    QCOMPARE(window->windowTitle(), code + QString::fromUtf8(" \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
+
+    // Its figures are those of the values the stand-in served.
+    const auto served = service.expectedDailyValues(code, DemoSeriesKind::Flow, QStringLiteral("01/2023"),
+                                                    QStringLiteral("12/2024"));
+    QVERIFY(!served.empty());
+    const QDate first = served.begin()->first;
+    const QDate last = served.rbegin()->first;
+    QCOMPARE(labelText(window, "m_label_first"), formatDay(first));
+    QCOMPARE(labelText(window, "m_label_last"), formatDay(last));
+    QCOMPARE(labelText(window, "m_label_days"),
+             QStringLiteral("%1 of %2").arg(served.size()).arg(first.daysTo(last) + 1));
+    QCOMPARE(window->statistics().years.size(), size_t(last.year() - first.year() + 1));
+
+    // The view stays open when the wizard is done.
+    DRIVE(click(nextButton(wizard)));
+    QTRY_VERIFY(wizard.isNull());
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestSeriesView)
