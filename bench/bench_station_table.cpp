@@ -1,20 +1,22 @@
-// Station step with a large answer: parsing, filling the table, select-all, unselect-all, sorting,
-// handing the ticked stations on. Prints milliseconds; the fill and select-all together should
-// take no longer than parsing the answer.
-//   bench_station_table [stations]   (default 20000; run under a display or QT_QPA_PLATFORM=offscreen)
-#include "DemoDocument.h"
+// Station step with a large answer, in a real window against the stand-in service: how long the event
+// loop is kept busy from sending the request to the table shown (parsing and building the table run
+// on the thread pool), then the user's actions on the filled table. Prints milliseconds.
+//   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
+#include "TurnProbe.h"
 #include "download/ListStationsWidget.h"
 #include "model/WebServiceSet.h"
-#include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
+#include "support/TestService.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QHeaderView>
+#include <QEventLoop>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,15 +26,6 @@
 
 namespace {
 
-// The station list answer of the stand-in service for that many stations, all types.
-std::string stationAnswer(int count) {
-    DemoDataConfig config;
-    config.stations = count;
-    config.years = 1;
-    const DemoData data(config);
-    return demoListDocument(data, "EstacaoLista", {}, {}, DemoRows::Normal).body;
-}
-
 double timed(const std::function<void()>& work) {
     QElapsedTimer timer;
     timer.start();
@@ -41,9 +34,29 @@ double timed(const std::function<void()>& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Runs the event loop until the condition holds or the time is up. (QTest::qWaitFor sleeps between
+// its checks, which would count as a busy loop.)
+bool runUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
 }
 
 } // namespace
@@ -51,42 +64,56 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
-    const std::string body = stationAnswer(count);
-    setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9")); // the filter step's lists fail at once
+
+    TestService service;
+    service.options().stations = count;
+    service.options().years = 1;
+    if (!service.start()) {
+        std::fprintf(stderr, "stand-in service did not start\n");
+        return 1;
+    }
 
     WebServiceSetVEZ set(0);
     auto* wizard = new WebServiceSetupWidget(&set, nullptr);
-    auto* page = wizard->findChild<ListStationsWidget*>();
-    if (!page) {
-        std::fprintf(stderr, "no station page\n");
-        return 1;
-    }
+    RecordList selected;
+    ParameterMap filters{{"iTipo", "0"}}; // every kind of station
     // Shown on its own, so that every fill is painted as the user would see it.
+    auto* page = new ListStationsWidget(&set, &selected, &filters, wizard);
     page->setParent(nullptr);
     page->resize(700, 500);
     page->show();
     if (!QTest::qWaitForWindowExposed(page))
         std::fprintf(stderr, "window not exposed; figures exclude painting\n");
 
-    WebServiceListInfo* listInfo = set.listInfo();
     auto* table = page->findChild<QTableView*>(QStringLiteral("m_table_view"));
+    auto* status = page->findChild<QLabel*>(QStringLiteral("m_label_status"));
     auto* selectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_select_all"));
     auto* unselectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_unselect_all"));
+    const int expectedRows = int(service.data().stations().size());
 
     const int rounds = 5;
-    std::vector<double> parse, clear, fill, select, unselect, sortName, sortCode, leave;
-    std::size_t rows = 0;
+    std::vector<double> longest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
+    std::size_t turns = 0;
+    TurnProbe probe;
     for (int round = 0; round < rounds; ++round) {
-        WebServiceResponse response;
-        response.statusCode = 200;
-        response.body = body;
-        parse.push_back(timed([&] {
-            response.records = listInfo->parser()->parse(response.body);
-            dropIncompleteRecords(listInfo, response.records);
-        }));
-        rows = response.records.size();
-        clear.push_back(timed([&] { page->enterStep(); }));
-        fill.push_back(timed([&] { page->onStationsReceived(&response); }));
+        QElapsedTimer sinceRequest;
+        probe.start();
+        sinceRequest.start();
+        page->enterStep();
+        const bool shown = runUntil(
+            [&] { return table->isEnabled() && table->model()->rowCount() == expectedRows; }, 120000);
+        shownAfter.push_back(double(sinceRequest.nsecsElapsed()) / 1e6);
+        runUntil([] { return false; }, 100); // the first paints and the old table's release belong to it
+        probe.stop();
+        if (!shown || !status->isHidden()) {
+            std::fprintf(stderr, "table not shown: %d of %d rows\n", table->model()->rowCount(),
+                         expectedRows);
+            return 1;
+        }
+        longest.push_back(probe.longestMs());
+        p99.push_back(probe.percentileMs(99));
+        turns += probe.turns();
+
         select.push_back(timed([&] { selectAll->click(); }));
         sortName.push_back(timed([&] { table->sortByColumn(2, Qt::AscendingOrder); }));
         sortCode.push_back(timed([&] { table->sortByColumn(1, Qt::DescendingOrder); }));
@@ -94,21 +121,23 @@ int main(int argc, char** argv) {
         unselect.push_back(timed([&] { unselectAll->click(); }));
     }
 
-    std::printf("stations in answer: %d, rows shown: %zu, body: %.1f MB, %d rounds (median ms)\n", count,
-                rows, double(body.size()) / 1e6, rounds);
-    std::printf("parse (XmlParser + dropIncompleteRecords): %8.1f ms\n", median(parse));
-    std::printf("fill table (onStationsReceived):           %8.1f ms\n", median(fill));
-    std::printf("select all:                                %8.1f ms\n", median(select));
-    std::printf("unselect all:                              %8.1f ms\n", median(unselect));
-    std::printf("sort by name:                              %8.1f ms\n", median(sortName));
-    std::printf("sort by code:                              %8.1f ms\n", median(sortCode));
-    std::printf("re-enter step (empties the table):         %8.1f ms\n", median(clear));
-    std::printf("leave step (hand on all ticked):           %8.1f ms\n", median(leave));
-    const double goal = median(fill) + median(select);
-    std::printf("fill + select all = %.1f ms, parse = %.1f ms: %s\n", goal, median(parse),
-                goal <= median(parse) ? "goal met" : "goal missed");
+    std::printf("stations listed: %d, %d rounds\n", expectedRows, rounds);
+    std::printf("request sent to table shown: median %.0f ms (parsing and building the table off the "
+                "GUI thread)\n",
+                median(shownAfter));
+    std::printf("longest event loop turn, request sent to table shown and painted: max %.1f ms, median "
+                "%.1f ms over the rounds (99th percentile of the %zu turns: %.1f ms)\n",
+                largest(longest), median(longest), turns, largest(p99));
+    std::printf("  goal 16 ms: %s; limit 50 ms: %s\n", largest(longest) <= 16 ? "met" : "missed",
+                largest(longest) <= 50 ? "met" : "missed");
+    std::printf("user actions on the filled table (median ms, one event loop turn each):\n");
+    std::printf("  select all:                       %8.1f ms\n", median(select));
+    std::printf("  unselect all:                     %8.1f ms\n", median(unselect));
+    std::printf("  sort by name:                     %8.1f ms\n", median(sortName));
+    std::printf("  sort by code:                     %8.1f ms\n", median(sortCode));
+    std::printf("  leave step (hand on all ticked):  %8.1f ms\n", median(leave));
 
-    page->setParent(wizard);
+    delete page;
     delete wizard;
-    return 0;
+    return largest(longest) <= 50 ? 0 : 1;
 }

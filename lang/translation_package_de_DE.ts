@@ -703,6 +703,26 @@
         <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
         <translation>Diese Adresse merken</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_LOAD_FAILED_ACTION</source>
+        <translation>Die Stationen konnten nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>LIST_LOAD_FAILED_ACTION</source>
+        <translation>Die Liste konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_LINK</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_TOOLTIP</source>
+        <translation>Klicken, um es erneut zu versuchen</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_CHECK_TOOLTIP</source>
+        <translation>Die Gruppe ankreuzen, um es erneut zu versuchen</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -703,6 +703,26 @@
         <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
         <translation>Remember this address</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_LOAD_FAILED_ACTION</source>
+        <translation>Could not load the stations</translation>
+    </message>
+    <message>
+        <source>LIST_LOAD_FAILED_ACTION</source>
+        <translation>Could not load the list</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_LINK</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_TOOLTIP</source>
+        <translation>Click to try again</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_CHECK_TOOLTIP</source>
+        <translation>Tick the group to try again</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

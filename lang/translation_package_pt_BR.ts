@@ -703,6 +703,26 @@
         <source>VIEW_CONFIG_DIALOG_REMEMBER_ADDRESS</source>
         <translation>Lembrar este endereço</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_LOAD_FAILED_ACTION</source>
+        <translation>Não foi possível carregar as estações</translation>
+    </message>
+    <message>
+        <source>LIST_LOAD_FAILED_ACTION</source>
+        <translation>Não foi possível carregar a lista</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_LINK</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_TOOLTIP</source>
+        <translation>Clique para tentar novamente</translation>
+    </message>
+    <message>
+        <source>LIST_RETRY_CHECK_TOOLTIP</source>
+        <translation>Marque o grupo para tentar novamente</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

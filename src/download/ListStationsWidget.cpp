@@ -4,28 +4,27 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceSet.h"
+#include "net/ListAnswer.h"
 #include "wizard/WebServiceSetupWidget.h"
 
+#include <QHeaderView>
 #include <QMovie>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QThread>
 
 namespace {
 
-// Filling or ticking thousands of rows one signal at a time keeps the window busy for seconds;
-// this model lets the page change many items silently and tell the views once.
+// Ticking thousands of rows one signal at a time keeps the window busy for seconds; this model lets
+// the page change many items silently and tell the views once.
 class StationTableModel : public QStandardItemModel {
 public:
-    using QStandardItemModel::QStandardItemModel;
-
-    template <typename Change> void resetWith(Change change) {
-        beginResetModel();
-        {
-            const QSignalBlocker blocker(this);
-            change();
-        }
-        endResetModel();
+    explicit StationTableModel(const QStringList& headers) {
+        setColumnCount(headers.size() + 1);
+        setHorizontalHeaderItem(0, new QStandardItem());
+        for (int column = 0; column < headers.size(); ++column)
+            setHorizontalHeaderItem(column + 1, new QStandardItem(headers[column]));
     }
 
     template <typename Change> void changeColumnWith(int column, Change change) {
@@ -44,6 +43,13 @@ StationTableModel* stationModel(QStandardItemModel* model) {
 
 } // namespace
 
+// A whole table built away from the page: the model with its rows and the record behind each row.
+struct ListStationsWidget::StationTable {
+    std::unique_ptr<QStandardItemModel> model;
+    std::map<QStandardItem*, Record> rowRecords;
+    Failure failure;
+};
+
 void ListStationsWidgetListener::onRequestStarted(WebServiceInfo*) {
     m_page->disableNext();
 }
@@ -51,11 +57,11 @@ void ListStationsWidgetListener::onRequestStarted(WebServiceInfo*) {
 void ListStationsWidgetListener::onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) {
     if (!m_page->m_responses.contains(response))
         return;
-    if (info->parser() && response->statusCode == 200) {
-        response->records = info->parser()->parse(response->body);
-        dropIncompleteRecords(info, response->records);
-        m_page->onStationsReceived(response);
-    }
+    const Failure failure = listReplyFailure(info, *response);
+    if (failure.failed())
+        m_page->showFailure(failure);
+    else
+        m_page->onStationsAnswered(response);
     m_page->m_responses.release(response);
 }
 
@@ -68,7 +74,6 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     , m_wizard(wizard)
     , m_ui(new Ui::ListStationsWidget) {
     m_ui->setupUi(this);
-    m_model = new StationTableModel(this);
 
     m_wizard->setNextEnabled(false);
 
@@ -81,19 +86,18 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_label_unselect_all->setText(translate(view::CONTEXT, view::LIST_STATIONS_LINK_UNSELECT_ALL));
     connect(m_ui->m_label_select_all, &QPushButton::clicked, this, &ListStationsWidget::onClickSelectAll);
     connect(m_ui->m_label_unselect_all, &QPushButton::clicked, this, &ListStationsWidget::onClickUnselectAll);
+    // A failed request leaves its reason and a link to ask again in the status line, which wraps
+    // rather than widen the page.
+    m_ui->m_label_status->setWordWrap(true);
+    QSizePolicy statusPolicy = m_ui->m_label_status->sizePolicy();
+    statusPolicy.setHorizontalStretch(1);
+    m_ui->m_label_status->setSizePolicy(statusPolicy);
+    m_ui->m_label_status->setTextFormat(Qt::AutoText);
+    m_ui->m_label_status->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_ui->m_label_status, &QLabel::linkActivated, this, &ListStationsWidget::onClickRetry);
 
-    const WebServiceListInfo* listInfo = m_set->listInfo();
-    const auto fields = listInfo->requiredFieldNames();
-    const auto captions = listInfo->columnCaptions();
-    m_model->setColumnCount(int(fields.size()) + 1);
-    m_model->setHorizontalHeaderItem(0, new QStandardItem());
-    int column = 1;
-    for (const std::string& field : fields) {
-        std::string key;
-        const QString caption =
-            findValue(captions, field, key) ? translate(m_set->translationContext(), key) : QString();
-        m_model->setHorizontalHeaderItem(column++, new QStandardItem(caption));
-    }
+    m_model = new StationTableModel(columnHeaders());
+    m_model->setParent(this);
     connect(m_model, &QStandardItemModel::itemChanged, this, &ListStationsWidget::onCheckChanged);
     // The view sorts through a proxy: the model's own rows never move, so its items keep finding
     // their row at once (after sorting the model itself every item lookup becomes a search).
@@ -104,14 +108,56 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_table_view->setModel(m_proxy);
 }
 
+// The translated caption of each field column, in the order of the description's fields.
+QStringList ListStationsWidget::columnHeaders() const {
+    const WebServiceListInfo* listInfo = m_set->listInfo();
+    const auto captions = listInfo->columnCaptions();
+    QStringList headers;
+    for (const std::string& field : listInfo->requiredFieldNames()) {
+        std::string key;
+        headers << (findValue(captions, field, key) ? translate(m_set->translationContext(), key)
+                                                    : QString());
+    }
+    return headers;
+}
+
 ListStationsWidget::~ListStationsWidget() {
     m_requester.cancelAll();
 }
 
 void ListStationsWidget::clearTable() {
-    stationModel(m_model)->resetWith([this] { m_model->removeRows(0, m_model->rowCount()); });
+    auto empty = std::make_shared<StationTable>();
+    empty->model = std::make_unique<StationTableModel>(columnHeaders());
+    replaceTable(std::move(empty));
+}
+
+void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
+    auto old = std::make_shared<StationTable>();
+    old->model.reset(m_model);
+    old->rowRecords.swap(m_rowRecords);
     m_tickedRecords.clear();
-    m_rowRecords.clear();
+
+    m_model = table->model.release();
+    m_model->setParent(this);
+    m_rowRecords.swap(table->rowRecords);
+    connect(m_model, &QStandardItemModel::itemChanged, this, &ListStationsWidget::onCheckChanged);
+    // A new list shows in the service's order, as the first one did; sorting tens of thousands of
+    // rows here would hold the window up. The header's indicator sorts the proxy through the view.
+    QHeaderView* header = m_ui->m_table_view->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0 && header->sortIndicatorSection() < m_proxy->columnCount()) {
+        m_proxy->setSourceModel(nullptr);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    m_proxy->setSourceModel(m_model);
+
+    // Freeing tens of thousands of items takes longer than a frame.
+    old->model->disconnect(this);
+    old->model->setParent(nullptr);
+    old->model->moveToThread(nullptr);
+    m_work.start([old]() mutable {
+        old.reset();
+        return BackgroundWork::Finish();
+    });
 }
 
 void ListStationsWidget::showLoadingState() {
@@ -125,11 +171,16 @@ void ListStationsWidget::showLoadingState() {
 }
 
 void ListStationsWidget::enterStep() {
-    // An answer to an earlier visit must not fill the table of this one.
+    clearTable();
+    requestStations();
+}
+
+void ListStationsWidget::requestStations() {
+    // An answer to an earlier request must not fill the table of this one.
     m_requester.cancelAll();
     m_responses.clear();
+    m_work.dropAll();
 
-    clearTable();
     showLoadingState();
 
     WebServiceListInfo* listInfo = m_set->listInfo();
@@ -157,6 +208,7 @@ void ListStationsWidget::enterStep() {
 void ListStationsWidget::leaveStep() {
     m_requester.cancelAll();
     m_responses.clear();
+    m_work.dropAll();
 
     // Handed on in the table's current order, which is what the user saw.
     m_selectedStations->clear();
@@ -172,31 +224,27 @@ void ListStationsWidget::disableNext() {
     m_wizard->setNextEnabled(false);
 }
 
-void ListStationsWidget::onStationsReceived(WebServiceResponse* response) {
-    RecordList& records = response->records;
-    if (records.empty()) {
-        m_ui->m_table_view->setEnabled(false);
-        m_wizard->setNextEnabled(false);
-        m_loadingMovie->stop();
-        m_ui->m_label_status->setMovie(nullptr);
-        m_ui->m_label_status->show();
-        m_ui->m_label_status->setText(
-            withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_NO_REGISTERS_FOUND_ACTION), "."));
-        return;
-    }
+void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
+    // Everything the work reads belongs to the set, which outlives the page, or is its own copy.
+    const WebServiceListInfo* listInfo = m_set->listInfo();
+    QThread* pageThread = thread();
+    m_work.start([listInfo, pageThread, headers = columnHeaders(),
+                  body = std::make_shared<std::string>(std::move(response->body)), this] {
+        auto table = std::make_shared<StationTable>();
+        ListAnswer answer = readListAnswer(listInfo, *body);
+        body->clear();
+        table->failure = answer.failure;
+        RecordList& records = answer.records;
 
-    m_tickedRecords.clear();
-    m_rowRecords.clear();
-    const auto fields = m_set->listInfo()->requiredFieldNames();
-    stationModel(m_model)->resetWith([&] {
-        m_model->removeRows(0, m_model->rowCount());
-        m_model->setRowCount(int(records.size()));
+        const auto fields = listInfo->requiredFieldNames();
+        auto model = std::make_unique<StationTableModel>(headers);
+        model->setRowCount(int(records.size()));
         for (int row = 0; row < int(records.size()); ++row) {
             Record& record = records[std::size_t(row)];
             auto* box = new QStandardItem();
             box->setCheckable(true);
             box->setEditable(false);
-            m_model->setItem(row, 0, box);
+            model->setItem(row, 0, box);
             int column = 1;
             for (const std::string& field : fields) {
                 auto value = record.find(field);
@@ -204,18 +252,55 @@ void ListStationsWidget::onStationsReceived(WebServiceResponse* response) {
                     continue;
                 auto* cell = new QStandardItem(QString::fromStdString(value->second));
                 cell->setEditable(false);
-                m_model->setItem(row, column++, cell);
+                model->setItem(row, column++, cell);
             }
-            // The response dies right after this call, so its records can move.
-            m_rowRecords.emplace(box, std::move(record));
+            table->rowRecords.emplace(box, std::move(record));
         }
+        model->moveToThread(pageThread);
+        table->model = std::move(model);
+        return [this, table] { onStationsReceived(table); };
     });
+}
 
-    m_ui->m_table_view->setEnabled(true);
+void ListStationsWidget::onStationsReceived(const std::shared_ptr<StationTable>& table) {
+    if (table->failure.failed()) {
+        showFailure(table->failure);
+        return;
+    }
     m_loadingMovie->stop();
     m_ui->m_label_status->setMovie(nullptr);
+    if (table->rowRecords.empty()) {
+        m_ui->m_table_view->setEnabled(false);
+        m_wizard->setNextEnabled(false);
+        m_ui->m_label_status->show();
+        m_ui->m_label_status->setText(
+            withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_NO_REGISTERS_FOUND_ACTION), "."));
+        return;
+    }
+    replaceTable(table);
+    m_ui->m_table_view->setEnabled(true);
     m_ui->m_label_status->hide();
     updateNext();
+}
+
+void ListStationsWidget::showFailure(const Failure& failure) {
+    m_ui->m_table_view->setEnabled(false);
+    m_wizard->setNextEnabled(false);
+    m_loadingMovie->stop();
+    m_ui->m_label_status->setMovie(nullptr);
+    m_ui->m_label_status->show();
+    const QString reason = translate(view::CONTEXT, view::LIST_STATIONS_LOAD_FAILED_ACTION) +
+                           QStringLiteral(": ") + failure.text() + QStringLiteral(".");
+    // The link is kept on one line.
+    const QString link = translate(view::CONTEXT, view::LIST_RETRY_LINK)
+                             .toHtmlEscaped()
+                             .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    m_ui->m_label_status->setText(reason.toHtmlEscaped() + QStringLiteral(" <a href=\"retry\">") + link +
+                                  QStringLiteral("</a>"));
+}
+
+void ListStationsWidget::onClickRetry() {
+    requestStations();
 }
 
 void ListStationsWidget::onCheckChanged(QStandardItem* item) {

@@ -3,9 +3,13 @@
 #define ORVALIS_LISTSTATIONSWIDGET_H
 
 #include "download/ResponsePool.h"
+#include "net/BackgroundWork.h"
+#include "net/Failure.h"
 #include "net/Record.h"
 #include "net/WebServiceRequester.h"
 #include "wizard/WebServiceSetupChildWidget.h"
+
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -46,19 +50,28 @@ public:
     void enterStep() override;
     void leaveStep() override;
 
-    // Called by the listener with an accepted answer whose incomplete records are gone.
-    void onStationsReceived(WebServiceResponse* response);
     void disableNext();
 
 private slots:
     void onCheckChanged(QStandardItem* item);
     void onClickUnselectAll();
     void onClickSelectAll();
+    void onClickRetry();
 
 private:
     friend class ListStationsWidgetListener;
+    struct StationTable;
 
+    // Called by the listener with an accepted answer: parsed and made into a table off this thread.
+    void onStationsAnswered(WebServiceResponse* response);
+    void onStationsReceived(const std::shared_ptr<StationTable>& table);
+    // The status line names the reason and offers to ask again.
+    void showFailure(const Failure& failure);
+    void requestStations();
     void clearTable();
+    // Puts a new model behind the view and lets the old one go on another thread.
+    void replaceTable(std::shared_ptr<StationTable> table);
+    QStringList columnHeaders() const;
     void showLoadingState();
     void setAllChecked(bool checked);
     void updateNext();
@@ -76,6 +89,7 @@ private:
     QSortFilterProxyModel* m_proxy;
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
+    BackgroundWork m_work; // last: its destructor waits for parsing that reads the set
 };
 
 #endif // ORVALIS_LISTSTATIONSWIDGET_H

@@ -1,14 +1,18 @@
 #include "wizard/WebServiceListInputGroupWidget.h"
 
 #include "app/Translation.h"
+#include "app/ViewKeys.h"
 #include "model/WebServiceListInputGroup.h"
+#include "net/ListAnswer.h"
 #include "ui_WebServiceListInputGroupWidget.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 void WebServiceListInputGroupWidgetListener::onRequestStarted(WebServiceInfo* info) {
     if (auto* list = dynamic_cast<WebServiceListInputInfo*>(info))
@@ -18,14 +22,17 @@ void WebServiceListInputGroupWidgetListener::onRequestStarted(WebServiceInfo* in
 void WebServiceListInputGroupWidgetListener::onRequestFinished(WebServiceInfo* info,
                                                                WebServiceResponse* response) {
     auto* list = dynamic_cast<WebServiceListInputInfo*>(info);
-    if (!list || !list->parser() || response->statusCode != 200) {
-        // Refused: the list stays in its loading look and out of the loaded lists.
+    if (!list || !m_widget->isLatestRequest(list, response)) {
         m_widget->releaseResponse(response);
         return;
     }
-    response->records = list->parser()->parse(response->body);
-    dropIncompleteRecords(list, response->records);
-    m_widget->fillList(list, response);
+    const Failure failure = listReplyFailure(list, *response);
+    if (failure.failed()) {
+        m_widget->failList(list, failure);
+        m_widget->releaseResponse(response);
+        return;
+    }
+    m_widget->onListAnswered(list, response);
 }
 
 WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInputGroup* group,
@@ -42,6 +49,13 @@ WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInp
         m_ui->m_group_box->setCheckable(true);
         m_ui->m_group_box->setChecked(true);
         connect(m_ui->m_group_box, SIGNAL(clicked(bool)), this, SLOT(onClickCheckBox(bool)));
+        // Ticked by the user or by the filter step: the warning signs' hints follow.
+        connect(m_ui->m_group_box, &QGroupBox::toggled, this, [this] {
+            for (auto& entry : m_rows) {
+                if (entry.second->failed)
+                    updateRetryHint(*entry.second);
+            }
+        });
     }
     m_ui->m_group_box->setTitle(translate(m_translationContext, m_group->titleKey()));
     buildRows();
@@ -55,6 +69,7 @@ WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInp
 WebServiceListInputGroupWidget::~WebServiceListInputGroupWidget() {
     // Nothing may reach this widget once it is being torn down.
     m_requester.cancelAll();
+    m_work.dropAll();
     for (auto& entry : m_rows)
         entry.second->comboBox->blockSignals(true);
 }
@@ -133,17 +148,26 @@ void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
     row->loadingLabel = new QLabel(this);
     row->movie = std::make_unique<QMovie>(QStringLiteral(":/image/icon_loading.gif"));
     row->loadingLabel->setMovie(row->movie.get());
+    row->retryButton = new QToolButton(this);
+    row->retryButton->setAutoRaise(true);
+    row->retryButton->setIcon(QIcon(QStringLiteral(":/image/icon_warning.png")));
+    row->retryButton->setIconSize(QSize(16, 16));
+    row->retryButton->setCursor(Qt::PointingHandCursor);
+    row->retryButton->hide();
     const QString suffix = QString::number(list->id());
     row->container->setObjectName(QStringLiteral("m_widget_row_") + suffix);
     row->nameLabel->setObjectName(QStringLiteral("m_label_name_") + suffix);
     row->comboBox->setObjectName(QStringLiteral("m_combo_box_") + suffix);
     row->loadingLabel->setObjectName(QStringLiteral("m_label_loading_") + suffix);
+    row->retryButton->setObjectName(QStringLiteral("m_button_retry_") + suffix);
 
     connect(row->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(onComboBoxChange(int)));
+    connect(row->retryButton, SIGNAL(clicked(bool)), this, SLOT(onClickRetryButton()));
 
     row->layout->addWidget(row->nameLabel, 0);
     row->layout->addWidget(row->comboBox, 1);
     row->layout->addWidget(row->loadingLabel, 0);
+    row->layout->addWidget(row->retryButton, 0);
     row->container->setLayout(row->layout);
     row->container->setMinimumSize(row->container->sizeHint());
     m_ui->m_vertical_layout_group_box->addWidget(row->container);
@@ -181,12 +205,20 @@ bool WebServiceListInputGroupWidget::requestList(WebServiceListInputInfo* list) 
     WebServiceResponse* response = m_responses.create();
     const bool hasPredecessors = !m_group->predecessors(list->id()).empty();
     const ParameterMap parameters = hasPredecessors ? parentParameters(list) : ParameterMap();
-    if (!m_requester.request(list, response, m_listener.get(), hasPredecessors ? &parameters : nullptr))
+    if (m_requester.request(list, response, m_listener.get(), hasPredecessors ? &parameters : nullptr)) {
+        if (const auto row = m_rows.find(list->id()); row != m_rows.end())
+            row->second->latest = response;
+    } else {
         releaseResponse(response);
+    }
     for (int32_t id : m_group->successors(list->id())) {
         const auto row = m_rows.find(id);
-        if (row != m_rows.end())
-            clearRow(*row->second);
+        if (row == m_rows.end())
+            continue;
+        clearRow(*row->second);
+        // Asked for again once this list is in; until then it has nothing to show or retry.
+        row->second->failed = false;
+        row->second->retryButton->hide();
     }
     return true;
 }
@@ -217,9 +249,72 @@ void WebServiceListInputGroupWidget::startListLoading(WebServiceListInputInfo* l
     clearRow(row);
     row.comboBox->setEnabled(false);
     m_loadedLists.erase(list->id());
+    row.failed = false;
+    row.retryButton->hide();
     row.loadingLabel->show();
     row.movie->start();
     emit informationSettedSignal();
+}
+
+bool WebServiceListInputGroupWidget::isLatestRequest(const WebServiceListInputInfo* list,
+                                                     WebServiceResponse* response) const {
+    const auto found = m_rows.find(list->id());
+    return found != m_rows.end() && found->second->latest == response && m_responses.contains(response);
+}
+
+void WebServiceListInputGroupWidget::onListAnswered(WebServiceListInputInfo* list,
+                                                    WebServiceResponse* response) {
+    // The set, and with it the list, outlives this widget, whose destructor waits for the reading.
+    m_work.start([this, list, response, body = std::make_shared<std::string>(std::move(response->body))] {
+        auto answer = std::make_shared<ListAnswer>(readListAnswer(list, *body));
+        return [this, list, response, answer] {
+            if (!isLatestRequest(list, response)) {
+                releaseResponse(response);
+                return;
+            }
+            if (answer->failure.failed()) {
+                failList(list, answer->failure);
+                releaseResponse(response);
+                return;
+            }
+            response->records = std::move(answer->records);
+            fillList(list, response);
+        };
+    });
+}
+
+void WebServiceListInputGroupWidget::failList(WebServiceListInputInfo* list, const Failure& failure) {
+    const auto found = m_rows.find(list->id());
+    if (found == m_rows.end())
+        return;
+    ListRow& row = *found->second;
+    row.latest = nullptr;
+    row.failed = true;
+    row.movie->stop();
+    row.loadingLabel->hide();
+    row.failureText = failure.text();
+    updateRetryHint(row);
+    row.retryButton->setAccessibleName(translate(view::CONTEXT, view::LIST_RETRY_LINK));
+    row.retryButton->show();
+    emit informationSettedSignal();
+}
+
+void WebServiceListInputGroupWidget::updateRetryHint(ListRow& row) {
+    const std::string& hint = isActive() ? view::LIST_RETRY_TOOLTIP : view::LIST_RETRY_CHECK_TOOLTIP;
+    row.retryButton->setToolTip(translate(view::CONTEXT, view::LIST_LOAD_FAILED_ACTION) +
+                                QStringLiteral(": ") + row.failureText + QStringLiteral(".\n") +
+                                withSuffix(translate(view::CONTEXT, hint), "."));
+}
+
+void WebServiceListInputGroupWidget::onClickRetryButton() {
+    for (const auto& [id, row] : m_rows) {
+        if (row->retryButton != sender())
+            continue;
+        const auto member = m_group->members().find(id);
+        if (member != m_group->members().end())
+            requestList(member->second);
+        return;
+    }
 }
 
 void WebServiceListInputGroupWidget::fillList(WebServiceListInputInfo* list, WebServiceResponse* response) {
@@ -241,6 +336,7 @@ void WebServiceListInputGroupWidget::fillList(WebServiceListInputInfo* list, Web
         }
     }
     releaseResponse(response);
+    row.latest = nullptr;
     m_loadedLists.insert(list->id());
     row.comboBox->setEnabled(true);
     row.loadingLabel->hide();
@@ -260,7 +356,16 @@ void WebServiceListInputGroupWidget::onComboBoxChange(int index) {
         requestReadyChildren(found->second);
 }
 
-void WebServiceListInputGroupWidget::onClickCheckBox(bool) {
+void WebServiceListInputGroupWidget::onClickCheckBox(bool checked) {
+    // Inside an unchecked box the warning signs cannot be clicked; whoever turns the filter on
+    // wants its lists, so the failed ones are asked for again.
+    if (checked) {
+        for (const auto& [id, row] : m_rows) {
+            const auto member = m_group->members().find(id);
+            if (row->failed && member != m_group->members().end())
+                requestList(member->second);
+        }
+    }
     emit informationSettedSignal();
 }
 

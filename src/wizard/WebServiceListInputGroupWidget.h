@@ -4,6 +4,8 @@
 #define ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H
 
 #include "download/ResponsePool.h"
+#include "net/BackgroundWork.h"
+#include "net/Failure.h"
 #include "net/Record.h"
 #include "net/WebServiceRequester.h"
 
@@ -18,6 +20,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QMovie;
+class QToolButton;
 class WebServiceInfo;
 class WebServiceListInputGroup;
 class WebServiceListInputGroupWidget;
@@ -55,7 +58,13 @@ public:
 
     // Called by the listener.
     void startListLoading(WebServiceListInputInfo* list);
+    // The answer to the list's latest request: read on the thread pool, then filled in or failed.
+    void onListAnswered(WebServiceListInputInfo* list, WebServiceResponse* response);
     void fillList(WebServiceListInputInfo* list, WebServiceResponse* response);
+    // Shows the warning sign with the reason in place of the loading animation.
+    void failList(WebServiceListInputInfo* list, const Failure& failure);
+    // An answer to an earlier request of a list that has been asked again since is not used.
+    bool isLatestRequest(const WebServiceListInputInfo* list, WebServiceResponse* response) const;
     void releaseResponse(WebServiceResponse* response);
 
 signals:
@@ -65,6 +74,7 @@ private slots:
     void onClickDropDownButton();
     void onClickCheckBox(bool checked);
     void onComboBoxChange(int index);
+    void onClickRetryButton();
 
 private:
     struct ListRow {
@@ -75,6 +85,10 @@ private:
         QComboBox* comboBox = nullptr;
         std::unique_ptr<QMovie> movie;
         RecordList records;
+        QToolButton* retryButton = nullptr; // the warning sign of a failed list; a click asks again
+        bool failed = false;
+        QString failureText;
+        const WebServiceResponse* latest = nullptr; // of the request in flight or being read
     };
 
     void buildRows();
@@ -87,6 +101,8 @@ private:
     // The record behind the row's current entry, or null when there is none.
     const Record* currentRecord(int32_t id) const;
     bool isActive() const;
+    // The warning sign's tool tip: the reason, and how to ask again (click, or tick the group first).
+    void updateRetryHint(ListRow& row);
     void expand();
     void collapse();
 
@@ -101,6 +117,7 @@ private:
     std::unique_ptr<Ui::WebServiceListInputGroupWidget> m_ui;
     std::unique_ptr<WebServiceListInputGroupWidgetListener> m_listener;
     ResponsePool m_responses;
+    BackgroundWork m_work; // last: its destructor waits for reading that uses the group's lists
 };
 
 #endif // ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H

@@ -3,14 +3,18 @@
 #define ORVALIS_GUIDRIVING_H
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "wizard/ScreenCentre.h"
@@ -29,6 +33,44 @@ inline void clickGroupCheckBox(QGroupBox* box) {
     const QRect rect =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// Clicks the first link of a rich-text label where the label draws it (left-aligned, centred vertically).
+inline void clickLabelLink(QLabel* label) {
+    QVERIFY(label->isVisible());
+    // Laid out, and whole.
+    if (label->wordWrap())
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+    else
+        QTRY_VERIFY(label->width() >= label->sizeHint().width());
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setHtml(label->text());
+    if (label->wordWrap())
+        document.setTextWidth(label->contentsRect().width());
+    const QSizeF size = document.size(); // lays the text out
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            const int middle = fragment.position() - block.position() + fragment.length() / 2;
+            const QTextLine line = block.layout()->lineForTextPosition(middle);
+            QVERIFY(line.isValid());
+            const QRectF blockRect = document.documentLayout()->blockBoundingRect(block);
+            const QRect contents = label->contentsRect();
+            const QPointF inDocument(blockRect.x() + line.cursorToX(middle),
+                                     blockRect.y() + line.y() + line.height() / 2);
+            const QPoint at =
+                contents.topLeft() +
+                QPoint(int(inDocument.x()), int(inDocument.y() + (contents.height() - size.height()) / 2));
+            QVERIFY2(contents.contains(at), "the link lies outside the label");
+            QTest::mouseClick(label, Qt::LeftButton, {}, at);
+            return;
+        }
+    }
+    QFAIL("the label shows no link");
 }
 
 // Ticks or unticks the check box of a view's row as a user does with the space bar.

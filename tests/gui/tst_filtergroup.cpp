@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceSet.h"
+#include "net/Failure.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int NetworkTimeout = 10000;
+constexpr int ServiceDown = -1;
 
 QComboBox* combo(QWidget* parent, int listId) {
     return parent->findChild<QComboBox*>(QStringLiteral("m_combo_box_%1").arg(listId));
@@ -96,7 +98,9 @@ private slots:
     void uncheckedGroupGivesListDefaults();
     void listWithoutItemsKeepsCheckedGroupUnset_data();
     void listWithoutItemsKeepsCheckedGroupUnset();
-    void failedListKeepsCheckedGroupUnset();
+    void failedListShowsWhyAndAsksAgain_data();
+    void failedListShowsWhyAndAsksAgain();
+    void tickingTheGroupAsksFailedListsAgain();
     void checkBoxClickReportsOnce();
     void collapseHidesRowsAndExpandShowsThem();
 
@@ -128,12 +132,14 @@ void TestFilterGroup::initTestCase() {
 
 void TestFilterGroup::init() {
     loadTranslationPackage(QStringLiteral("en_US"));
+    QVERIFY(m_service.start()); // again, after a test that took it down
     m_service.service().clearFaults();
     m_service.clearRequests();
 }
 
 void TestFilterGroup::cleanup() {
-    m_service.service().clearFaults();
+    if (m_service.isRunning())
+        m_service.service().clearFaults();
 }
 
 std::vector<DemoRequest> TestFilterGroup::waitForRequests(const std::string& operation, size_t count) {
@@ -281,21 +287,88 @@ void TestFilterGroup::listWithoutItemsKeepsCheckedGroupUnset() {
     QCOMPARE(group.parameters(), (ParameterMap{{"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}}));
 }
 
-void TestFilterGroup::failedListKeepsCheckedGroupUnset() {
-    m_service.service().setFault("op:Rio", DemoFault::Http500);
+void TestFilterGroup::failedListShowsWhyAndAsksAgain_data() {
+    QTest::addColumn<int>("fault"); // ServiceDown: the whole service
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("failedList");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<int>("status");
+    QTest::newRow("service down") << ServiceDown << QStringLiteral("Bacia") << 1 << int(FailureCause::Network)
+                                  << 0;
+    QTest::newRow("HTTP 500") << int(DemoFault::Http500) << QStringLiteral("Rio") << 3
+                              << int(FailureCause::HttpStatus) << 500;
+    QTest::newRow("broken answer") << int(DemoFault::Truncated) << QStringLiteral("SubBacia") << 2
+                                   << int(FailureCause::Unreadable) << 0;
+    QTest::newRow("redirection") << int(DemoFault::Redirect) << QStringLiteral("Rio") << 3
+                                 << int(FailureCause::HttpStatus) << 302;
+}
+
+void TestFilterGroup::failedListShowsWhyAndAsksAgain() {
+    QFETCH(int, fault);
+    QFETCH(QString, operation);
+    QFETCH(int, failedList);
+    QFETCH(int, cause);
+    QFETCH(int, status);
+    if (fault == ServiceDown)
+        m_service.takeDown();
+    else
+        m_service.service().setFault("op:" + operation.toStdString(), DemoFault(fault));
     WebServiceSetVEZ set(0);
     WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
-    waitForRequests("Rio", 1);
-    QTest::qWait(200);
-    // The refused answer leaves the river list looking as if it were still loading.
-    QCOMPARE(combo(&group, 3)->count(), 0);
-    QVERIFY(!combo(&group, 3)->isEnabled());
-    QVERIFY(group.findChild<QLabel*>(QStringLiteral("m_label_loading_3"))->isVisible());
-    QVERIFY(combo(&group, 2)->count() > 0);
+
+    // In place of the loading animation, a warning sign that names the reason.
+    auto* warning = group.findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(failedList));
+    auto* loading = group.findChild<QLabel*>(QStringLiteral("m_label_loading_%1").arg(failedList));
+    QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), NetworkTimeout);
+    QVERIFY(!loading->isVisible());
+    Failure expected = Failure::of(FailureCause(cause));
+    expected.httpStatus = status;
+    expected.networkError = QNetworkReply::ConnectionRefusedError;
+    QVERIFY2(warning->toolTip().contains(expected.text()), qPrintable(warning->toolTip()));
+    QCOMPARE(combo(&group, failedList)->count(), 0);
+    QVERIFY(!combo(&group, failedList)->isEnabled());
+    for (int id = failedList + 1; id <= 3; ++id)
+        QVERIFY(!group.findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(id))->isVisible());
     QVERIFY(!group.isConfigurationSet());
     QVERIFY(group.parameters().empty());
+
+    // Once the service answers, a click asks again: loading, then filled down the cascade.
+    if (fault == ServiceDown)
+        QVERIFY(m_service.start());
+    else
+        m_service.service().clearFaults();
+    QTest::mouseClick(warning, Qt::LeftButton);
+    QVERIFY(!warning->isVisible());
+    QVERIFY(loading->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    QVERIFY(combo(&group, failedList)->count() > 0);
+    QVERIFY(!loading->isVisible());
+    QVERIFY(!warning->isVisible());
+    QVERIFY(group.isConfigurationSet());
+}
+
+void TestFilterGroup::tickingTheGroupAsksFailedListsAgain() {
+    m_service.takeDown();
+    WebServiceSetVEZ set(0);
+    WebServiceListInputGroupWidget group(set.groups()[2], set.translationContext());
+    group.setChecked(false);
+    group.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    auto* warning = group.findChild<QToolButton*>(QStringLiteral("m_button_retry_6"));
+    QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), NetworkTimeout);
+    // Greyed with the rest of the box; its hint says how to ask again.
+    QVERIFY(!warning->isEnabled());
+    QVERIFY2(warning->toolTip().contains(translate(view::CONTEXT, view::LIST_RETRY_CHECK_TOOLTIP)),
+             qPrintable(warning->toolTip()));
+
+    QVERIFY(m_service.start());
+    clickGroupCheckBox(group.findChild<QGroupBox*>(QStringLiteral("m_group_box")));
+    QVERIFY(!warning->isVisible());
+    QVERIFY(group.findChild<QLabel*>(QStringLiteral("m_label_loading_6"))->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 6)->count() > 0, NetworkTimeout);
+    QVERIFY(group.isConfigurationSet());
 }
 
 void TestFilterGroup::checkBoxClickReportsOnce() {

@@ -2,6 +2,7 @@
 // and which stations reach the services step.
 #include "WizardDriver.h"
 
+#include "net/Failure.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
 
@@ -9,6 +10,10 @@
 #include <QtTest>
 
 using namespace driver;
+
+namespace {
+constexpr int ServiceDown = -1;
+}
 
 class TestListStations : public QObject {
     Q_OBJECT
@@ -21,7 +26,8 @@ private slots:
     void emptyAnswerShowsTheMessage_data();
     void emptyAnswerShowsTheMessage();
     void incompleteRowsAreLeftOut();
-    void failedAnswerKeepsLoading();
+    void failedAnswerShowsWhyAndAsksAgain_data();
+    void failedAnswerShowsWhyAndAsksAgain();
     void tickingTheOnlyRowSwitchesNext();
     void selectAllAndUnselectAll();
     void sortingKeepsTheTickedStations();
@@ -43,6 +49,7 @@ void TestListStations::initTestCase() {
 }
 
 void TestListStations::init() {
+    QVERIFY(m_service.start()); // again, after a test that took it down
     m_service.service().clearFaults();
     m_service.clearRequests();
     m_wizard = showWizard(&m_set);
@@ -131,21 +138,51 @@ void TestListStations::incompleteRowsAreLeftOut() {
     QVERIFY(!shownColumn(stationTable(m_wizard), 2).contains(QString()));
 }
 
-void TestListStations::failedAnswerKeepsLoading() {
-    m_service.service().setFault("op:EstacaoLista", DemoFault::Http500);
+void TestListStations::failedAnswerShowsWhyAndAsksAgain_data() {
+    QTest::addColumn<int>("fault"); // ServiceDown: the whole service
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<int>("httpStatus");
+    QTest::newRow("service down") << ServiceDown << int(FailureCause::Network) << 0;
+    QTest::newRow("HTTP 500") << int(DemoFault::Http500) << int(FailureCause::HttpStatus) << 500;
+    QTest::newRow("broken answer") << int(DemoFault::Malformed) << int(FailureCause::Unreadable) << 0;
+}
+
+void TestListStations::failedAnswerShowsWhyAndAsksAgain() {
+    QFETCH(int, fault);
+    QFETCH(int, cause);
+    QFETCH(int, httpStatus);
     DRIVE(goToStations(m_wizard, false));
-    QTRY_COMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(1));
-    QTest::qWait(300);
+    // Taken down once the filter step has let the user go on.
+    m_service.service().setFault("op:EstacaoLista", DemoFault(fault == ServiceDown ? 0 : fault));
+    if (fault == ServiceDown)
+        m_service.takeDown();
+    DRIVE(click(backButton(m_wizard)));
+    DRIVE(click(nextButton(m_wizard)));
+
+    // The status line names the reason and offers to ask again.
     auto* status = child<QLabel>(m_wizard, "m_label_status");
+    Failure expected = Failure::of(FailureCause(cause));
+    expected.httpStatus = httpStatus;
+    expected.networkError = QNetworkReply::ConnectionRefusedError;
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(expected.text().toHtmlEscaped()), 10000);
+    QVERIFY(status->text().contains(translate(view::CONTEXT, view::LIST_STATIONS_LOAD_FAILED_ACTION)));
     QVERIFY(status->isVisible());
-    QVERIFY(status->movie());
+    QVERIFY(!status->movie());
     QVERIFY(!stationTable(m_wizard)->isEnabled());
     QVERIFY(!nextButton(m_wizard)->isEnabled());
-    // Back and in again asks once more; this time the answer comes.
-    m_service.service().clearFaults();
-    DRIVE(click(backButton(m_wizard)));
-    DRIVE(goToStations(m_wizard));
+
+    // Once the service answers, the link fills the table.
+    if (fault == ServiceDown)
+        QVERIFY(m_service.start());
+    else
+        m_service.service().clearFaults();
+    m_service.clearRequests();
+    DRIVE(clickLabelLink(status));
+    QVERIFY(status->movie());
+    QTRY_VERIFY_WITH_TIMEOUT(stationTable(m_wizard)->isEnabled(), 10000);
     QCOMPARE(shownColumn(stationTable(m_wizard), 1), rainfallCodes());
+    QVERIFY(!status->isVisible());
+    QCOMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(1));
 }
 
 void TestListStations::tickingTheOnlyRowSwitchesNext() {

@@ -10,14 +10,21 @@
 #include "download/SeriesChartView.h"
 #include "download/SeriesViewWindow.h"
 #include "support/SeriesFixtures.h"
+#include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
+#include "wizard/WebServiceSetFilterWidget.h"
 
 #include <QHeaderView>
 #include <QListWidget>
+#include <QPainter>
 #include <QScreen>
 #include <QTableView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace driver;
@@ -32,10 +39,14 @@ private slots:
     void downloadScreens();
     void seriesViewScreens_data();
     void seriesViewScreens();
+    void failedListScreens_data();
+    void failedListScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in English).
     void keep(QWidget* window, const QString& locale, const QString& screen);
+    // Saves the part of the screen that shows the window and the tool tip beside it.
+    void keepWithToolTip(QWidget* window, const QString& locale, const QString& screen);
     // Every label, button and box title of the page is as wide as its text needs.
     void checkTextsFit(QWidget* page, const QString& where);
 
@@ -61,6 +72,26 @@ void TestScreenshots::keep(QWidget* window, const QString& locale, const QString
         QVERIFY(QDir().mkpath(readme));
         QVERIFY(picture.save(QDir(readme).filePath(screen + QStringLiteral(".png"))));
     }
+}
+
+void TestScreenshots::keepWithToolTip(QWidget* window, const QString& locale, const QString& screen) {
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+    QVERIFY2(tip, "no tool tip shows");
+    QVERIFY2(window->screen()->geometry().contains(tip->frameGeometry()), "the tool tip leaves the screen");
+    QCoreApplication::processEvents();
+    // Put together from both windows, as they stand on the screen.
+    const QRect area = window->geometry().united(tip->geometry());
+    QPixmap picture(area.size());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    painter.drawPixmap(tip->geometry().topLeft() - area.topLeft(), tip->grab());
+    painter.end();
+    QVERIFY(picture.save(shotPath(locale + QLatin1Char('-') + screen)));
 }
 
 void TestScreenshots::checkTextsFit(QWidget* page, const QString& where) {
@@ -209,6 +240,48 @@ void TestScreenshots::seriesViewScreens() {
     }
     DRIVE(keep(window, locale, screen));
     delete window;
+}
+
+void TestScreenshots::failedListScreens_data() {
+    downloadScreens_data();
+}
+
+// The service down: the filter lists show why, and so does the station step when its list fails.
+void TestScreenshots::failedListScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    m_service.takeDown();
+    WebServiceSetVEZ set(0);
+    QPointer<WebServiceSetupWidget> wizard = showWizard(&set);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    QList<QToolButton*> warnings;
+    for (int id : {1, 4, 6})
+        warnings << wizard->findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(id));
+    for (QToolButton* warning : warnings)
+        QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 10000);
+    DRIVE(checkTextsFit(wizard->findChild<WebServiceSetFilterWidget*>(), locale + QStringLiteral(" filter")));
+    // The pointer resting on the first sign shows the reason (the tool tip event that resting sends).
+    QToolButton* first = warnings.first();
+    QTest::mouseMove(first);
+    QHelpEvent rest(QEvent::ToolTip, first->rect().center(), first->mapToGlobal(first->rect().center()));
+    QApplication::sendEvent(first, &rest);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), first->toolTip());
+    DRIVE(keepWithToolTip(wizard, locale, QStringLiteral("filter_failed")));
+    QToolTip::hideText();
+
+    // With every filter off the user may go on; then the station list fails too.
+    DRIVE(goToStations(wizard, false));
+    auto* status = child<QLabel>(wizard, "m_label_status");
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("<a ")), 10000);
+    QTRY_VERIFY(status->height() >= status->heightForWidth(status->width()));
+    DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations")));
+    for (QScrollArea* area : wizard->findChildren<QScrollArea*>())
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(),
+                 qPrintable(locale + QStringLiteral(": page too wide")));
+    DRIVE(keep(wizard, locale, QStringLiteral("stations_failed")));
+    delete wizard;
+    QVERIFY(m_service.start());
 }
 
 QTEST_MAIN(TestScreenshots)

@@ -44,6 +44,16 @@ void TestService::stop() {
     }
 }
 
+void TestService::takeDown() {
+    if (!m_service) {
+        return;
+    }
+    const QString url = baseUrl();
+    m_options.port = m_service->port();
+    stop();
+    setServiceBaseAddress(url);
+}
+
 bool TestService::isRunning() const {
     return m_service && m_service->isRunning();
 }

@@ -30,6 +30,9 @@ public:
 
     bool start();
     void stop();
+    // Stops, but leaves the program pointed at the same port, where connections are now refused;
+    // start() comes back on that port.
+    void takeDown();
     bool isRunning() const;
 
     QString baseUrl() const;

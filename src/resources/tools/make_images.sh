@@ -20,6 +20,10 @@ for pair in go-next:icon_next go-previous:icon_back go-home:icon_home view-refre
     png "$(find "$tango" -name "$name.png" | head -n 1)"
 done
 
+# The warning sign of a list that could not be loaded, the size of the loading animation it replaces.
+dest="$img/icon_warning.png"
+png /usr/share/icons/Tango/16x16/status/dialog-warning.png
+
 # "i" signs, drawn 8 times larger and scaled down for smooth edges.
 # $1 disc fill, $2 rim, $3 letter colour, $4 output name.
 info_sign() {
