@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <charconv>
@@ -12,6 +13,11 @@
 
 bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
+        return false;
+    // Bytes that are not UTF-8 would all become U+FFFD in the name, and two codes one file.
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(code.data(), int(code.size()), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
         return false;
     for (unsigned char c : code) {
         if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f)
