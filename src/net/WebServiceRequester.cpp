@@ -79,8 +79,8 @@ bool WebServiceRequester::request(WebServiceInfo* info, WebServiceResponse* resp
     std::string text;
     if (!expandUrlTemplate(info->host() + info->pathTemplate(), parameters, text))
         return false;
-    m_queue.push_back(
-        QueuedRequest{QUrl(QString::fromStdString(text), QUrl::TolerantMode), {info, response, 0, 0, {}}, listener});
+    m_queue.push_back(QueuedRequest{
+        QUrl(QString::fromStdString(text), QUrl::TolerantMode), {info, response, 0, 0, {}}, listener});
     startQueued();
     listener->onRequestStarted(info);
     return true;

@@ -51,7 +51,7 @@ public:
     // of every requester of the process, BodyBudget together. Bodies are asked for uncompressed, so
     // the bytes counted are the bytes held.
     static constexpr qint64 MaxBodySize = qint64(32) << 20;
-    static constexpr qint64 BodyBudget = qint64(96) << 20;
+    static constexpr qint64 BodyBudget = qint64(64) << 20;
     static constexpr qint64 ReadBufferSize = qint64(256) << 10;
     // A request that receives less than StallBytes in a window of the transfer timeout has stalled.
     static constexpr qint64 StallBytes = 1024;

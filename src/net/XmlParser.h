@@ -19,7 +19,7 @@ public:
     // Limits that bound what a hostile answer can cost. Real answers nest about ten deep, and their
     // records take three times their size: 44 MB for a list of 20,000 stations.
     static constexpr int MaxDepth = 256;
-    static constexpr std::size_t MaxRecordBytes = std::size_t(64) << 20;
+    static constexpr std::size_t MaxRecordBytes = std::size_t(48) << 20;
 
     explicit XmlParser(const std::string& recordTag);
 

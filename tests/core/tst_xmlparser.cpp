@@ -86,19 +86,21 @@ void TestXmlParser::parse_data() {
         << "<a>" + row + QByteArray("<Bacia/>").repeated(int(XmlParser::MaxRecordBytes / 80)) + "</a>"
         << RecordList{} << false;
     QTest::newRow("billion laughs")
-        << QByteArray("<!DOCTYPE a [<!ENTITY l \"llllllllll\"><!ENTITY l2 \"&l;&l;&l;&l;&l;&l;&l;&l;&l;&l;\">"
-                      "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\">"
-                      "<!ENTITY l4 \"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
-                      "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\">]>"
-                      "<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome>&l5;</Nome></Bacia></a>")
+        << QByteArray(
+               "<!DOCTYPE a [<!ENTITY l \"llllllllll\"><!ENTITY l2 \"&l;&l;&l;&l;&l;&l;&l;&l;&l;&l;\">"
+               "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\">"
+               "<!ENTITY l4 \"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
+               "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\">]>"
+               "<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome>&l5;</Nome></Bacia></a>")
         << RecordList{} << false;
     QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///etc/passwd\">]>"
                                                    "<a><Bacia><Codigo>1</Codigo><Nome>&f;</Nome></Bacia></a>")
                                      << RecordList{} << false;
-    QTest::newRow("bytes that are not UTF-8") << QByteArray("<a>") + row + "<Bacia><Nome>\xff\xfe</Nome></Bacia></a>"
-                                              << RecordList{} << false;
-    const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Bacia><Codigo>1</Codigo>"
-                                         "<Nome>A</Nome></Bacia></a>");
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("<a>") + row + "<Bacia><Nome>\xff\xfe</Nome></Bacia></a>" << RecordList{} << false;
+    const QString utf16 =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Bacia><Codigo>1</Codigo>"
+                       "<Nome>A</Nome></Bacia></a>");
     QTest::newRow("UTF-16 with a byte order mark")
         << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
         << RecordList{a} << true;

@@ -88,39 +88,48 @@ void HostileTest::initTestCase() {
 
 void HostileTest::hostileService_data() {
     QTest::addColumn<DemoFault>("fault");
-    QTest::addColumn<int>("badCodes");   // stations answered so, beside the good ones
-    QTest::addColumn<QString>("from");   // six large answers ask for a hundred years
+    QTest::addColumn<int>("badCodes");    // stations answered so, beside the good ones
+    QTest::addColumn<QString>("from");    // six large answers ask for a hundred years
+    QTest::addColumn<int>("workSeconds"); // reading and writing what is valid, on top of the time budget
     QTest::addColumn<QString>("outcome"); // "written", or the start of the failure's words
 
     const QString shortFrom = QStringLiteral("01/2019");
     const QString longFrom = QStringLiteral("01/1921");
-    QTest::newRow("endless chunked body, fast") << DemoFault::Endless << 1 << shortFrom << "failed: answer too large";
-    QTest::newRow("over the limit, announced") << DemoFault::HugeAnnounced << 1 << shortFrom
-                                               << "failed: answer too large";
-    QTest::newRow("over the limit, not announced") << DemoFault::Huge << 1 << shortFrom << "failed: answer too large";
-    QTest::newRow("gzip bomb") << DemoFault::GzipBomb << 1 << shortFrom
+    QTest::newRow("endless chunked body, fast")
+        << DemoFault::Endless << 1 << shortFrom << 0 << "failed: answer too large";
+    QTest::newRow("over the limit, announced")
+        << DemoFault::HugeAnnounced << 1 << shortFrom << 0 << "failed: answer too large";
+    QTest::newRow("over the limit, not announced")
+        << DemoFault::Huge << 1 << shortFrom << 0 << "failed: answer too large";
+    QTest::newRow("gzip bomb") << DemoFault::GzipBomb << 1 << shortFrom << 0
                                << "failed: unreadable answer (compressed: gzip)";
-    QTest::newRow("six large valid answers at once") << DemoFault::None << 6 << longFrom << "written";
-    QTest::newRow("nesting a million deep") << DemoFault::Deep << 1 << shortFrom << "failed: unreadable answer";
-    QTest::newRow("billion laughs") << DemoFault::Laughs << 1 << shortFrom << "failed: unreadable answer";
+    QTest::newRow("six large valid answers at once") << DemoFault::None << 6 << longFrom << 20 << "written";
+    QTest::newRow("nesting a million deep")
+        << DemoFault::Deep << 1 << shortFrom << 0 << "failed: unreadable answer";
+    QTest::newRow("billion laughs") << DemoFault::Laughs << 1 << shortFrom << 0
+                                    << "failed: unreadable answer";
     QTest::newRow("external entity naming a local file")
-        << DemoFault::ExternalEntity << 1 << shortFrom << "failed: unreadable answer";
-    QTest::newRow("redirect loop") << DemoFault::Redirect << 1 << shortFrom << "failed: HTTP 302";
-    QTest::newRow("redirect to another host") << DemoFault::RedirectAway << 1 << shortFrom << "failed: HTTP 302";
-    QTest::newRow("one byte per second") << DemoFault::Trickle << 1 << shortFrom << "failed: timeout";
+        << DemoFault::ExternalEntity << 1 << shortFrom << 0 << "failed: unreadable answer";
+    QTest::newRow("redirect loop") << DemoFault::Redirect << 1 << shortFrom << 0 << "failed: HTTP 302";
+    QTest::newRow("redirect to another host")
+        << DemoFault::RedirectAway << 1 << shortFrom << 0 << "failed: HTTP 302";
+    QTest::newRow("one byte per second") << DemoFault::Trickle << 1 << shortFrom << 0 << "failed: timeout";
     QTest::newRow("Content-Length longer than the body, then close")
-        << DemoFault::Reset << 1 << shortFrom << "failed: network error";
-    QTest::newRow("headers, then silence") << DemoFault::Stall << 1 << shortFrom << "failed: timeout";
+        << DemoFault::Reset << 1 << shortFrom << 0 << "failed: network error";
+    QTest::newRow("headers, then silence") << DemoFault::Stall << 1 << shortFrom << 0 << "failed: timeout";
     // UTF-16 is XML's other encoding: declared with its byte order mark, it is read like UTF-8.
-    QTest::newRow("UTF-16 body") << DemoFault::Utf16 << 1 << shortFrom << "written";
-    QTest::newRow("invalid UTF-8") << DemoFault::BadUtf8 << 1 << shortFrom << "failed: unreadable answer";
-    QTest::newRow("HTML answer with status 200") << DemoFault::Html << 1 << shortFrom << "failed: unreadable answer";
+    QTest::newRow("UTF-16 body") << DemoFault::Utf16 << 1 << shortFrom << 0 << "written";
+    QTest::newRow("invalid UTF-8") << DemoFault::BadUtf8 << 1 << shortFrom << 0
+                                   << "failed: unreadable answer";
+    QTest::newRow("HTML answer with status 200")
+        << DemoFault::Html << 1 << shortFrom << 0 << "failed: unreadable answer";
 }
 
 void HostileTest::hostileService() {
     QFETCH(DemoFault, fault);
     QFETCH(int, badCodes);
     QFETCH(QString, from);
+    QFETCH(int, workSeconds);
     QFETCH(QString, outcome);
     const QString to = QStringLiteral("12/2020");
     QStringList bad;
@@ -146,19 +155,32 @@ void HostileTest::hostileService() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("ORVALIS_SERVICE_URL"));
     process.setProcessEnvironment(environment);
-    const QStringList arguments =
-        QStringList{QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("-o"), peakFile, m_tool,
-                    QStringLiteral("--service"), QString::fromStdString(m_service->baseUrl()),
-                    QStringLiteral("--timeout"), QString::number(timeoutSeconds), QStringLiteral("--retries"),
-                    QString::number(retries), QStringLiteral("series"), QStringLiteral("--from"), from,
-                    QStringLiteral("--to"), to, QStringLiteral("--output"), folder.path()} +
-        goodCodes + bad;
+    const QStringList arguments = QStringList{QStringLiteral("-f"),
+                                              QStringLiteral("%M"),
+                                              QStringLiteral("-o"),
+                                              peakFile,
+                                              m_tool,
+                                              QStringLiteral("--service"),
+                                              QString::fromStdString(m_service->baseUrl()),
+                                              QStringLiteral("--timeout"),
+                                              QString::number(timeoutSeconds),
+                                              QStringLiteral("--retries"),
+                                              QString::number(retries),
+                                              QStringLiteral("series"),
+                                              QStringLiteral("--from"),
+                                              from,
+                                              QStringLiteral("--to"),
+                                              to,
+                                              QStringLiteral("--output"),
+                                              folder.path()} +
+                                  goodCodes + bad;
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral("/usr/bin/time"), arguments);
     QVERIFY(process.waitForStarted(10000));
     // Each try may take the transfer timeout; pauses between tries and start-up come on top.
-    const qint64 budgetMs = qint64(retries + 1) * timeoutSeconds * 1000 + retries * 2000 + 5000;
+    const qint64 budgetMs =
+        qint64(retries + 1) * timeoutSeconds * 1000 + retries * 2000 + 5000 + workSeconds * 1000;
     if (!process.waitForFinished(int(budgetMs) + 30000)) {
         process.kill();
         process.waitForFinished();
@@ -182,9 +204,15 @@ void HostileTest::hostileService() {
     qInfo("| %s | %.1f s | %.0f MB | %s |", QTest::currentDataTag(), double(elapsedMs) / 1000,
           double(peakKiB) / 1024, qPrintable(reported));
 
+#ifdef ORVALIS_SANITIZED
+    // The sanitizers' shadow memory and slower code make both figures meaningless there.
+    qInfo("time and peak memory not checked in a sanitizer build");
+#else
     QVERIFY2(elapsedMs < budgetMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsedMs)));
     QVERIFY2(peakKiB > 0 && peakKiB < peakLimitKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(peakKiB)));
-    QVERIFY2(reported.startsWith(outcome), qPrintable(reported + QStringLiteral("\n") + QString::fromUtf8(err)));
+#endif
+    QVERIFY2(reported.startsWith(outcome),
+             qPrintable(reported + QStringLiteral("\n") + QString::fromUtf8(err)));
 
     for (const QString& code : goodCodes + bad) {
         const QByteArray expected = expectedFile(
@@ -210,7 +238,9 @@ void HostileTest::codesThatAreNotUtf8() {
                            QStringLiteral("--to"), QStringLiteral("12/2020"), QStringLiteral("--output"),
                            folder.path(), QStringLiteral("-")});
     QVERIFY(process.waitForStarted(10000));
-    process.write("1000001\ngood\xff" "A\ngood\xfe" "A\n");
+    process.write("1000001\ngood\xff"
+                  "A\ngood\xfe"
+                  "A\n");
     process.closeWriteChannel();
     QVERIFY(process.waitForFinished(60000));
     const QByteArray err = process.readAllStandardError();

@@ -27,18 +27,30 @@ const int kCacheKiB = 512 << 10;
 const time_t kKeepAliveSeconds = 1;
 
 const std::pair<DemoFault, const char*> kFaultNames[] = {
-    {DemoFault::Http500, "500"},         {DemoFault::Http404, "404"},
-    {DemoFault::Redirect, "redirect"},   {DemoFault::Reset, "reset"},
-    {DemoFault::Stall, "stall"},         {DemoFault::Truncated, "truncated"},
-    {DemoFault::Malformed, "malformed"}, {DemoFault::MissingFields, "missing-fields"},
-    {DemoFault::Empty, "empty"},         {DemoFault::Transient, "transient"},
-    {DemoFault::NoValues, "no-values"},  {DemoFault::Busy, "busy"},
-    {DemoFault::NoValues, "no-values"},  {DemoFault::Endless, "endless"},
-    {DemoFault::Huge, "huge"},           {DemoFault::HugeAnnounced, "huge-announced"},
-    {DemoFault::GzipBomb, "gzip-bomb"},  {DemoFault::Deep, "deep"},
-    {DemoFault::Laughs, "laughs"},       {DemoFault::ExternalEntity, "external-entity"},
-    {DemoFault::RedirectAway, "redirect-away"}, {DemoFault::Trickle, "trickle"},
-    {DemoFault::Utf16, "utf16"},         {DemoFault::BadUtf8, "bad-utf8"},
+    {DemoFault::Http500, "500"},
+    {DemoFault::Http404, "404"},
+    {DemoFault::Redirect, "redirect"},
+    {DemoFault::Reset, "reset"},
+    {DemoFault::Stall, "stall"},
+    {DemoFault::Truncated, "truncated"},
+    {DemoFault::Malformed, "malformed"},
+    {DemoFault::MissingFields, "missing-fields"},
+    {DemoFault::Empty, "empty"},
+    {DemoFault::Transient, "transient"},
+    {DemoFault::NoValues, "no-values"},
+    {DemoFault::Busy, "busy"},
+    {DemoFault::NoValues, "no-values"},
+    {DemoFault::Endless, "endless"},
+    {DemoFault::Huge, "huge"},
+    {DemoFault::HugeAnnounced, "huge-announced"},
+    {DemoFault::GzipBomb, "gzip-bomb"},
+    {DemoFault::Deep, "deep"},
+    {DemoFault::Laughs, "laughs"},
+    {DemoFault::ExternalEntity, "external-entity"},
+    {DemoFault::RedirectAway, "redirect-away"},
+    {DemoFault::Trickle, "trickle"},
+    {DemoFault::Utf16, "utf16"},
+    {DemoFault::BadUtf8, "bad-utf8"},
     {DemoFault::Html, "html"},
 };
 
@@ -105,8 +117,9 @@ struct Answer {
 // Rows to stream without end: 64 KiB of a plausible series row.
 const std::string& fillerRows() {
     static const std::string rows = [] {
-        const std::string row = "    <Chuvas><EstacaoCodigo>1</EstacaoCodigo><Data>2000-01-01T00:00:00-03:00</Data>"
-                                "<Chuva01>1.5</Chuva01></Chuvas>\r\n";
+        const std::string row =
+            "    <Chuvas><EstacaoCodigo>1</EstacaoCodigo><Data>2000-01-01T00:00:00-03:00</Data>"
+            "<Chuva01>1.5</Chuva01></Chuvas>\r\n";
         std::string text;
         while (text.size() < (std::size_t(64) << 10))
             text += row;
@@ -409,9 +422,10 @@ Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
         return a;
     }
     case DemoFault::Html:
-        return textAnswer(200, "text/html; charset=utf-8",
-                          "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Sign in</title></head>\r\n"
-                          "<body><p>Sign in to use this network.<br><form><input name=user></form></body></html>\r\n");
+        return textAnswer(
+            200, "text/html; charset=utf-8",
+            "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Sign in</title></head>\r\n"
+            "<body><p>Sign in to use this network.<br><form><input name=user></form></body></html>\r\n");
     case DemoFault::Deep: {
         static const std::string deep = [] {
             std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<DataSet>";
@@ -436,18 +450,19 @@ Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
                 value += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
             entities += "  <!ENTITY lol" + std::to_string(i) + " \"" + value + "\">\r\n";
         }
-        return textAnswer(200, kXmlType,
-                          withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&lol9;</Observacao>\r\n"),
-                                      entities));
+        return textAnswer(
+            200, kXmlType,
+            withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&lol9;</Observacao>\r\n"), entities));
     }
     case DemoFault::ExternalEntity:
-        return textAnswer(200, kXmlType,
-                          withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&local;</Observacao>\r\n"),
-                                      "  <!ENTITY local SYSTEM \"file://" + options.externalEntityFile +
-                                          "\">\r\n"));
+        return textAnswer(
+            200, kXmlType,
+            withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&local;</Observacao>\r\n"),
+                        "  <!ENTITY local SYSTEM \"file://" + options.externalEntityFile + "\">\r\n"));
     case DemoFault::BadUtf8:
-        return textAnswer(200, kXmlType,
-                          withTextInMiddleRow(*doc, "        <Observacao>leitura \xff\xfe revista</Observacao>\r\n"));
+        return textAnswer(
+            200, kXmlType,
+            withTextInMiddleRow(*doc, "        <Observacao>leitura \xff\xfe revista</Observacao>\r\n"));
     case DemoFault::Utf16: {
         std::string body = doc->body;
         const std::size_t declared = body.find("encoding=\"utf-8\"");
@@ -507,7 +522,8 @@ void DemoService::Impl::send(httplib::Response& res, const Answer& answer) {
     // Endless bodies start like the answer and go on with rows until the client gives up.
     const auto endless = [body](std::size_t offset, httplib::DataSink& sink) {
         const std::string& rows = fillerRows();
-        return offset == 0 ? sink.write(body->data(), body->size() / 2) : sink.write(rows.data(), rows.size());
+        return offset == 0 ? sink.write(body->data(), body->size() / 2)
+                           : sink.write(rows.data(), rows.size());
     };
     switch (answer.delivery) {
     case Delivery::Stall:
