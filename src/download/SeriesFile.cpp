@@ -5,14 +5,44 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include <unistd.h>
+
+std::size_t utf8SequenceLength(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                               : lead >= 0xe0 && lead <= 0xef ? 3
+                               : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                              : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xc0) != 0x80)
+            return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) ||
+        (lead == 0xf0 && second < 0x90) || (lead == 0xf4 && second >= 0x90))
+        return 0;
+    return length;
+}
 
 bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
         return false;
+    // Bytes that are not UTF-8 would all become U+FFFD in the name, and two codes one file.
+    for (std::size_t at = 0; at < code.size();) {
+        const std::size_t length = utf8SequenceLength(code, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
     for (unsigned char c : code) {
         if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7f)
             return false;
@@ -72,7 +102,8 @@ QString reasonClause(QString text) {
 QString openFailure(const QString& path, const QSaveFile& file) {
     const QFileInfo info(path);
     for (const QString& candidate : {path, info.absolutePath()}) {
-        if ((candidate == path && !info.exists()) || ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
+        if ((candidate == path && !info.exists()) ||
+            ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
             continue;
         return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 struct DownloadedSeries {
@@ -14,7 +15,12 @@ struct DownloadedSeries {
     std::string stationCode;
 };
 
-// A station code that can name a file in the chosen folder and nowhere else.
+// Length of the UTF-8 sequence at `at`; 0 when the bytes there are none (a stray continuation byte,
+// a cut or overlong sequence, a surrogate, beyond U+10FFFF).
+std::size_t utf8SequenceLength(const std::string& text, std::size_t at);
+
+// A station code that can name a file in the chosen folder and nowhere else: valid UTF-8, no path
+// separators or control bytes, not "." or "..".
 bool isUsableStationCode(const std::string& code);
 
 // The path a series of that station goes to; empty for an unusable code.

@@ -31,9 +31,9 @@ std::string Failure::describe() const {
     case FailureCause::Timeout:
         return "timeout";
     case FailureCause::TooLarge:
-        return "answer too large";
+        return "answer too large" + (detail.empty() ? std::string() : " (" + detail + ")");
     case FailureCause::Unreadable:
-        return "unreadable answer";
+        return "unreadable answer" + (detail.empty() ? std::string() : " (" + detail + ")");
     case FailureCause::UnusableCode:
         return "unusable code";
     case FailureCause::CannotWrite:

@@ -45,8 +45,17 @@ class WebServiceRequester : public QObject {
 
 public:
     static constexpr int MaxParallelRequests = 6;
-    static constexpr qint64 MaxBodySize = qint64(256) * 1024 * 1024;
-    static constexpr int DefaultTransferTimeout = 120000; // ms without a byte
+    // Memory is bounded by construction: answers are read into their response as the bytes arrive,
+    // through a small read buffer, and never held twice. One answer may hold MaxBodySize (the largest
+    // real ones, a 20,000-station list or a 100-year series, are under 17 MB); all answers in flight,
+    // of every requester of the process, BodyBudget together. Bodies are asked for uncompressed, so
+    // the bytes counted are the bytes held.
+    static constexpr qint64 MaxBodySize = qint64(32) << 20;
+    static constexpr qint64 BodyBudget = qint64(64) << 20;
+    static constexpr qint64 ReadBufferSize = qint64(256) << 10;
+    // A request that receives less than StallBytes in a window of the transfer timeout has stalled.
+    static constexpr qint64 StallBytes = 1024;
+    static constexpr int DefaultTransferTimeout = 120000; // ms
 
     WebServiceRequester();
     ~WebServiceRequester() override;
@@ -66,6 +75,8 @@ public:
 
     // Requests queued or on the wire.
     int pendingCount() const { return int(m_pending.size() + m_queue.size()); }
+    // Bytes reserved for the bodies of all answers in flight, of every requester.
+    static qint64 bodyBytesInFlight();
 
 private slots:
     void handleServerReply(QNetworkReply* reply);
@@ -74,6 +85,9 @@ private:
     struct PendingRequest {
         WebServiceInfo* info;
         WebServiceResponse* response;
+        qint64 reserved = 0;    // body capacity counted against the budget
+        qint64 windowBytes = 0; // received in the current window of the transfer timeout
+        Failure abortReason;    // why we aborted it ourselves
     };
     struct QueuedRequest {
         QUrl url;
@@ -82,7 +96,13 @@ private:
     };
 
     void startQueued();
-    void watchBodySize(QNetworkReply* reply);
+    void watch(QNetworkReply* reply);
+    void checkHeaders(QNetworkReply* reply);
+    void readBody(QNetworkReply* reply);
+    Failure reserveBody(PendingRequest& pending, qint64 needed);
+    void checkWindow(QNetworkReply* reply);
+    void abortWith(QNetworkReply* reply, const Failure& reason);
+    void release(PendingRequest& pending, bool keepBody);
 
     std::map<QNetworkReply*, PendingRequest> m_pending;
     std::map<QNetworkReply*, WebServiceRequestListener*> m_listeners;

@@ -1,5 +1,6 @@
 #include "net/XmlParser.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -23,8 +24,13 @@ void appendUtf8(std::string& out, const QStringRef& text) {
     }
 }
 
+// What a record and a field take in memory, roughly: map nodes, strings and the allocator's share.
+constexpr std::size_t recordCost = 80;
+constexpr std::size_t fieldCost = 112;
+
 // Field names repeat row after row in the same order; remembering the last row's names turns
-// almost every name into one comparison instead of a conversion.
+// almost every name into one comparison instead of a conversion. A row of thousands of names is
+// no real answer: past the cache's size, names are converted without being remembered.
 class FieldNameCache {
 public:
     const std::string& lookup(const QStringRef& name) {
@@ -38,6 +44,10 @@ public:
         }
         std::string utf8;
         appendUtf8(utf8, name);
+        if (m_names.size() >= maxNames) {
+            m_uncached = std::move(utf8);
+            return m_uncached;
+        }
         m_names.emplace_back(name.toString(), std::move(utf8));
         m_next = m_names.size();
         return m_names.back().second;
@@ -45,8 +55,10 @@ public:
     void startRow() { m_next = 0; }
 
 private:
+    static constexpr std::size_t maxNames = 256;
     std::vector<std::pair<QString, std::string>> m_names;
     std::size_t m_next = 0;
+    std::string m_uncached;
 };
 
 // Reads a field's text as readElementText(ErrorOnUnexpectedElement) does: character data and
@@ -85,15 +97,35 @@ RecordList XmlParser::parse(const std::string& body) const {
 
 RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
     RecordList records;
-    QXmlStreamReader reader(QByteArray::fromRawData(body.data(), int(body.size())));
+    // Through a device, the reader decodes the body piece by piece instead of all of it at once.
+    const QByteArray bytes = QByteArray::fromRawData(body.data(), int(body.size()));
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     reader.setNamespaceProcessing(false);
     FieldNameCache names;
+    int depth = 0;
+    std::size_t cost = 0;
 
     // Token by token rather than readNextStartElement(), which reads on past the end of the
     // document and so marks every complete document as broken.
     while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        // The service never sends a DTD; its entities could only expand or name local files.
+        if (token == QXmlStreamReader::DTD) {
+            reader.raiseError(QStringLiteral("Document type declarations are not accepted."));
+            break;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+        if (token != QXmlStreamReader::StartElement)
             continue;
+        // The reader keeps every open element: a million of them would take gigabytes.
+        if (++depth > MaxDepth) {
+            reader.raiseError(QStringLiteral("Elements nested too deep."));
+            break;
+        }
         if (reader.name() != m_recordTagText)
             continue;
 
@@ -113,7 +145,17 @@ RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
             std::string text;
             if (!readFieldText(reader, text))
                 break;
+            cost += fieldCost + name.size() + text.size();
+            if (cost > MaxRecordBytes)
+                break;
             record[name] = std::move(text);
+        }
+        --depth; // the row's end, or the reading stopped
+        cost += recordCost;
+        if (cost > MaxRecordBytes) {
+            reader.raiseError(QStringLiteral("Answer too large."));
+            RecordList().swap(records);
+            break;
         }
         if (complete)
             records.push_back(std::move(record));

@@ -16,11 +16,17 @@ public:
 
 class XmlParser : public DataParser {
 public:
+    // Limits that bound what a hostile answer can cost. Real answers nest about ten deep, and their
+    // records take three times their size: 44 MB for a list of 20,000 stations.
+    static constexpr int MaxDepth = 256;
+    static constexpr std::size_t MaxRecordBytes = std::size_t(48) << 20;
+
     explicit XmlParser(const std::string& recordTag);
 
     const std::string& recordTag() const { return m_recordTag; }
     RecordList parse(const std::string& body) const override;
-    // The same, telling whether the body was a whole, well-formed document (not cut off or broken).
+    // The same, telling whether the body was a whole, well-formed document (not cut off or broken)
+    // within the limits above and without a DTD. Past MaxRecordBytes the result is empty.
     RecordList parse(const std::string& body, bool* wellFormed) const;
 
 private:

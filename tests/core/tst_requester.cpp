@@ -189,15 +189,29 @@ void TestRequester::failures_data() {
                          << QByteArray("HTTP 404");
     QTest::newRow("500") << int(DemoFault::Http500) << 0 << int(FailureCause::HttpStatus) << false << true
                          << QByteArray("HTTP 500");
-    QTest::newRow("redirect kept, not followed") << int(DemoFault::Redirect) << 302
-                                                 << int(FailureCause::HttpStatus) << true << false
-                                                 << QByteArray("HTTP 302");
+    QTest::newRow("redirect kept, not followed")
+        << int(DemoFault::Redirect) << 302 << int(FailureCause::HttpStatus) << true << false
+        << QByteArray("HTTP 302");
     QTest::newRow("connection reset") << int(DemoFault::Reset) << 0 << int(FailureCause::Network) << false
                                       << true << QByteArray("network error");
-    QTest::newRow("stall ends by timeout") << int(DemoFault::Stall) << 0 << int(FailureCause::Timeout)
-                                           << false << true << QByteArray("timeout");
+    QTest::newRow("stall ends by timeout")
+        << int(DemoFault::Stall) << 0 << int(FailureCause::Timeout) << false << true << QByteArray("timeout");
     QTest::newRow("truncated body is an answer")
         << int(DemoFault::Truncated) << 200 << int(FailureCause::None) << true << false << QByteArray();
+    QTest::newRow("trickle is a stall") << int(DemoFault::Trickle) << 0 << int(FailureCause::Timeout) << false
+                                        << true << QByteArray("timeout");
+    QTest::newRow("endless chunked body") << int(DemoFault::Endless) << 0 << int(FailureCause::TooLarge)
+                                          << false << false << QByteArray("answer too large");
+    QTest::newRow("endless body without a length") << int(DemoFault::Huge) << 0 << int(FailureCause::TooLarge)
+                                                   << false << false << QByteArray("answer too large");
+    QTest::newRow("too large, announced") << int(DemoFault::HugeAnnounced) << 0 << int(FailureCause::TooLarge)
+                                          << false << false << QByteArray("answer too large");
+    QTest::newRow("compressed though not asked")
+        << int(DemoFault::GzipBomb) << 0 << int(FailureCause::Unreadable) << false << false
+        << QByteArray("unreadable answer (compressed: gzip)");
+    QTest::newRow("redirect to another host")
+        << int(DemoFault::RedirectAway) << 302 << int(FailureCause::HttpStatus) << true << false
+        << QByteArray("HTTP 302");
 }
 
 void TestRequester::failures() {
@@ -222,6 +236,7 @@ void TestRequester::failures() {
     QCOMPARE(response.failure.isTransient(), transient);
     QVERIFY(QByteArray::fromStdString(response.failure.describe()).startsWith(reason));
     QCOMPARE(requester.pendingCount(), 0);
+    QCOMPARE(WebServiceRequester::bodyBytesInFlight(), 0);
 }
 
 void TestRequester::answersInAnyOrder() {

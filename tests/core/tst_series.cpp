@@ -226,6 +226,16 @@ void TestSeries::hostileCodes_data() {
                                        "34",
                                        5);
     QTest::newRow("DEL") << QByteArray("12\x7f");
+    // Not UTF-8: "good\xffA" and "good\xfeA" would both be named with U+FFFD and share one file.
+    QTest::newRow("byte FF") << QByteArray("good\xff"
+                                           "A");
+    QTest::newRow("byte FE") << QByteArray("good\xfe"
+                                           "A");
+    QTest::newRow("lone continuation byte") << QByteArray("12\x80");
+    QTest::newRow("cut sequence") << QByteArray("12\xc3");
+    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                  "b");
+    QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80");
 }
 
 void TestSeries::hostileCodes() {

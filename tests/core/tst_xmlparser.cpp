@@ -72,6 +72,38 @@ void TestXmlParser::parse_data() {
         << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome><b>B</b></Nome></Bacia>"
                       "<Bacia><Codigo>3</Codigo></Bacia></a>")
         << RecordList{a} << false;
+    const QByteArray row("<Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia>");
+    QTest::newRow("nesting at the limit") << QByteArray("<a>").repeated(XmlParser::MaxDepth - 1) + row +
+                                                 QByteArray("</a>").repeated(XmlParser::MaxDepth - 1)
+                                          << RecordList{a} << true;
+    QTest::newRow("nesting past the limit stops reading")
+        << row + QByteArray("<a>").repeated(XmlParser::MaxDepth) + row +
+               QByteArray("</a>").repeated(XmlParser::MaxDepth)
+        << RecordList{a} << false;
+    QTest::newRow("a million open elements") << QByteArray("<a>").repeated(1000000) << RecordList{} << false;
+    // Empty rows cost memory without bytes: a body of them stops at the records' limit, and gives nothing.
+    QTest::newRow("millions of empty rows")
+        << "<a>" + row + QByteArray("<Bacia/>").repeated(int(XmlParser::MaxRecordBytes / 80)) + "</a>"
+        << RecordList{} << false;
+    QTest::newRow("billion laughs")
+        << QByteArray(
+               "<!DOCTYPE a [<!ENTITY l \"llllllllll\"><!ENTITY l2 \"&l;&l;&l;&l;&l;&l;&l;&l;&l;&l;\">"
+               "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\">"
+               "<!ENTITY l4 \"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
+               "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\">]>"
+               "<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia><Bacia><Nome>&l5;</Nome></Bacia></a>")
+        << RecordList{} << false;
+    QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///etc/passwd\">]>"
+                                                   "<a><Bacia><Codigo>1</Codigo><Nome>&f;</Nome></Bacia></a>")
+                                     << RecordList{} << false;
+    QTest::newRow("bytes that are not UTF-8")
+        << QByteArray("<a>") + row + "<Bacia><Nome>\xff\xfe</Nome></Bacia></a>" << RecordList{} << false;
+    const QString utf16 =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?><a><Bacia><Codigo>1</Codigo>"
+                       "<Nome>A</Nome></Bacia></a>");
+    QTest::newRow("UTF-16 with a byte order mark")
+        << QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+        << RecordList{a} << true;
 }
 
 void TestXmlParser::parse() {

@@ -2,12 +2,12 @@
 
 #include "DemoDocument.h"
 
-#include <httplib.h>
+#include <QByteArray>
+#include <QCache>
 
-#include <arpa/inet.h>
-#include <dirent.h>
-#include <netinet/in.h>
+#include <httplib.h>
 #include <sys/socket.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,24 +15,43 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <list>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 
 namespace {
 
 const std::string kServicePath = "/nereoservices/vez.asmx/";
 const char kXmlType[] = "text/xml; charset=utf-8";
-const std::size_t kCacheBytes = std::size_t(512) << 20;
+const int kCacheKiB = 512 << 10;
+// Idle keep-alive connections end after this; stop() waits for them at most that long.
+const time_t kKeepAliveSeconds = 1;
 
 const std::pair<DemoFault, const char*> kFaultNames[] = {
-    {DemoFault::Http500, "500"},         {DemoFault::Http404, "404"},
-    {DemoFault::Redirect, "redirect"},   {DemoFault::Reset, "reset"},
-    {DemoFault::Stall, "stall"},         {DemoFault::Truncated, "truncated"},
-    {DemoFault::Malformed, "malformed"}, {DemoFault::MissingFields, "missing-fields"},
-    {DemoFault::Empty, "empty"},         {DemoFault::Transient, "transient"},
-    {DemoFault::NoValues, "no-values"},  {DemoFault::Busy, "busy"},
+    {DemoFault::Http500, "500"},
+    {DemoFault::Http404, "404"},
+    {DemoFault::Redirect, "redirect"},
+    {DemoFault::Reset, "reset"},
+    {DemoFault::Stall, "stall"},
+    {DemoFault::Truncated, "truncated"},
+    {DemoFault::Malformed, "malformed"},
+    {DemoFault::MissingFields, "missing-fields"},
+    {DemoFault::Empty, "empty"},
+    {DemoFault::Transient, "transient"},
+    {DemoFault::NoValues, "no-values"},
+    {DemoFault::Busy, "busy"},
+    {DemoFault::NoValues, "no-values"},
+    {DemoFault::Endless, "endless"},
+    {DemoFault::Huge, "huge"},
+    {DemoFault::HugeAnnounced, "huge-announced"},
+    {DemoFault::GzipBomb, "gzip-bomb"},
+    {DemoFault::Deep, "deep"},
+    {DemoFault::Laughs, "laughs"},
+    {DemoFault::ExternalEntity, "external-entity"},
+    {DemoFault::RedirectAway, "redirect-away"},
+    {DemoFault::Trickle, "trickle"},
+    {DemoFault::Utf16, "utf16"},
+    {DemoFault::BadUtf8, "bad-utf8"},
+    {DemoFault::Html, "html"},
 };
 
 // The parameters each operation needs; ASP.NET refuses a request without one of them.
@@ -81,47 +100,101 @@ std::string escapeHtml(const std::string& text) {
     return out;
 }
 
-// Wakes keep-alive workers that wait for a next request, so that stopping takes no seconds:
-// shuts down the accepted connections of our port (the library keeps their sockets to itself).
-void shutdownAcceptedConnections(int port) {
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir) {
-        return;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        const auto fd = parseInteger(entry->d_name);
-        if (!fd || *fd == dirfd(dir)) {
-            continue;
-        }
-        sockaddr_in local{};
-        sockaddr_in peer{};
-        socklen_t localSize = sizeof local;
-        socklen_t peerSize = sizeof peer;
-        if (getsockname(int(*fd), reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
-            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
-            local.sin_addr.s_addr == htonl(INADDR_LOOPBACK) &&
-            getpeername(int(*fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
-            shutdown(int(*fd), SHUT_RDWR);
-        }
-    }
-    closedir(dir);
-}
-
-// The library's server with a listen queue long enough for bursts of new connections.
-class Server : public httplib::Server {
-public:
-    void deepenListenQueue() { ::listen(svr_sock_, SOMAXCONN); }
-};
+// How the body goes out: as it is (with its length), or streamed by one of the hostile kinds.
+enum class Delivery { Whole, Stall, Endless, Unannounced, Announced, Trickle };
 
 struct Answer {
     int status = 200;
     std::string contentType = kXmlType;
     std::shared_ptr<const std::string> body;
     std::size_t sendBytes = 0; // less than the body: the connection closes after these bytes
-    bool stall = false;
+    Delivery delivery = Delivery::Whole;
     std::string location;
     std::string retryAfter;
+    std::string contentEncoding;
 };
+
+// Rows to stream without end: 64 KiB of a plausible series row.
+const std::string& fillerRows() {
+    static const std::string rows = [] {
+        const std::string row =
+            "    <Chuvas><EstacaoCodigo>1</EstacaoCodigo><Data>2000-01-01T00:00:00-03:00</Data>"
+            "<Chuva01>1.5</Chuva01></Chuvas>\r\n";
+        std::string text;
+        while (text.size() < (std::size_t(64) << 10))
+            text += row;
+        return text;
+    }();
+    return rows;
+}
+
+// A gzip stream of 10 MiB that inflates to 10 GiB of zeros: one segment deflated with the window full of
+// zeros inflates to 1 MiB whatever precedes it, so it is repeated; the trailer holds the real sum and size.
+const std::string& gzipBomb() {
+    static const std::string bomb = [] {
+        const uInt mebibyte = 1u << 20;
+        const int segments = 10 << 10;
+        std::vector<unsigned char> zeros(mebibyte, 0);
+        std::vector<unsigned char> out(mebibyte);
+        z_stream z{};
+        deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        const auto deflateZeros = [&](int flush) {
+            z.next_in = zeros.data();
+            z.avail_in = flush == Z_FINISH ? 0 : mebibyte;
+            z.next_out = out.data();
+            z.avail_out = uInt(out.size());
+            deflate(&z, flush);
+            return std::string(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        };
+        const std::string first = deflateZeros(Z_SYNC_FLUSH);
+        const std::string segment = deflateZeros(Z_SYNC_FLUSH);
+        std::string end = deflateZeros(Z_FINISH);
+        deflateEnd(&z);
+        std::string text = first;
+        text.reserve(first.size() + segment.size() * segments + end.size());
+        for (int i = 1; i < segments; ++i)
+            text += segment;
+        uLong crc = crc32(0, zeros.data(), mebibyte);
+        const uLong one = crc;
+        for (int i = 1; i < segments; ++i)
+            crc = crc32_combine(crc, one, mebibyte);
+        // The trailer: CRC-32 and size modulo 2^32, little-endian.
+        const std::uint64_t size = std::uint64_t(segments) * mebibyte;
+        for (int i = 0; i < 4; ++i) {
+            end[end.size() - 8 + i] = char((crc >> (8 * i)) & 0xff);
+            end[end.size() - 4 + i] = char((size >> (8 * i)) & 0xff);
+        }
+        return text + end;
+    }();
+    return bomb;
+}
+
+// The document with `text` put in at the start of its middle row (or its middle without rows).
+std::string withTextInMiddleRow(const DemoDocument& doc, const std::string& text) {
+    std::string body = doc.body;
+    const std::size_t at =
+        doc.middleRowEnd > doc.middleRowBegin ? body.find('\n', doc.middleRowBegin) + 1 : doc.middleRowBegin;
+    body.insert(at, text);
+    return body;
+}
+
+// The document with a DOCTYPE after its XML declaration.
+std::string withDoctype(std::string body, const std::string& declarations) {
+    const std::size_t at = body.find("?>") + 2;
+    body.insert(at, "\r\n<!DOCTYPE DataSet [\r\n" + declarations + "]>");
+    return body;
+}
+
+std::string utf16WithByteOrderMark(const std::string& utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), int(utf8.size()));
+    std::string out = "\xff\xfe";
+    out.reserve(2 + std::size_t(text.size()) * 2);
+    for (const QChar ch : text) {
+        out += char(ch.unicode() & 0xff);
+        out += char(ch.unicode() >> 8);
+    }
+    return out;
+}
 
 Answer textAnswer(int status, const char* type, std::string text) {
     Answer a;
@@ -180,7 +253,7 @@ public:
 
     DemoServiceOptions options;
     DemoData data;
-    std::unique_ptr<Server> server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
     std::atomic<bool> listening{false};
     std::atomic<bool> finished{false};
@@ -191,11 +264,8 @@ public:
     bool stopping = false;
     std::map<std::string, int> transientCounts;
     std::vector<DemoRequest> requests;
-    std::unordered_map<std::string,
-                       std::pair<std::shared_ptr<const DemoDocument>, std::list<std::string>::iterator>>
-        cache;
-    std::list<std::string> cacheOrder; // most recently used first
-    std::size_t cacheBytes = 0;
+    // Answers by request, least recently used dropped first; costs in KiB.
+    QCache<QByteArray, std::shared_ptr<const DemoDocument>> cache{kCacheKiB};
 };
 
 bool DemoService::Impl::waitFor(std::chrono::milliseconds duration) {
@@ -269,12 +339,11 @@ std::shared_ptr<const DemoDocument> DemoService::Impl::document(const std::strin
         }
         key += "&" + std::to_string(firstMonth) + "-" + std::to_string(lastMonth);
     }
+    const QByteArray cacheKey = QByteArray::fromStdString(key);
     {
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = cache.find(key);
-        if (it != cache.end()) {
-            cacheOrder.splice(cacheOrder.begin(), cacheOrder, it->second.second);
-            return it->second.first;
+        if (const auto* cached = cache.object(cacheKey)) {
+            return *cached;
         }
     }
     auto doc = std::make_shared<const DemoDocument>(
@@ -282,16 +351,8 @@ std::shared_ptr<const DemoDocument> DemoService::Impl::document(const std::strin
                                     request.parameter("iEstacao"), firstMonth, lastMonth, rows)
                : demoListDocument(data, op, numbers, options.duplicateStations, rows));
     std::lock_guard<std::mutex> lock(mutex);
-    if (cache.count(key) == 0) {
-        cacheOrder.push_front(key);
-        cache.emplace(key, std::make_pair(doc, cacheOrder.begin()));
-        cacheBytes += doc->body.size();
-        while (cacheBytes > kCacheBytes && cacheOrder.size() > 1) {
-            const auto last = cache.find(cacheOrder.back());
-            cacheBytes -= last->second.first->body.size();
-            cache.erase(last);
-            cacheOrder.pop_back();
-        }
+    if (!cache.contains(cacheKey)) {
+        cache.insert(cacheKey, new std::shared_ptr<const DemoDocument>(doc), int(doc->body.size() >> 10) + 1);
     }
     return doc;
 }
@@ -355,6 +416,60 @@ Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
         a.sendBytes = a.body->size();
         return a;
     }
+    case DemoFault::RedirectAway: {
+        Answer a = textAnswer(302, "text/html; charset=utf-8", "<html><body>Moved.</body></html>\r\n");
+        a.location = "http://127.0.0.2:" + std::to_string(port) + request.target;
+        return a;
+    }
+    case DemoFault::Html:
+        return textAnswer(
+            200, "text/html; charset=utf-8",
+            "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>Sign in</title></head>\r\n"
+            "<body><p>Sign in to use this network.<br><form><input name=user></form></body></html>\r\n");
+    case DemoFault::Deep: {
+        static const std::string deep = [] {
+            std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<DataSet>";
+            for (int i = 0; i < 1000000; ++i)
+                text += "<a>";
+            return text;
+        }();
+        return textAnswer(200, kXmlType, deep);
+    }
+    case DemoFault::GzipBomb: {
+        Answer a = textAnswer(200, kXmlType, {});
+        a.body = std::shared_ptr<const std::string>(&gzipBomb(), [](const std::string*) {});
+        a.sendBytes = a.body->size();
+        a.contentEncoding = "gzip";
+        return a;
+    }
+    case DemoFault::Laughs: {
+        std::string entities = "  <!ENTITY lol \"lol\">\r\n";
+        for (int i = 1; i <= 9; ++i) {
+            std::string value;
+            for (int j = 0; j < 10; ++j)
+                value += "&lol" + (i == 1 ? std::string() : std::to_string(i - 1)) + ";";
+            entities += "  <!ENTITY lol" + std::to_string(i) + " \"" + value + "\">\r\n";
+        }
+        return textAnswer(
+            200, kXmlType,
+            withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&lol9;</Observacao>\r\n"), entities));
+    }
+    case DemoFault::ExternalEntity:
+        return textAnswer(
+            200, kXmlType,
+            withDoctype(withTextInMiddleRow(*doc, "        <Observacao>&local;</Observacao>\r\n"),
+                        "  <!ENTITY local SYSTEM \"file://" + options.externalEntityFile + "\">\r\n"));
+    case DemoFault::BadUtf8:
+        return textAnswer(
+            200, kXmlType,
+            withTextInMiddleRow(*doc, "        <Observacao>leitura \xff\xfe revista</Observacao>\r\n"));
+    case DemoFault::Utf16: {
+        std::string body = doc->body;
+        const std::size_t declared = body.find("encoding=\"utf-8\"");
+        if (declared != std::string::npos)
+            body.replace(declared, 16, "encoding=\"utf-16\"");
+        return textAnswer(200, "text/xml; charset=utf-16", utf16WithByteOrderMark(body));
+    }
     default:
         break;
     }
@@ -369,7 +484,15 @@ Answer DemoService::Impl::answer(const DemoRequest& request, DemoFault& fault) {
     } else if (fault == DemoFault::Reset) {
         a.sendBytes = cut;
     } else if (fault == DemoFault::Stall) {
-        a.stall = true;
+        a.delivery = Delivery::Stall;
+    } else if (fault == DemoFault::Endless) {
+        a.delivery = Delivery::Endless;
+    } else if (fault == DemoFault::Huge) {
+        a.delivery = Delivery::Unannounced;
+    } else if (fault == DemoFault::HugeAnnounced) {
+        a.delivery = Delivery::Announced;
+    } else if (fault == DemoFault::Trickle) {
+        a.delivery = Delivery::Trickle;
     } else if (fault == DemoFault::Malformed) {
         std::string broken = doc->body;
         const std::size_t at = doc->middleRowEnd > doc->middleRowBegin
@@ -390,18 +513,50 @@ void DemoService::Impl::send(httplib::Response& res, const Answer& answer) {
     if (!answer.retryAfter.empty()) {
         res.set_header("Retry-After", answer.retryAfter);
     }
+    if (!answer.contentEncoding.empty()) {
+        res.set_header("Content-Encoding", answer.contentEncoding);
+    }
     res.set_header("Cache-Control", "private, max-age=0");
-    // A content provider with a known length: sent as it is, never compressed on the way.
     const std::shared_ptr<const std::string> body = answer.body;
     const std::size_t sendBytes = answer.sendBytes;
-    if (answer.stall) {
+    // Endless bodies start like the answer and go on with rows until the client gives up.
+    const auto endless = [body](std::size_t offset, httplib::DataSink& sink) {
+        const std::string& rows = fillerRows();
+        return offset == 0 ? sink.write(body->data(), body->size() / 2)
+                           : sink.write(rows.data(), rows.size());
+    };
+    switch (answer.delivery) {
+    case Delivery::Stall:
         res.set_content_provider(body->size(), answer.contentType,
                                  [this](std::size_t, std::size_t, httplib::DataSink&) {
                                      waitFor(std::chrono::seconds(options.stallSeconds));
                                      return false;
                                  });
         return;
+    case Delivery::Endless:
+        res.set_chunked_content_provider(answer.contentType, endless);
+        return;
+    case Delivery::Unannounced:
+        res.set_content_provider(answer.contentType, endless);
+        return;
+    case Delivery::Announced:
+        res.set_content_provider(std::size_t(1) << 30, answer.contentType,
+                                 [endless](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     return endless(offset, sink);
+                                 });
+        return;
+    case Delivery::Trickle:
+        res.set_chunked_content_provider(answer.contentType,
+                                         [this, body](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= body->size() || !waitFor(std::chrono::seconds(1)))
+                                                 return false;
+                                             return sink.write(body->data() + offset, 1);
+                                         });
+        return;
+    case Delivery::Whole:
+        break;
     }
+    // A content provider with a known length: sent as it is, never compressed on the way.
     res.set_content_provider(
         body->size(), answer.contentType,
         [body, sendBytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -461,17 +616,20 @@ bool DemoService::start() {
         std::lock_guard<std::mutex> lock(d->mutex);
         d->stopping = false;
     }
-    d->server = std::make_unique<Server>();
-    Server& server = *d->server;
+    d->server = std::make_unique<httplib::Server>();
+    httplib::Server& server = *d->server;
     const std::size_t threads = std::size_t(std::max(2, d->options.threads));
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Not the library's SO_REUSEPORT: a second service on a taken port must fail, not share it.
-    server.set_socket_options([](socket_t sock) {
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = sock;
     });
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(100000);
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
     server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { d->handle(req, res); });
     const int port = d->options.port == 0
                          ? server.bind_to_any_port("127.0.0.1")
@@ -480,7 +638,8 @@ bool DemoService::start() {
         d->server.reset();
         return false;
     }
-    server.deepenListenQueue();
+    // The library listens with a queue of 5; bursts of new connections need a longer one.
+    ::listen(listening, SOMAXCONN);
     d->port = port;
     d->finished = false;
     d->thread = std::thread([this] {
@@ -504,10 +663,6 @@ void DemoService::stop() {
     }
     d->wake.notify_all();
     d->server->stop();
-    while (!d->finished) {
-        shutdownAcceptedConnections(d->port);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
     d->thread.join();
     d->server.reset();
 }

@@ -16,6 +16,19 @@
 //   empty           200, a valid answer without rows
 //   transient       the first transientFailures requests of that key answer 500, later ones succeed
 //   no-values       200, series rows without day fields (lists answer normally)
+// and the hostile ones, for series only, that a broken proxy or an attacker could send:
+//   endless         200, a chunked body of rows that never ends, as fast as it is read
+//   huge            200, an endless body without a length, ended by closing the connection
+//   huge-announced  200, Content-Length of 1 GiB, and rows as long as the client reads
+//   gzip-bomb       200, Content-Encoding: gzip, 10 MiB that inflate to 10 GiB of zeros
+//   deep            200, elements nested a million deep, never closed
+//   laughs          200, "billion laughs": entities that expand to gigabytes, used in a row
+//   external-entity 200, the answer with an external entity naming externalEntityFile, used in a row
+//   redirect-away   HTTP 302 to another host (127.0.0.2)
+//   trickle         200, the answer chunked at one byte per second
+//   utf16           200, the whole answer in UTF-16 with a byte order mark, declared so
+//   bad-utf8        200, the answer with bytes that are not UTF-8 in the middle row
+//   html            200, an HTML page (what a captive portal or a proxy answers)
 // Requests the service cannot read (unknown operation: 404; a missing or non-numeric parameter, an
 // unreadable month: 500, as ASP.NET does) are refused before any fault applies.
 #ifndef ORVALIS_DEMOSERVICE_H
@@ -48,7 +61,19 @@ enum class DemoFault {
     Empty,
     Transient,
     NoValues,
-    Busy // 503 with "Retry-After: 1" for the first requests, as Transient counts them
+    Busy, // 503 with "Retry-After: 1" for the first requests, as Transient counts them
+    Endless,
+    Huge,
+    HugeAnnounced,
+    GzipBomb,
+    Deep,
+    Laughs,
+    ExternalEntity,
+    RedirectAway,
+    Trickle,
+    Utf16,
+    BadUtf8,
+    Html
 };
 
 std::optional<DemoFault> demoFaultFromName(const std::string& name);
@@ -65,6 +90,7 @@ struct DemoServiceOptions {
     int transientFailures = 1;
     int stallSeconds = 60;
     int threads = 64;                                      // idle keep-alive connections each hold one
+    std::string externalEntityFile = "/etc/passwd";        // named by the external-entity fault
     bool logRequests = false;                              // one line per request on stdout
     std::map<std::string, DemoFault> faults;               // station code or "op:<Operation>"
     std::vector<std::pair<DemoFault, double>> faultShares; // percent of station codes, in this order

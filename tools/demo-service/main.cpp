@@ -52,8 +52,9 @@ int main(int argc, char* argv[]) {
         "(Bacia, SubBacia, Rio, Estado, Municipio, Entidade, EstacaoLista, Chuvas, Vazoes) from synthetic "
         "data.\n"
         "Fault kinds: 500, 404, redirect, reset, stall, truncated, malformed, missing-fields, empty, "
-        "transient, "
-        "no-values, busy (503 with Retry-After: 1, counted as transient). A fault key is a station code (Chuvas/Vazoes by iEstacao) or op:<Operation>.\n"
+        "transient, no-values, busy (503 with Retry-After: 1, counted as transient); hostile ones: endless, "
+        "huge, huge-announced, gzip-bomb, deep, laughs, external-entity, redirect-away, trickle, utf16, "
+        "bad-utf8, html. A fault key is a station code (Chuvas/Vazoes by iEstacao) or op:<Operation>.\n"
         "Fixture stations: 99999901 (rainfall) and 99999902 (flow) have rows without day values; 99999903 "
         "has a "
         "name that needs XML escaping."));
@@ -86,6 +87,9 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("empty-days"),
          QStringLiteral("Write days without a reading as empty elements instead of leaving them out.")},
         {QStringLiteral("threads"), QStringLiteral("Worker threads (default 64)."), QStringLiteral("n")},
+        {QStringLiteral("entity-file"),
+         QStringLiteral("The local file that the external-entity fault names (default /etc/passwd)."),
+         QStringLiteral("path")},
         {QStringLiteral("quiet"), QStringLiteral("No line per request.")},
     });
     parser.process(app);
@@ -119,6 +123,9 @@ int main(int argc, char* argv[]) {
     options.transientFailures = int(transient);
     options.stallSeconds = int(stall);
     options.threads = int(threads);
+    if (parser.isSet(QStringLiteral("entity-file"))) {
+        options.externalEntityFile = parser.value(QStringLiteral("entity-file")).toStdString();
+    }
     if (parser.isSet(QStringLiteral("last-month"))) {
         const auto month = DemoData::parseMonth(parser.value(QStringLiteral("last-month")).toStdString());
         if (!month) {

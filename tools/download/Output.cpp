@@ -1,5 +1,7 @@
 #include "Output.h"
 
+#include "download/SeriesFile.h"
+
 #include <QCoreApplication>
 
 void printLine(std::FILE* stream, const QString& line) {
@@ -15,14 +17,19 @@ void printError(const QString& message) {
 QString printable(const std::string& text) {
     std::string result;
     result.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const std::size_t length = utf8SequenceLength(text, at);
+        // Control bytes and bytes that are not UTF-8 are shown as \xNN, so that codes differing
+        // only in them still read differently.
+        if (length == 0 || byte < 0x20 || byte == 0x7f) {
             char escaped[5];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
             result += escaped;
+            ++at;
         } else {
-            result += c;
+            result.append(text, at, length);
+            at += length;
         }
     }
     return QString::fromStdString(result);

@@ -12,7 +12,7 @@ void printLine(std::FILE* stream, const QString& line);
 void printError(const QString& message);
 
 // A text from the command line or the service, safe to put on one line of a terminal:
-// tabs, line ends and other control characters become "\xNN".
+// tabs, line ends, other control characters and bytes that are not UTF-8 become "\xNN".
 QString printable(const std::string& text);
 
 #endif // ORVALIS_DOWNLOAD_OUTPUT_H
