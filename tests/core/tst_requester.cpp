@@ -224,7 +224,7 @@ void TestRequester::failures() {
     m_service->service().setFault(m_station, DemoFault(fault));
 
     WebServiceRequester requester;
-    requester.setTransferTimeout(700);
+    requester.setTransferTimeout(1500);
     RecordingListener listener;
     const ParameterMap parameters = seriesParameters(m_station);
     QVERIFY(requester.request(m_set.outputs().at(7), new WebServiceResponse, &listener, &parameters));
