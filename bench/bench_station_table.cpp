@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     const int expectedRows = int(service.data().stations().size());
 
     const int rounds = 5;
-    std::vector<double> longest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
+    std::vector<double> longest, busiest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
     std::size_t turns = 0;
     TurnProbe probe;
     for (int round = 0; round < rounds; ++round) {
@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         longest.push_back(probe.longestMs());
+        busiest.push_back(probe.busiestCpuMs());
         p99.push_back(probe.percentileMs(99));
         turns += probe.turns();
 
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
     std::printf("longest event loop turn, request sent to table shown and painted: max %.1f ms, median "
                 "%.1f ms over the rounds (99th percentile of the %zu turns: %.1f ms)\n",
                 largest(longest), median(longest), turns, largest(p99));
+    std::printf("most GUI thread CPU time within one turn: max %.1f ms, median %.1f ms (machine load "
+                "stretches the wall times above)\n",
+                largest(busiest), median(busiest));
     std::printf("  goal 16 ms: %s; limit 50 ms: %s\n", largest(longest) <= 16 ? "met" : "missed",
                 largest(longest) <= 50 ? "met" : "missed");
     std::printf("user actions on the filled table (median ms, one event loop turn each):\n");

@@ -154,7 +154,8 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     old->model->disconnect(this);
     old->model->setParent(nullptr);
     old->model->moveToThread(nullptr);
-    m_work.start([old]() mutable {
+    // Moved, so that the work holds the only reference and the table goes on its thread.
+    m_work.start([old = std::move(old)]() mutable {
         old.reset();
         return BackgroundWork::Finish();
     });
