@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
         }
         longest.push_back(probe.longestMs());
         busiest.push_back(probe.busiestCpuMs());
+        std::printf("round %d: longest turn %.1f ms (ending %.0f ms after the request), most CPU in one turn "
+                    "%.1f ms\n",
+                    round + 1, probe.longestMs(), probe.longestAtMs(), probe.busiestCpuMs());
         p99.push_back(probe.percentileMs(99));
         turns += probe.turns();
 
