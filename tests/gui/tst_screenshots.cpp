@@ -9,8 +9,8 @@
 #include "download/CompletenessStrip.h"
 #include "download/SeriesChartView.h"
 #include "download/SeriesViewWindow.h"
-#include "support/SeriesFixtures.h"
 #include "services/WebServiceSetVEZ.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
@@ -19,9 +19,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
-#include <QTableView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -259,9 +259,13 @@ void TestScreenshots::failedListScreens() {
         warnings << wizard->findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(id));
     for (QToolButton* warning : warnings)
         QTRY_VERIFY_WITH_TIMEOUT(warning->isVisible(), 10000);
-    DRIVE(checkTextsFit(wizard->findChild<WebServiceSetFilterWidget*>(), locale + QStringLiteral(" filter")));
-    // The pointer resting on the first sign shows the reason (the tool tip event that resting sends).
+    // The basin filter turned on: its list is asked again, fails again, and its sign can be clicked.
+    const auto groups = wizard->findChildren<WebServiceListInputGroupWidget*>();
+    DRIVE(clickGroupCheckBox(child<QGroupBox>(groups.first(), "m_group_box")));
     QToolButton* first = warnings.first();
+    QTRY_VERIFY_WITH_TIMEOUT(first->isVisible() && first->isEnabled(), 10000);
+    DRIVE(checkTextsFit(wizard->findChild<WebServiceSetFilterWidget*>(), locale + QStringLiteral(" filter")));
+    // The pointer resting on the sign shows the reason (the tool tip event that resting sends).
     QTest::mouseMove(first);
     QHelpEvent rest(QEvent::ToolTip, first->rect().center(), first->mapToGlobal(first->rect().center()));
     QApplication::sendEvent(first, &rest);
@@ -269,6 +273,7 @@ void TestScreenshots::failedListScreens() {
     QCOMPARE(QToolTip::text(), first->toolTip());
     DRIVE(keepWithToolTip(wizard, locale, QStringLiteral("filter_failed")));
     QToolTip::hideText();
+    DRIVE(clickGroupCheckBox(child<QGroupBox>(groups.first(), "m_group_box")));
 
     // With every filter off the user may go on; then the station list fails too.
     DRIVE(goToStations(wizard, false));
