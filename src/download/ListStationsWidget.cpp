@@ -230,10 +230,10 @@ void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
     const WebServiceListInfo* listInfo = m_set->listInfo();
     QThread* pageThread = thread();
     m_work.start([listInfo, pageThread, headers = columnHeaders(),
-                  body = std::make_shared<std::string>(std::move(response->body)), this] {
+                  body = std::make_shared<std::string>(std::move(response->body)), this]() mutable {
         auto table = std::make_shared<StationTable>();
         ListAnswer answer = readListAnswer(listInfo, *body);
-        body->clear();
+        body.reset(); // the answer's bytes go before the table's items come
         table->failure = answer.failure;
         RecordList& records = answer.records;
 
