@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,18 @@ void timeOneAnswer(WebServiceSet& set, const Record& station, const QString& fir
                 writeMedian, writeMax);
 }
 
+// CPU time of the calling thread.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().trimmed()) : QString();
+}
+
 long peakMemoryKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -172,21 +185,36 @@ int main(int argc, char** argv) {
     }
 
     // The event loop's longest turn: the gap between two ticks of a 1 ms timer. Answers that arrive
-    // together are handled in one turn, so this can span several of them.
+    // together are handled in one turn, so this can span several of them. On a busy machine a gap
+    // also holds time the thread waited for a core: the GUI thread's own CPU time in each gap tells
+    // the work done in the turn from the waiting.
     qint64 longestGapNs = 0;
     qint64 longestGapAtNs = 0;
     std::vector<double> gapsMs;
+    std::vector<double> cpuMs;
+    double cpuOfLongestGapMs = 0.0;
+    double mostCpuMs = 0.0;
+    qint64 mostCpuAtNs = 0;
     QElapsedTimer sinceStart;
     QElapsedTimer sinceTick;
+    double cpuAtTick = threadCpuMs();
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double cpu = threadCpuMs();
         gapsMs.push_back(double(sinceTick.nsecsElapsed()) / 1e6);
+        cpuMs.push_back(cpu - cpuAtTick);
+        if (cpu - cpuAtTick > mostCpuMs) {
+            mostCpuMs = cpu - cpuAtTick;
+            mostCpuAtNs = sinceStart.nsecsElapsed();
+        }
         if (sinceTick.nsecsElapsed() > longestGapNs) {
             longestGapNs = sinceTick.nsecsElapsed();
             longestGapAtNs = sinceStart.nsecsElapsed();
+            cpuOfLongestGapMs = cpu - cpuAtTick;
         }
+        cpuAtTick = cpu;
         sinceTick.restart();
     });
 
@@ -221,14 +249,24 @@ int main(int argc, char** argv) {
     std::printf("longest event loop turn (all answers that arrived together): %.1f ms, ending %.3f s after "
                 "the press\n",
                 double(longestGapNs) / 1e6, double(longestGapAtNs) / 1e9);
-    std::sort(gapsMs.begin(), gapsMs.end());
-    if (!gapsMs.empty()) {
+    std::printf("  of which the GUI thread's own CPU time: %.1f ms\n", cpuOfLongestGapMs);
+    std::printf("turn with the most GUI thread CPU time: %.1f ms, ending %.3f s after the press\n", mostCpuMs,
+                double(mostCpuAtNs) / 1e9);
+    const auto describe = [](const char* what, std::vector<double> values) {
+        if (values.empty())
+            return;
+        std::sort(values.begin(), values.end());
         const auto over = [&](double ms) {
-            return gapsMs.end() - std::upper_bound(gapsMs.begin(), gapsMs.end(), ms);
+            return values.end() - std::upper_bound(values.begin(), values.end(), ms);
         };
-        std::printf("event loop turns: %zu, 99th percentile %.1f ms, over 50 ms: %td, over 100 ms: %td\n",
-                    gapsMs.size(), gapsMs[gapsMs.size() * 99 / 100], over(50), over(100));
-    }
+        std::printf("%s: %zu turns, max %.1f ms, 99th percentile %.1f ms, over 16 ms: %td, over 50 ms: %td, "
+                    "over 100 ms: %td\n",
+                    what, values.size(), values.back(), values[values.size() * 99 / 100], over(16), over(50),
+                    over(100));
+    };
+    describe("event loop turns, wall time", gapsMs);
+    describe("event loop turns, GUI thread CPU time", cpuMs);
+    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     std::printf("peak memory (VmHWM): %.1f MB\n", double(peakMemoryKb()) / 1024.0);
 
     QTemporaryDir scratch;

@@ -3,6 +3,7 @@
 # answer, then a plain HTTP client (curl, six connections at once, as the program uses) on the same
 # requests.
 #   bench/services_run.sh [build folder] [stations=1000] [latency ms=300]
+# PERF="perf record -g --" (or any wrapper) runs the window under it.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 stations=${2:-1000}
@@ -10,21 +11,14 @@ latency=${3:-300}
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Enough stations that the rainfall list holds the wanted number; history up to Dec 2024.
-"$build/orvalis-demo-service" --port 0 --quiet --stations $((stations * 5 / 2 + 100)) --years 12 \
-    --last-month 12/2024 --latency "$latency" > "$work/service.log" 2>&1 &
-service_pid=$!
-for _ in $(seq 100); do
-    grep -q "listening on" "$work/service.log" && break
-    sleep 0.1
-done
-url=$(sed -n 's/^listening on //p' "$work/service.log")
-[ -n "$url" ] || { echo "the stand-in service did not start"; cat "$work/service.log"; exit 1; }
+service="$build/orvalis-demo-service"
+start_stand_in --stations $((stations * 5 / 2 + 100)) --years 12 --last-month 12/2024 --latency "$latency"
 echo "service: $url, latency ${latency} ms per answer"
 
 cd "$build"
 display=()
 [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
-"${display[@]}" "$build/bench_services_run" "$url" "$stations" 01/2015 12/2024 "$work/urls.txt"
+${PERF:-} "${display[@]}" "$build/bench_services_run" "$url" "$stations" 01/2015 12/2024 "$work/urls.txt"
 
 count=$(wc -l < "$work/urls.txt")
 sed 's/.*/url = "&"\noutput = "\/dev\/null"/' "$work/urls.txt" > "$work/curl.conf"

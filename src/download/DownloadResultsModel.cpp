@@ -149,16 +149,30 @@ void DownloadResultsModel::clear() {
 }
 
 void DownloadResultsModel::show(const DownloadItem& item) {
-    const auto [found, added] = m_rowOf.emplace(std::make_pair(item.output, item.code), int(m_rows.size()));
-    const int row = found->second;
-    if (added) {
-        beginInsertRows(QModelIndex(), row, row);
-        m_rows.push_back(item);
-        endInsertRows();
-        return;
+    show(std::vector<DownloadItem>{item});
+}
+
+void DownloadResultsModel::show(const std::vector<DownloadItem>& items) {
+    std::vector<const DownloadItem*> added;
+    for (const DownloadItem& item : items) {
+        const auto found = m_rowOf.find(std::make_pair(item.output, item.code));
+        if (found == m_rowOf.end()) {
+            added.push_back(&item);
+            continue;
+        }
+        m_rows[std::size_t(found->second)] = item;
+        emit dataChanged(index(found->second, 0), index(found->second, ColumnCount - 1));
     }
-    m_rows[std::size_t(row)] = item;
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    if (added.empty())
+        return;
+    // One insertion: row by row, the views would redo their bookkeeping for every row.
+    const int first = int(m_rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(added.size()) - 1);
+    for (const DownloadItem* item : added) {
+        m_rowOf.emplace(std::make_pair(item->output, item->code), int(m_rows.size()));
+        m_rows.push_back(*item);
+    }
+    endInsertRows();
 }
 
 int DownloadResultsModel::count(StationOutcome::Kind kind) const {

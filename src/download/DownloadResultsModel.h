@@ -34,6 +34,8 @@ public:
     void clear();
     // Shows the item's outcome in its row: the row of the same output and code, or a new one.
     void show(const DownloadItem& item);
+    // The same for a whole run at its start, new rows added at once.
+    void show(const std::vector<DownloadItem>& items);
     const DownloadItem& item(int row) const { return m_rows[std::size_t(row)]; }
 
     int count(StationOutcome::Kind kind) const;

@@ -103,14 +103,14 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     }
 
     // The results list: shown from the first run on, closed until the user opens it.
-    const std::string nameField = nameFieldOf(m_set);
+    m_nameField = nameFieldOf(m_set);
     std::string codeField;
     if (!m_set->outputs().empty()) {
         const WebServiceOutputInfo* output = m_set->outputs().begin()->second;
         findValue(output->stationParameters(), output->stationParameter(), codeField);
     }
-    m_results = new DownloadResultsModel(nameField, columnCaption(m_set, codeField),
-                                         columnCaption(m_set, nameField), this);
+    m_results = new DownloadResultsModel(m_nameField, columnCaption(m_set, codeField),
+                                         columnCaption(m_set, m_nameField), this);
     m_resultsProxy = new QSortFilterProxyModel(this);
     m_resultsProxy->setSourceModel(m_results);
     m_resultsProxy->setSortRole(DownloadResultsModel::SortRole);
@@ -223,9 +223,20 @@ void ServicesWidget::onClickRequestButton() {
         if (output == outputs.end() || box == m_outputWidgets.end())
             continue;
         const ParameterMap months = box->second->parameterValues();
+        // The run keeps of a station only the fields it asks with and the name the results list
+        // shows: copying whole records would take most of this turn.
+        std::vector<std::string> fields{m_nameField};
+        for (const auto& [parameter, field] : output->second->stationParameters())
+            fields.push_back(field);
         // A station without the fields the output needs is not asked for; one ticked twice is asked once.
-        for (const Record& station : *m_selectedStations)
-            run->add(output->second, station, months);
+        for (const Record& station : *m_selectedStations) {
+            Record kept;
+            for (const std::string& field : fields) {
+                if (const auto value = station.find(field); value != station.end())
+                    kept.insert(*value);
+            }
+            run->add(output->second, kept, months);
+        }
     }
     m_results->clear();
     startRun(std::move(run));
@@ -255,8 +266,7 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
 
     m_run = std::move(run);
-    for (const DownloadItem& item : m_run->items())
-        m_results->show(item);
+    m_results->show(m_run->items());
     m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
                                     QStringLiteral(" (%1)").arg(m_results->rowCount()));
     m_ui->m_widget_results->show();

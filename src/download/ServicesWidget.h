@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 class DownloadResultsModel;
 class DownloadRun;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<Ui::ServicesWidget> m_ui;
     bool m_anyFileWritten = false; // by the runs whose rows the results list shows
     double m_progress = 0.0;       // of the current run, in percent
+    std::string m_nameField;       // of the station records, shown in the results list
     DownloadResultsModel* m_results;
     QSortFilterProxyModel* m_resultsProxy;
     // The current or last run; kept until the next one, since it must not go inside its own signals.
