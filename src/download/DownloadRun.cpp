@@ -154,6 +154,9 @@ void DownloadRun::cancel() {
     *m_stop = true;
     if (m_requester)
         m_requester->cancelAll();
+    // The requester has let go of them and will not answer.
+    for (const auto& entry : m_responses)
+        delete entry.first;
     m_responses.clear();
 }
 

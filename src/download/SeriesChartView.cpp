@@ -10,11 +10,13 @@
 #include <QWheelEvent>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
+
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 using namespace QtCharts;
 
@@ -252,6 +254,8 @@ SeriesChartView::SeriesChartView(QWidget* parent)
     m_timeAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    // setChart gives up the chart that QChartView made for itself without deleting it.
+    const std::unique_ptr<QChart> madeByView(this->chart());
     setChart(chart);
     m_plot = new SeriesPlotItem(*this, chart);
     m_plot->setZValue(10);

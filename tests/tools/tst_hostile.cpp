@@ -1,14 +1,20 @@
-// orvalis-download against a service that misbehaves on purpose, one station at a time beside good
-// ones: every run ends in time, stays small, names the reason, and writes nothing it should not.
+// orvalis-download and the core's download run against a service that misbehaves on purpose, one
+// station at a time beside good ones: every run ends in time, stays small, names the reason, and
+// writes nothing it should not.
 #include "DemoService.h"
+#include "download/DownloadRun.h"
+#include "services/ServiceAddress.h"
+#include "services/WebServiceSetVEZ.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,9 +49,31 @@ QByteArray expectedFile(const std::map<QDate, double>& values) {
         const int e = text.indexOf('e');
         if (e >= 0 && text.size() - e - 2 < 3)
             text.insert(e + 2, QByteArray(3 - (text.size() - e - 2), '0'));
-        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + '\t' + text + "\r\n";
+        // One piece at a time: a builder expression reserves its exact size and copies the whole each line.
+        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        content += '\t';
+        content += text;
+        content += "\r\n";
     }
     return content;
+}
+
+// A figure of this process's memory from /proc/self/status: "VmRSS:" now, "VmHWM:" its peak.
+qint64 memoryKiB(const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
+
+// Linux keeps a process's peak memory; writing 5 to clear_refs starts it again from what it holds now.
+bool resetPeakMemory() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 } // namespace
@@ -59,9 +87,28 @@ private slots:
     void initTestCase();
     void hostileService_data();
     void hostileService();
+    void hostileServiceInProcess_data();
+    void hostileServiceInProcess();
     void codesThatAreNotUtf8();
 
 private:
+    struct Ending {
+        bool ended = false;
+        qint64 elapsedMs = 0;
+        qint64 peakKiB = -1; // not measured
+        QString reported; // of the last station: "failed: REASON", "no data", or empty
+        QByteArray said;  // everything the run put out in words
+    };
+    using Runner = Ending (HostileTest::*)(const QStringList& codes, const QString& from, const QString& to,
+                                           const QString& folder, qint64 budgetMs);
+    Ending runTool(const QStringList& codes, const QString& from, const QString& to, const QString& folder,
+                   qint64 budgetMs);
+    Ending runInProcess(const QStringList& codes, const QString& from, const QString& to, const QString& folder,
+                        qint64 budgetMs);
+    void runCase(Runner runner);
+
+    WebServiceSetVEZ m_set{0};
+    WebServiceOutputInfo* m_output = nullptr;
     std::unique_ptr<DemoService> m_service;
     int m_row = 0; // each row asks for stations of its own
     QString m_tool;
@@ -84,6 +131,8 @@ void HostileTest::initTestCase() {
     options.externalEntityFile = secretPath.toStdString();
     m_service = std::make_unique<DemoService>(options);
     QVERIFY(m_service->start());
+    setServiceBaseAddress(QString::fromStdString(m_service->baseUrl()));
+    m_output = m_set.outputs().begin()->second;
 }
 
 void HostileTest::hostileService_data() {
@@ -126,6 +175,108 @@ void HostileTest::hostileService_data() {
 }
 
 void HostileTest::hostileService() {
+    runCase(&HostileTest::runTool);
+}
+
+void HostileTest::hostileServiceInProcess_data() {
+    hostileService_data();
+}
+
+void HostileTest::hostileServiceInProcess() {
+    runCase(&HostileTest::runInProcess);
+}
+
+// orvalis-download under time(1), which gives its peak memory.
+HostileTest::Ending HostileTest::runTool(const QStringList& codes, const QString& from, const QString& to,
+                                         const QString& folder, qint64 budgetMs) {
+    Ending ending;
+    const QString peakFile = folder + QStringLiteral("/peak.txt");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ORVALIS_SERVICE_URL"));
+    process.setProcessEnvironment(environment);
+    const QStringList arguments = QStringList{QStringLiteral("-f"),
+                                              QStringLiteral("%M"),
+                                              QStringLiteral("-o"),
+                                              peakFile,
+                                              m_tool,
+                                              QStringLiteral("--service"),
+                                              QString::fromStdString(m_service->baseUrl()),
+                                              QStringLiteral("--timeout"),
+                                              QString::number(timeoutSeconds),
+                                              QStringLiteral("--retries"),
+                                              QString::number(retries),
+                                              QStringLiteral("series"),
+                                              QStringLiteral("--from"),
+                                              from,
+                                              QStringLiteral("--to"),
+                                              to,
+                                              QStringLiteral("--output"),
+                                              folder} +
+                                  codes;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral("/usr/bin/time"), arguments);
+    if (!process.waitForStarted(10000))
+        return ending;
+    if (!process.waitForFinished(int(budgetMs) + 30000)) {
+        process.kill();
+        process.waitForFinished();
+        return ending;
+    }
+    ending.ended = true;
+    ending.elapsedMs = clock.elapsed();
+    ending.said = process.readAllStandardOutput() + process.readAllStandardError();
+    // time(1) puts "Command exited with non-zero status N" before the figure.
+    const qint64 peakKiB = readFile(peakFile).trimmed().split('\n').last().toLongLong();
+    ending.peakKiB = peakKiB > 0 ? peakKiB : -1;
+    QFile::remove(peakFile);
+    const QByteArray start = codes.last().toLatin1() + ": ";
+    for (const QByteArray& line : ending.said.split('\n')) {
+        if (line.startsWith(start))
+            ending.reported = QString::fromUtf8(line.mid(start.size()));
+    }
+    return ending;
+}
+
+// The core's download run in this process. The peak is what the run added to what the process held
+// before: the test and the stand-in, which serves from this process too, hold their own.
+HostileTest::Ending HostileTest::runInProcess(const QStringList& codes, const QString& from, const QString& to,
+                                              const QString& folder, qint64 budgetMs) {
+    Ending ending;
+    const bool peakReset = resetPeakMemory();
+    const qint64 heldBefore = memoryKiB("VmRSS:");
+    DownloadRun run;
+    DownloadRun::Settings settings;
+    settings.retry.retries = retries;
+    settings.transferTimeout = timeoutSeconds * 1000;
+    run.setSettings(settings);
+    for (const QString& code : codes) {
+        run.add(m_output, Record{{"Codigo", code.toStdString()}},
+                {{"strDataInicial", from.toStdString()}, {"strDataFinal", to.toStdString()}});
+    }
+    QSignalSpy finished(&run, &DownloadRun::finished);
+    QElapsedTimer clock;
+    clock.start();
+    run.start(folder);
+    ending.ended = !finished.isEmpty() || finished.wait(int(budgetMs) + 30000);
+    ending.elapsedMs = clock.elapsed();
+    ending.peakKiB = peakReset ? std::max<qint64>(0, memoryKiB("VmHWM:") - heldBefore) : -1;
+    for (const DownloadItem& item : run.items()) {
+        const std::string words = item.outcome.failure.describe();
+        ending.said += QByteArray::fromStdString(item.code + ": " + words + '\n');
+    }
+    const StationOutcome& last = run.items().back().outcome;
+    if (last.kind == StationOutcome::Kind::Failed)
+        ending.reported = QStringLiteral("failed: ") + QString::fromStdString(last.failure.describe());
+    else if (last.kind == StationOutcome::Kind::NoData)
+        ending.reported = QStringLiteral("no data");
+    return ending;
+}
+
+// Every row: the bad stations beside good ones; an ending in time and memory, the reason named, the
+// good files byte-exact, the earlier files kept, and the local file's contents nowhere.
+void HostileTest::runCase(Runner runner) {
     QFETCH(DemoFault, fault);
     QFETCH(int, badCodes);
     QFETCH(QString, from);
@@ -150,69 +301,28 @@ void HostileTest::hostileService() {
         earlier.write(earlierFile);
     }
 
-    const QString peakFile = folder.filePath(QStringLiteral("peak.txt"));
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("ORVALIS_SERVICE_URL"));
-    process.setProcessEnvironment(environment);
-    const QStringList arguments = QStringList{QStringLiteral("-f"),
-                                              QStringLiteral("%M"),
-                                              QStringLiteral("-o"),
-                                              peakFile,
-                                              m_tool,
-                                              QStringLiteral("--service"),
-                                              QString::fromStdString(m_service->baseUrl()),
-                                              QStringLiteral("--timeout"),
-                                              QString::number(timeoutSeconds),
-                                              QStringLiteral("--retries"),
-                                              QString::number(retries),
-                                              QStringLiteral("series"),
-                                              QStringLiteral("--from"),
-                                              from,
-                                              QStringLiteral("--to"),
-                                              to,
-                                              QStringLiteral("--output"),
-                                              folder.path()} +
-                                  goodCodes + bad;
-    QElapsedTimer clock;
-    clock.start();
-    process.start(QStringLiteral("/usr/bin/time"), arguments);
-    QVERIFY(process.waitForStarted(10000));
     // Each try may take the transfer timeout; pauses between tries and start-up come on top.
     const qint64 budgetMs =
         qint64(retries + 1) * timeoutSeconds * 1000 + retries * 2000 + 5000 + workSeconds * 1000;
-    if (!process.waitForFinished(int(budgetMs) + 30000)) {
-        process.kill();
-        process.waitForFinished();
-        QFAIL("the run did not end");
-    }
-    const qint64 elapsedMs = clock.elapsed();
-    const QByteArray out = process.readAllStandardOutput();
-    const QByteArray err = process.readAllStandardError();
-    // time(1) puts "Command exited with non-zero status N" before the figure.
-    const qint64 peakKiB = readFile(peakFile).trimmed().split('\n').last().toLongLong();
-    QFile::remove(peakFile);
-
-    QString reported;
-    for (const QByteArray& line : err.split('\n')) {
-        if (!bad.isEmpty() && line.startsWith(bad.first().toLatin1() + ": "))
-            reported = QString::fromUtf8(line.mid(bad.first().size() + 2));
-    }
-    if (reported.isEmpty() && QFile::exists(file(bad.first())) && readFile(file(bad.first())) != earlierFile)
-        reported = QStringLiteral("written");
+    // The bad stations last, so that the last of them names the outcome.
+    Ending ending = (this->*runner)(goodCodes + bad, from, to, folder.path(), budgetMs);
+    QVERIFY2(ending.ended, "the run did not end");
+    if (ending.reported.isEmpty() && QFile::exists(file(bad.last())) && readFile(file(bad.last())) != earlierFile)
+        ending.reported = QStringLiteral("written");
     // The figures for the notes: case, time to end, peak memory, outcome.
-    qInfo("| %s | %.1f s | %.0f MB | %s |", QTest::currentDataTag(), double(elapsedMs) / 1000,
-          double(peakKiB) / 1024, qPrintable(reported));
+    qInfo("| %s | %.1f s | %.0f MB | %s |", QTest::currentDataTag(), double(ending.elapsedMs) / 1000,
+          double(ending.peakKiB) / 1024, qPrintable(ending.reported));
 
 #ifdef ORVALIS_SANITIZED
     // The sanitizers' shadow memory and slower code make both figures meaningless there.
     qInfo("time and peak memory not checked in a sanitizer build");
 #else
-    QVERIFY2(elapsedMs < budgetMs, qPrintable(QStringLiteral("took %1 ms").arg(elapsedMs)));
-    QVERIFY2(peakKiB > 0 && peakKiB < peakLimitKiB, qPrintable(QStringLiteral("peak %1 KiB").arg(peakKiB)));
+    QVERIFY2(ending.elapsedMs < budgetMs, qPrintable(QStringLiteral("took %1 ms").arg(ending.elapsedMs)));
+    QVERIFY2(ending.peakKiB >= 0 && ending.peakKiB < peakLimitKiB,
+             qPrintable(QStringLiteral("peak %1 KiB").arg(ending.peakKiB)));
 #endif
-    QVERIFY2(reported.startsWith(outcome),
-             qPrintable(reported + QStringLiteral("\n") + QString::fromUtf8(err)));
+    QVERIFY2(ending.reported.startsWith(outcome),
+             qPrintable(ending.reported + QStringLiteral("\n") + QString::fromUtf8(ending.said)));
 
     for (const QString& code : goodCodes + bad) {
         const QByteArray expected = expectedFile(
@@ -224,7 +334,7 @@ void HostileTest::hostileService() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), goodCodes.size() + bad.size());
 
     // Not in what the program said nor in any file it wrote.
-    QVERIFY(!out.contains(m_secret) && !err.contains(m_secret));
+    QVERIFY(!ending.said.contains(m_secret));
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
         QVERIFY(!readFile(folder.filePath(name)).contains(m_secret));
 }
