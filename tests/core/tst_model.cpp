@@ -109,7 +109,8 @@ void TestModel::dateSeriesOrderAndReplacement() {
         QCOMPARE(value, double(dates.indexOf(date)));
         previous = date;
     }
-    // Several years of days: destruction walks every node once (checked by the sanitizers/valgrind).
+    // Several years of days: destruction walks every node once; scripts/test --sanitize finds a node
+    // freed twice or never.
     for (QDate d(1990, 1, 1); d < QDate(1995, 1, 1); d = d.addDays(1))
         series->addValue(d, 1.0);
     QCOMPARE(series->values().size(), std::size_t(5 * 365 + 1 + 5));
