@@ -36,6 +36,9 @@ std::size_t utf8SequenceLength(const std::string& text, std::size_t at) {
 bool isUsableStationCode(const std::string& code) {
     if (code.empty() || code == "." || code == "..")
         return false;
+    // A leading byte order mark is dropped when the name is made: "\uFEFF12" would be 12's file.
+    if (code.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return false;
     // Bytes that are not UTF-8 would all become U+FFFD in the name, and two codes one file.
     for (std::size_t at = 0; at < code.size();) {
         const std::size_t length = utf8SequenceLength(code, at);

@@ -236,6 +236,8 @@ void TestSeries::hostileCodes_data() {
     QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
                                                   "b");
     QTest::newRow("surrogate") << QByteArray("a\xed\xa0\x80");
+    QTest::newRow("byte order mark first") << QByteArray("\xef\xbb\xbf"
+                                                         "12");
 }
 
 void TestSeries::hostileCodes() {
@@ -250,7 +252,8 @@ void TestSeries::hostileCodes() {
     QVERIFY(QDir(folder).isEmpty());
     QCOMPARE(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("out")});
-    QVERIFY(isUsableStationCode("..a") && isUsableStationCode("A 1-\xc3\xa7"));
+    QVERIFY(isUsableStationCode("..a") && isUsableStationCode("A 1-\xc3\xa7") &&
+            isUsableStationCode("12\xef\xbb\xbf"));
 }
 
 void TestSeries::failedWriteKeepsExistingFile() {
