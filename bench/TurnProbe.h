@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <time.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -24,9 +24,12 @@ public:
 
     void start() {
         m_gapsMs.clear();
+        m_cpuMs.clear();
         m_longestMs = 0;
         m_longestAtMs = 0;
+        m_cpuOfLongestMs = 0;
         m_busiestCpuMs = 0;
+        m_busiestCpuAtMs = 0;
         m_lastCpuMs = threadCpuMs();
         m_sinceStart.start();
         m_sinceTick.start();
@@ -42,36 +45,53 @@ public:
     double longestMs() const { return m_longestMs; }
     // When the longest gap ended, in ms after start().
     double longestAtMs() const { return m_longestAtMs; }
-    // The most CPU time the thread used within one gap.
+    // The CPU time the thread used within the longest gap.
+    double cpuOfLongestMs() const { return m_cpuOfLongestMs; }
+    // The most CPU time the thread used within one gap, and when that gap ended.
     double busiestCpuMs() const { return m_busiestCpuMs; }
-    double percentileMs(int percent) const {
-        if (m_gapsMs.empty())
+    double busiestCpuAtMs() const { return m_busiestCpuAtMs; }
+    // Of the gaps' wall times, or of the CPU time used in each.
+    const std::vector<double>& gapsMs() const { return m_gapsMs; }
+    const std::vector<double>& cpuMs() const { return m_cpuMs; }
+    double percentileMs(int percent) const { return percentile(m_gapsMs, percent); }
+    std::ptrdiff_t over(double ms) const { return countOver(m_gapsMs, ms); }
+
+    static double percentile(std::vector<double> values, int percent) {
+        if (values.empty())
             return 0;
-        std::vector<double> sorted = m_gapsMs;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[std::min(sorted.size() - 1, sorted.size() * std::size_t(percent) / 100)];
+        std::sort(values.begin(), values.end());
+        return values[std::min(values.size() - 1, values.size() * std::size_t(percent) / 100)];
     }
-    std::ptrdiff_t over(double ms) const {
-        return std::count_if(m_gapsMs.begin(), m_gapsMs.end(), [ms](double gap) { return gap > ms; });
+    static std::ptrdiff_t countOver(const std::vector<double>& values, double ms) {
+        return std::count_if(values.begin(), values.end(), [ms](double value) { return value > ms; });
+    }
+
+    // CPU time the calling thread has used.
+    static double threadCpuMs() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     }
 
 private:
-    static double threadCpuMs() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-
     void tick() {
-        const double cpu = threadCpuMs();
-        m_busiestCpuMs = std::max(m_busiestCpuMs, cpu - m_lastCpuMs);
-        m_lastCpuMs = cpu;
+        const double now = threadCpuMs();
+        const double cpu = now - m_lastCpuMs;
+        m_lastCpuMs = now;
         const double gap = double(m_sinceTick.nsecsElapsed()) / 1e6;
+        const double at = double(m_sinceStart.nsecsElapsed()) / 1e6;
+        if (cpu > m_busiestCpuMs) {
+            m_busiestCpuMs = cpu;
+            m_busiestCpuAtMs = at;
+        }
         if (gap > m_longestMs) {
             m_longestMs = gap;
-            m_longestAtMs = double(m_sinceStart.nsecsElapsed()) / 1e6;
+            m_longestAtMs = at;
+            m_cpuOfLongestMs = cpu;
         }
         m_gapsMs.push_back(gap);
+        m_cpuMs.push_back(cpu);
         m_sinceTick.restart();
     }
 
@@ -79,9 +99,12 @@ private:
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceTick;
     std::vector<double> m_gapsMs;
+    std::vector<double> m_cpuMs;
     double m_longestMs = 0;
     double m_longestAtMs = 0;
+    double m_cpuOfLongestMs = 0;
     double m_busiestCpuMs = 0;
+    double m_busiestCpuAtMs = 0;
     double m_lastCpuMs = 0;
 };
 

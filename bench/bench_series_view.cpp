@@ -43,11 +43,7 @@ struct Stopwatch {
     QElapsedTimer wall;
     double cpuStart = cpu();
     Stopwatch() { wall.start(); }
-    static double cpu() {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
+    static double cpu() { return double(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
     double wallMs() const { return double(wall.nsecsElapsed()) / 1e6; }
     double cpuMs() const { return cpu() - cpuStart; }
 };

@@ -3,6 +3,7 @@
 // loop was kept busy, files written and peak memory; writes the URLs asked for, so that bench/
 // services_run.sh can time a plain HTTP client on the same requests.
 //   bench_services_run BASE_URL [stations=1000] [first month=01/2015] [last month=12/2024] [URL file]
+#include "TurnProbe.h"
 #include "app/Translation.h"
 #include "download/FolderDialog.h"
 #include "download/SeriesFile.h"
@@ -104,13 +105,6 @@ void timeOneAnswer(WebServiceSet& set, const Record& station, const QString& fir
                 writeMedian, writeMax);
 }
 
-// CPU time of the calling thread.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().trimmed()) : QString();
@@ -184,39 +178,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The event loop's longest turn: the gap between two ticks of a 1 ms timer. Answers that arrive
-    // together are handled in one turn, so this can span several of them. On a busy machine a gap
-    // also holds time the thread waited for a core: the GUI thread's own CPU time in each gap tells
-    // the work done in the turn from the waiting.
-    qint64 longestGapNs = 0;
-    qint64 longestGapAtNs = 0;
-    std::vector<double> gapsMs;
-    std::vector<double> cpuMs;
-    double cpuOfLongestGapMs = 0.0;
-    double mostCpuMs = 0.0;
-    qint64 mostCpuAtNs = 0;
-    QElapsedTimer sinceStart;
-    QElapsedTimer sinceTick;
-    double cpuAtTick = threadCpuMs();
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const double cpu = threadCpuMs();
-        gapsMs.push_back(double(sinceTick.nsecsElapsed()) / 1e6);
-        cpuMs.push_back(cpu - cpuAtTick);
-        if (cpu - cpuAtTick > mostCpuMs) {
-            mostCpuMs = cpu - cpuAtTick;
-            mostCpuAtNs = sinceStart.nsecsElapsed();
-        }
-        if (sinceTick.nsecsElapsed() > longestGapNs) {
-            longestGapNs = sinceTick.nsecsElapsed();
-            longestGapAtNs = sinceStart.nsecsElapsed();
-            cpuOfLongestGapMs = cpu - cpuAtTick;
-        }
-        cpuAtTick = cpu;
-        sinceTick.restart();
-    });
+    // Answers that arrive together are handled in one turn, so a turn can span several of them.
+    TurnProbe probe;
 
     auto* status = page->findChild<QLabel*>(QStringLiteral("m_label_status"));
     auto* progress = page->findChild<QProgressBar*>(QStringLiteral("m_progress_bar"));
@@ -231,14 +194,12 @@ int main(int argc, char** argv) {
 
     QElapsedTimer total;
     total.start();
-    sinceTick.start();
-    sinceStart.start();
-    ticker.start();
+    probe.start();
     QTest::mouseClick(request, Qt::LeftButton);
     const double sendMs = double(total.nsecsElapsed()) / 1e6;
     loop.exec();
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
-    ticker.stop();
+    probe.stop();
 
     const int files = QDir(folder.path()).entryList(QDir::Files).size();
     std::printf("stations: %d, months %s to %s\n", wanted, qPrintable(firstMonth), qPrintable(lastMonth));
@@ -248,24 +209,21 @@ int main(int argc, char** argv) {
     std::printf("total, press to last file: %.3f s\n", totalMs / 1000.0);
     std::printf("longest event loop turn (all answers that arrived together): %.1f ms, ending %.3f s after "
                 "the press\n",
-                double(longestGapNs) / 1e6, double(longestGapAtNs) / 1e9);
-    std::printf("  of which the GUI thread's own CPU time: %.1f ms\n", cpuOfLongestGapMs);
-    std::printf("turn with the most GUI thread CPU time: %.1f ms, ending %.3f s after the press\n", mostCpuMs,
-                double(mostCpuAtNs) / 1e9);
-    const auto describe = [](const char* what, std::vector<double> values) {
+                probe.longestMs(), probe.longestAtMs() / 1000);
+    std::printf("  of which the GUI thread's own CPU time: %.1f ms\n", probe.cpuOfLongestMs());
+    std::printf("turn with the most GUI thread CPU time: %.1f ms, ending %.3f s after the press\n",
+                probe.busiestCpuMs(), probe.busiestCpuAtMs() / 1000);
+    const auto describe = [](const char* what, const std::vector<double>& values) {
         if (values.empty())
             return;
-        std::sort(values.begin(), values.end());
-        const auto over = [&](double ms) {
-            return values.end() - std::upper_bound(values.begin(), values.end(), ms);
-        };
         std::printf("%s: %zu turns, max %.1f ms, 99th percentile %.1f ms, over 16 ms: %td, over 50 ms: %td, "
                     "over 100 ms: %td\n",
-                    what, values.size(), values.back(), values[values.size() * 99 / 100], over(16), over(50),
-                    over(100));
+                    what, values.size(), *std::max_element(values.begin(), values.end()),
+                    TurnProbe::percentile(values, 99), TurnProbe::countOver(values, 16),
+                    TurnProbe::countOver(values, 50), TurnProbe::countOver(values, 100));
     };
-    describe("event loop turns, wall time", gapsMs);
-    describe("event loop turns, GUI thread CPU time", cpuMs);
+    describe("event loop turns, wall time", probe.gapsMs());
+    describe("event loop turns, GUI thread CPU time", probe.cpuMs());
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     std::printf("peak memory (VmHWM): %.1f MB\n", double(peakMemoryKb()) / 1024.0);
 
