@@ -3,6 +3,7 @@
 #include "download/SeriesFile.h"
 #include "model/DateSeries.h"
 #include "services/WebServiceSetVEZ.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 
 #include <QDir>
@@ -19,11 +20,6 @@ namespace {
 
 const QString fromMonth = QStringLiteral("01/2019");
 const QString toMonth = QStringLiteral("12/2020");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -183,7 +179,7 @@ void TestDownloadRun::outcomesByFault() {
     QCOMPARE(saved.first, values.begin()->first);
     QCOMPARE(saved.last, values.rbegin()->first);
     QCOMPARE(saved.missingShare, double(731 - int(values.size())) / 731.0);
-    QCOMPARE(readFile(saved.path), expected("1000001"));
+    QCOMPARE(readFileBytes(saved.path), expected("1000001"));
     QCOMPARE(run.items()[1].outcome.failure.httpStatus, 500);
     QCOMPARE(run.items()[3].outcome.failure.httpStatus, 302);
 
@@ -197,7 +193,7 @@ void TestDownloadRun::outcomesByFault() {
     QVERIFY(runToEnd(again));
     for (const DownloadItem& item : again.items()) {
         QCOMPARE(item.outcome.kind, Kind::Saved);
-        QCOMPARE(readFile(item.outcome.path), expected(item.code));
+        QCOMPARE(readFileBytes(item.outcome.path), expected(item.code));
     }
     QCOMPARE(again.items()[1].outcome.tries, 3);
 }
@@ -240,7 +236,7 @@ void TestDownloadRun::cancelLeavesOnlyWholeFiles() {
     QVERIFY(names.size() < 60);
     for (const QString& name : names) {
         QVERIFY2(name.endsWith(QLatin1String(".srs")), qPrintable(name));
-        QCOMPARE(readFile(m_folder->filePath(name)), expected(name.chopped(4).toStdString()));
+        QCOMPARE(readFileBytes(m_folder->filePath(name)), expected(name.chopped(4).toStdString()));
     }
 }
 
@@ -291,7 +287,7 @@ void TestDownloadRun::cannotWrite() {
              qPrintable(words));
     QVERIFY2(words.contains(reason, Qt::CaseInsensitive), qPrintable(words));
     if (mount) {
-        QCOMPARE(readFile(folder + QStringLiteral("/1000031.srs")), earlier);
+        QCOMPARE(readFileBytes(folder + QStringLiteral("/1000031.srs")), earlier);
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.sort();
         QCOMPARE(left, QStringList({QStringLiteral("1000031.srs"), QStringLiteral("filler")}).mid(
@@ -311,7 +307,7 @@ void TestDownloadRun::skipExisting() {
     QCOMPARE(run.items()[0].outcome.kind, StationOutcome::Kind::Skipped);
     QCOMPARE(run.items()[0].outcome.tries, 0);
     QCOMPARE(run.items()[1].outcome.kind, StationOutcome::Kind::Saved);
-    QCOMPARE(readFile(m_folder->filePath(QStringLiteral("1000041.srs"))), QByteArray("kept\r\n"));
+    QCOMPARE(readFileBytes(m_folder->filePath(QStringLiteral("1000041.srs"))), QByteArray("kept\r\n"));
     QCOMPARE(int(m_service->requests().size()), 1);
 }
 

@@ -2,6 +2,10 @@
 
 #include "download/SeriesFile.h"
 
+#include <QFile>
+
+#include <cstdio>
+
 QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSeriesKind kind, int years,
                            const QString& folder, const std::vector<std::pair<QDate, QDate>>& gaps) {
     const auto values = data.expectedDailyValues(code, kind, QStringLiteral("01/%1").arg(2025 - years),
@@ -24,4 +28,27 @@ DemoDataConfig standInHistory(int years) {
     config.years = years;
     config.lastMonthIndex = 2024 * 12 + 11;
     return config;
+}
+
+QByteArray expectedSeriesFile(const std::map<QDate, double>& values) {
+    QByteArray content;
+    for (const auto& [date, value] : values) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", value);
+        QByteArray text(number);
+        const int e = text.indexOf('e');
+        if (e >= 0 && text.size() - e - 2 < 3)
+            text.insert(e + 2, QByteArray(3 - (text.size() - e - 2), '0'));
+        // One piece at a time: a builder expression reserves its exact size and copies the whole each line.
+        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
+        content += '\t';
+        content += text;
+        content += "\r\n";
+    }
+    return content;
+}
+
+QByteArray readFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }

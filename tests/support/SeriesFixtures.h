@@ -5,9 +5,11 @@
 
 #include "DemoData.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,5 +21,11 @@ QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSe
 
 // A world whose history reaches back `years` years from December 2024.
 DemoDataConfig standInHistory(int years);
+
+// What the program's file for these values holds, written here without the program's writer.
+QByteArray expectedSeriesFile(const std::map<QDate, double>& values);
+
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray readFileBytes(const QString& path);
 
 #endif // ORVALIS_SERIESFIXTURES_H

@@ -1,5 +1,6 @@
 // orvalis-download run as users run it, against the stand-in service with its faults.
 #include "DemoService.h"
+#include "SeriesFixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,26 +46,6 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
-// What the program's file for these values holds, written here without the program's writer.
-QByteArray expectedFile(const std::map<QDate, double>& values) {
-    QByteArray content;
-    for (const auto& [date, value] : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", value);
-        QByteArray text(number);
-        const int e = text.indexOf('e');
-        if (e >= 0 && text.size() - e - 2 < 3)
-            text.insert(e + 2, QByteArray(3 - (text.size() - e - 2), '0'));
-        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + '\t' + text + "\r\n";
-    }
-    return content;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(DemoFault)
@@ -105,7 +86,7 @@ private:
         return m_folder->path() + QLatin1Char('/') + code + QStringLiteral(".srs");
     }
     QByteArray expected(const std::string& code, DemoSeriesKind kind = DemoSeriesKind::Rainfall) const {
-        return expectedFile(m_service.expectedDailyValues(code, kind, fromMonth, toMonth));
+        return expectedSeriesFile(m_service.expectedDailyValues(code, kind, fromMonth, toMonth));
     }
 
     DemoService m_service;
@@ -235,11 +216,11 @@ void DownloadTest::mixedRun() {
                           QStringLiteral("1000004.srs"), QStringLiteral("1000006.srs"),
                           QStringLiteral("99999901.srs")}));
     QVERIFY(!expected("1000001").isEmpty());
-    QCOMPARE(readFile(file(QStringLiteral("1000001"))), expected("1000001"));
-    QCOMPARE(readFile(file(QStringLiteral("1000002"))), expected("1000002"));
+    QCOMPARE(readFileBytes(file(QStringLiteral("1000001"))), expected("1000001"));
+    QCOMPARE(readFileBytes(file(QStringLiteral("1000002"))), expected("1000002"));
     for (const QString& code :
          {QStringLiteral("99999901"), QStringLiteral("1000004"), QStringLiteral("1000006")})
-        QCOMPARE(readFile(file(code)), QByteArray("earlier download\r\n"));
+        QCOMPARE(readFileBytes(file(code)), QByteArray("earlier download\r\n"));
 
     // Sent once each, the duplicate too; network faults, timeouts and 5xx once more; nothing for bad codes.
     for (const char* once :
@@ -282,7 +263,7 @@ void DownloadTest::retries() {
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.out, QStringList{file(code)});
         QCOMPARE(result.err, QStringList{QStringLiteral("written: 1, no data: 0, failed: 0")});
-        QCOMPARE(readFile(file(code)), expected(code.toStdString()));
+        QCOMPARE(readFileBytes(file(code)), expected(code.toStdString()));
     } else {
         QCOMPARE(result.exitCode, 1);
         QVERIFY(result.out.isEmpty());
@@ -307,7 +288,7 @@ void DownloadTest::codesFromStdin() {
     QCOMPARE(result.err, QStringList{QStringLiteral("written: 3, no data: 0, failed: 0")});
     for (const char* code : {"3000001", "3000002", "3000003"}) {
         QCOMPARE(requestsFor(code), 1);
-        QCOMPARE(readFile(folder + QLatin1String(code) + QStringLiteral(".srs")),
+        QCOMPARE(readFileBytes(folder + QLatin1String(code) + QStringLiteral(".srs")),
                  expected(code, DemoSeriesKind::Flow));
     }
     // Flow, not rainfall: the two differ for the same station.
@@ -350,12 +331,12 @@ void DownloadTest::skipExistingAndReport() {
     QCOMPARE(result.err, QStringList({QStringLiteral("1000003: failed: HTTP 500"), QStringLiteral("1000004: no data"),
                                       QStringLiteral("written: 1, skipped: 1, no data: 1, failed: 1")}));
     QCOMPARE(requestsFor("1000001"), 0);
-    QCOMPARE(readFile(file(QStringLiteral("1000001"))), QByteArray("earlier download\r\n"));
+    QCOMPARE(readFileBytes(file(QStringLiteral("1000001"))), QByteArray("earlier download\r\n"));
 
     const std::map<QDate, double> values = m_service.expectedDailyValues("1000002", DemoSeriesKind::Rainfall,
                                                                          fromMonth, toMonth);
     const QString share = QString::number(double(731 - int(values.size())) / 731.0, 'f', 4);
-    QCOMPARE(lines(readFile(report)),
+    QCOMPARE(lines(readFileBytes(report)),
              QStringList({QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share"),
                           QStringLiteral("1000001,skipped,,0,,,,"),
                           QStringLiteral("1000002,saved,,1,%1,%2,%3,%4")
@@ -404,7 +385,7 @@ void DownloadTest::signalStopsRun() {
     QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(names.size(), 3);
     for (const QString& code : codes.mid(0, 3))
-        QCOMPARE(readFile(file(code)), expected(code.toStdString()));
+        QCOMPARE(readFileBytes(file(code)), expected(code.toStdString()));
 }
 
 void DownloadTest::usageErrors_data() {

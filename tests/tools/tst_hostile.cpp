@@ -2,6 +2,7 @@
 // station at a time beside good ones: every run ends in time, stays small, names the reason, and
 // writes nothing it should not.
 #include "DemoService.h"
+#include "SeriesFixtures.h"
 #include "download/DownloadRun.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -32,30 +32,6 @@ DemoServiceOptions serviceOptions() {
     options.lastMonthIndex = 2020 * 12 + 11;
     options.stallSeconds = 30;
     return options;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// What the program's file for these values holds, written here without the program's writer.
-QByteArray expectedFile(const std::map<QDate, double>& values) {
-    QByteArray content;
-    for (const auto& [date, value] : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%g", value);
-        QByteArray text(number);
-        const int e = text.indexOf('e');
-        if (e >= 0 && text.size() - e - 2 < 3)
-            text.insert(e + 2, QByteArray(3 - (text.size() - e - 2), '0'));
-        // One piece at a time: a builder expression reserves its exact size and copies the whole each line.
-        content += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
-        content += '\t';
-        content += text;
-        content += "\r\n";
-    }
-    return content;
 }
 
 // A figure of this process's memory from /proc/self/status: "VmRSS:" now, "VmHWM:" its peak.
@@ -228,7 +204,7 @@ HostileTest::Ending HostileTest::runTool(const QStringList& codes, const QString
     ending.elapsedMs = clock.elapsed();
     ending.said = process.readAllStandardOutput() + process.readAllStandardError();
     // time(1) puts "Command exited with non-zero status N" before the figure.
-    const qint64 peakKiB = readFile(peakFile).trimmed().split('\n').last().toLongLong();
+    const qint64 peakKiB = readFileBytes(peakFile).trimmed().split('\n').last().toLongLong();
     ending.peakKiB = peakKiB > 0 ? peakKiB : -1;
     QFile::remove(peakFile);
     const QByteArray start = codes.last().toLatin1() + ": ";
@@ -307,7 +283,7 @@ void HostileTest::runCase(Runner runner) {
     // The bad stations last, so that the last of them names the outcome.
     Ending ending = (this->*runner)(goodCodes + bad, from, to, folder.path(), budgetMs);
     QVERIFY2(ending.ended, "the run did not end");
-    if (ending.reported.isEmpty() && QFile::exists(file(bad.last())) && readFile(file(bad.last())) != earlierFile)
+    if (ending.reported.isEmpty() && QFile::exists(file(bad.last())) && readFileBytes(file(bad.last())) != earlierFile)
         ending.reported = QStringLiteral("written");
     // The figures for the notes: case, time to end, peak memory, outcome.
     qInfo("| %s | %.1f s | %.0f MB | %s |", QTest::currentDataTag(), double(ending.elapsedMs) / 1000,
@@ -325,10 +301,10 @@ void HostileTest::runCase(Runner runner) {
              qPrintable(ending.reported + QStringLiteral("\n") + QString::fromUtf8(ending.said)));
 
     for (const QString& code : goodCodes + bad) {
-        const QByteArray expected = expectedFile(
+        const QByteArray expected = expectedSeriesFile(
             m_service->expectedDailyValues(code.toStdString(), DemoSeriesKind::Rainfall, from, to));
         const bool written = goodCodes.contains(code) || outcome == QLatin1String("written");
-        QCOMPARE(readFile(file(code)), written ? expected : earlierFile);
+        QCOMPARE(readFileBytes(file(code)), written ? expected : earlierFile);
     }
     // No temporary file left beside them, and nothing else.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), goodCodes.size() + bad.size());
@@ -336,7 +312,7 @@ void HostileTest::runCase(Runner runner) {
     // Not in what the program said nor in any file it wrote.
     QVERIFY(!ending.said.contains(m_secret));
     for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
-        QVERIFY(!readFile(folder.filePath(name)).contains(m_secret));
+        QVERIFY(!readFileBytes(folder.filePath(name)).contains(m_secret));
 }
 
 // Two codes that differ only in bytes that are not UTF-8 would share one file name.
