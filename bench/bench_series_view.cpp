@@ -5,8 +5,8 @@
 //
 // usage: bench_series_view [REPEATS]   (default 9; medians are printed, the first open separately)
 #include "app/Translation.h"
-#include "download/SeriesChartView.h"
-#include "download/SeriesViewWindow.h"
+#include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesViewWindow.h"
 #include "support/SeriesFixtures.h"
 
 #include <QApplication>

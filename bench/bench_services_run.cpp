@@ -3,9 +3,10 @@
 // loop was kept busy, files written and peak memory; writes the URLs asked for, so that bench/
 // services_run.sh can time a plain HTTP client on the same requests.
 //   bench_services_run BASE_URL [stations=1000] [first month=01/2015] [last month=12/2024] [URL file]
+#include "download/DownloadWizard.h"
 #include "TurnProbe.h"
 #include "app/Translation.h"
-#include "download/FolderDialog.h"
+#include "widgets/FolderDialog.h"
 #include "download/SeriesFile.h"
 #include "download/ServicesWidget.h"
 #include "gui/GuiDriving.h"
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
     stations.resize(std::size_t(wanted));
 
     // The page as the wizard shows it, in its own window; the wizard only lends its buttons.
-    auto* wizard = new WebServiceSetupWidget(&set, nullptr);
+    auto* wizard = createDownloadWizard(&set, nullptr);
     auto* page = new ServicesWidget(&set, &stations, wizard);
     page->resize(600, 400);
     page->show();

@@ -2,6 +2,7 @@
 // loop is kept busy from sending the request to the table shown (parsing and building the table run
 // on the thread pool), then the user's actions on the filled table. Prints milliseconds.
 //   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
+#include "download/DownloadWizard.h"
 #include "TurnProbe.h"
 #include "download/ListStationsWidget.h"
 #include "model/WebServiceSet.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     }
 
     WebServiceSetVEZ set(0);
-    auto* wizard = new WebServiceSetupWidget(&set, nullptr);
+    auto* wizard = createDownloadWizard(&set, nullptr);
     RecordList selected;
     ParameterMap filters{{"iTipo", "0"}}; // every kind of station
     // Shown on its own, so that every fill is painted as the user would see it.

@@ -1,7 +1,7 @@
 #include "app/ConfigDialog.h"
 
 #include "app/Translation.h"
-#include "app/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "app/ViewKeys.h"
 #include "services/ServiceAddress.h"
 #include "ui_ConfigDialog.h"

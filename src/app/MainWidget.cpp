@@ -5,9 +5,10 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
-#include "app/WindowGeometry.h"
+#include "widgets/WindowGeometry.h"
 #include "ui_MainWidget.h"
-#include "wizard/ScreenCentre.h"
+#include "widgets/ScreenCentre.h"
+#include "download/DownloadWizard.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QListWidgetItem>
@@ -52,7 +53,7 @@ void MainWidget::onDoubleClickWebServiceSetItem(QListWidgetItem* item) {
     if (!row)
         return;
     hide();
-    m_wizard = new WebServiceSetupWidget(row->set(), this);
+    m_wizard = createDownloadWizard(row->set(), this);
     if (!keepWindowGeometry(m_wizard, QStringLiteral("wizard")))
         centreOnScreen(m_wizard);
     m_wizard->show();

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_MAINWIDGET_H
 #define ORVALIS_MAINWIDGET_H
 
-#include "app/WebServiceSetRegistry.h"
+#include "services/WebServiceSetRegistry.h"
 
 #include <QPointer>
 #include <QWidget>

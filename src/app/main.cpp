@@ -1,7 +1,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
-#include "app/UserSettings.h"
-#include "download/SeriesViewWindow.h"
+#include "settings/UserSettings.h"
+#include "seriesview/SeriesViewWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

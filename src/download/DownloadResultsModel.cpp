@@ -2,22 +2,13 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "net/Record.h"
+#include "model/Record.h"
+#include "series/SeriesFormat.h"
 
 #include <QBrush>
 #include <QLocale>
 
 namespace {
-
-// The user's short date format, with the whole year: series span decades.
-QString dayText(const QDate& date) {
-    if (!date.isValid())
-        return {};
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(date, format);
-}
 
 // Failures first when sorted by outcome: they are what the user looks for.
 int outcomeOrder(StationOutcome::Kind kind) {
@@ -103,7 +94,7 @@ QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
             const QDate day = index.column() == FirstColumn ? outcome.first : outcome.last;
             if (!saved)
                 return role == SortRole ? QVariant(QDate()) : QVariant();
-            return role == SortRole ? QVariant(day) : QVariant(dayText(day));
+            return role == SortRole ? QVariant(day) : QVariant(formatDay(day));
         }
         case ReasonColumn:
             return failed ? outcome.failure.text() : QString();

@@ -2,6 +2,8 @@
 
 #include "download/SeriesFile.h"
 #include "model/WebServiceInfo.h"
+#include "net/Answer.h"
+#include "series/SeriesStatistics.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -26,6 +28,78 @@ QDate monthStart(const std::string& text) {
     const int month = (text[0] - '0') * 10 + (text[1] - '0');
     const int year = std::stoi(text.substr(3));
     return QDate(year, month, 1); // invalid for month 0 or 13 and above
+}
+
+// What a worker needs of an item to read its answer and write its file.
+struct AnswerJob {
+    const WebServiceOutputInfo* output;
+    std::string code;
+    QString folder;
+    QDate first; // the requested days, if known
+    QDate last;
+    StationOutcome outcome;
+
+    static AnswerJob of(const DownloadItem& item, const QString& folder) {
+        return {item.output, item.code, folder, item.periodFirst, item.periodLast, item.outcome};
+    }
+};
+
+// The days with a value inside the requested period, and the share of that period without one.
+void countDays(const DateSeries& series, const QDate& first, const QDate& last, StationOutcome& result) {
+    const std::map<QDate, double> days = series.values();
+    std::vector<DayValue> values;
+    values.reserve(days.size());
+    for (const auto& day : days)
+        values.push_back({int32_t(day.first.toJulianDay()), day.second});
+    const SeriesStatistics counted = seriesStatistics(values, SeriesKind::Rainfall, first, last);
+    result.daysWithValue = counted.daysWithValue;
+    result.first = counted.firstWithValue;
+    result.last = counted.lastWithValue;
+    if (first.isValid())
+        result.missingShare = counted.missingShare;
+}
+
+// Reads the answer, builds its series and writes its file. Never throws: a worker's exception
+// would end the program.
+StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::atomic<bool>& stop) {
+    StationOutcome result = job.outcome;
+    try {
+        Answer answer = readAnswer(job.output, body);
+        std::string().swap(body);
+        if (!answer.readable()) {
+            result.kind = StationOutcome::Kind::Failed;
+            result.failure = answer.failure;
+            return result;
+        }
+        const std::unique_ptr<DateSeries> series(job.output->parseSeries(answer.records));
+        answer.records.clear();
+        if (!series) {
+            result.kind = StationOutcome::Kind::NoData;
+            return result;
+        }
+        countDays(*series, job.first, job.last, result);
+        if (stop) {
+            result.kind = StationOutcome::Kind::Pending;
+            return result;
+        }
+        QString reason;
+        const QString path = seriesFilePath(job.folder, job.code);
+        if (writeSeriesFile({series.get(), job.code}, job.folder, &reason)) {
+            result.kind = StationOutcome::Kind::Saved;
+            result.path = path;
+        } else {
+            result.kind = StationOutcome::Kind::Failed;
+            result.failure = Failure::of(FailureCause::CannotWrite,
+                                         (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
+        }
+    } catch (const std::bad_alloc&) {
+        result.kind = StationOutcome::Kind::Failed;
+        result.failure = Failure::of(FailureCause::TooLarge);
+    } catch (...) {
+        result.kind = StationOutcome::Kind::Failed;
+        result.failure = Failure::of(FailureCause::Unreadable);
+    }
+    return result;
 }
 
 } // namespace
@@ -233,57 +307,9 @@ void DownloadRun::readAndWrite(int index, std::string body) {
     const DownloadItem& item = m_items[std::size_t(index)];
     const qint64 size = qint64(body.size());
     m_unreadBytes += size;
-    m_workers.start([this, index, size, body = std::move(body), output = item.output, code = item.code,
-                     folder = m_folder, first = item.periodFirst, last = item.periodLast,
-                     outcome = item.outcome, stop = m_stop]() mutable {
-        StationOutcome result = outcome;
-        if (!*stop) {
-            try {
-                RecordList records;
-                const bool whole = readAnswer(output, body, records);
-                std::string().swap(body);
-                const std::unique_ptr<DateSeries> series(whole ? output->parseSeries(records) : nullptr);
-                if (!whole) {
-                    result.kind = StationOutcome::Kind::Failed;
-                    result.failure = Failure::of(FailureCause::Unreadable);
-                } else if (!series) {
-                    result.kind = StationOutcome::Kind::NoData;
-                } else {
-                    const std::map<QDate, double> values = series->values();
-                    for (const auto& entry : values) {
-                        if (first.isValid() && (entry.first < first || entry.first > last))
-                            continue;
-                        if (!result.first.isValid())
-                            result.first = entry.first;
-                        result.last = entry.first;
-                        ++result.daysWithValue;
-                    }
-                    if (first.isValid()) {
-                        const qint64 requested = first.daysTo(last) + 1;
-                        result.missingShare = double(requested - result.daysWithValue) / double(requested);
-                    }
-                    QString reason;
-                    const QString path = seriesFilePath(folder, code);
-                    if (*stop) {
-                        result.kind = StationOutcome::Kind::Pending;
-                    } else if (writeSeriesFile({series.get(), code}, folder, &reason)) {
-                        result.kind = StationOutcome::Kind::Saved;
-                        result.path = path;
-                    } else {
-                        result.kind = StationOutcome::Kind::Failed;
-                        result.failure = Failure::of(FailureCause::CannotWrite,
-                                                     (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason)
-                                                         .toStdString());
-                    }
-                }
-            } catch (const std::bad_alloc&) {
-                result.kind = StationOutcome::Kind::Failed;
-                result.failure = Failure::of(FailureCause::TooLarge);
-            } catch (...) {
-                result.kind = StationOutcome::Kind::Failed;
-                result.failure = Failure::of(FailureCause::Unreadable);
-            }
-        }
+    m_workers.start([this, index, size, body = std::move(body), item = AnswerJob::of(item, m_folder),
+                     stop = m_stop]() mutable {
+        const StationOutcome result = *stop ? item.outcome : writeAnswer(item, std::move(body), *stop);
         QMetaObject::invokeMethod(
             this,
             [this, index, size, result] {

@@ -4,7 +4,7 @@
 #define ORVALIS_DOWNLOADRUN_H
 
 #include "net/Failure.h"
-#include "net/Record.h"
+#include "model/Record.h"
 #include "net/RetryPolicy.h"
 #include "net/WebServiceRequester.h"
 

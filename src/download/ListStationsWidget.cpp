@@ -4,7 +4,7 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceSet.h"
-#include "net/ListAnswer.h"
+#include "net/Answer.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QHeaderView>
@@ -232,7 +232,7 @@ void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
     m_work.start([listInfo, pageThread, headers = columnHeaders(),
                   body = std::make_shared<std::string>(std::move(response->body)), this]() mutable {
         auto table = std::make_shared<StationTable>();
-        ListAnswer answer = readListAnswer(listInfo, *body);
+        Answer answer = readAnswer(listInfo, *body);
         body.reset(); // the answer's bytes go before the table's items come
         table->failure = answer.failure;
         RecordList& records = answer.records;

@@ -2,10 +2,10 @@
 #ifndef ORVALIS_LISTSTATIONSWIDGET_H
 #define ORVALIS_LISTSTATIONSWIDGET_H
 
-#include "download/ResponsePool.h"
+#include "net/ResponsePool.h"
 #include "net/BackgroundWork.h"
 #include "net/Failure.h"
-#include "net/Record.h"
+#include "model/Record.h"
 #include "net/WebServiceRequester.h"
 #include "wizard/WebServiceSetupChildWidget.h"
 

@@ -3,7 +3,7 @@
 #ifndef ORVALIS_SERVICESWIDGET_H
 #define ORVALIS_SERVICESWIDGET_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 #include "wizard/WebServiceSetupChildWidget.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_WSOUTPUTWIDGET_H
 #define ORVALIS_WSOUTPUTWIDGET_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 
 #include <QDate>
 #include <QWidget>

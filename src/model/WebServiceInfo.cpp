@@ -21,18 +21,3 @@ void dropIncompleteRecords(const WebServiceInfo* description, RecordList& record
     };
     records.erase(std::remove_if(records.begin(), records.end(), incomplete), records.end());
 }
-
-bool readAnswer(const WebServiceInfo* description, const std::string& body, RecordList& records) {
-    records.clear();
-    const auto* parser = dynamic_cast<const XmlParser*>(description->parser());
-    if (!parser)
-        return false;
-    bool wellFormed = false;
-    records = parser->parse(body, &wellFormed);
-    if (!wellFormed) {
-        records.clear();
-        return false;
-    }
-    dropIncompleteRecords(description, records);
-    return true;
-}

@@ -2,9 +2,9 @@
 #ifndef ORVALIS_WEBSERVICEINFO_H
 #define ORVALIS_WEBSERVICEINFO_H
 
+#include "model/DataParser.h"
 #include "model/DateSeries.h"
-#include "net/Record.h"
-#include "net/XmlParser.h"
+#include "model/Record.h"
 
 #include <cstdint>
 #include <map>
@@ -87,10 +87,5 @@ protected:
 
 // Removes, in place and keeping the order, every record that lacks a required field.
 void dropIncompleteRecords(const WebServiceInfo* description, RecordList& records);
-
-// The answer's complete rows. False, with no rows, when the body is not a whole, well-formed
-// document: the parser keeps the rows read before an error, which would pass a cut-off answer
-// for a short one.
-bool readAnswer(const WebServiceInfo* description, const std::string& body, RecordList& records);
 
 #endif // ORVALIS_WEBSERVICEINFO_H

@@ -3,7 +3,7 @@
 #define ORVALIS_WEBSERVICEREQUESTER_H
 
 #include "net/Failure.h"
-#include "net/Record.h"
+#include "model/Record.h"
 
 #include <QNetworkReply>
 #include <QObject>

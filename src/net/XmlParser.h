@@ -2,17 +2,11 @@
 #ifndef ORVALIS_XMLPARSER_H
 #define ORVALIS_XMLPARSER_H
 
-#include "net/Record.h"
+#include "model/DataParser.h"
 
 #include <QString>
 
 #include <string>
-
-class DataParser {
-public:
-    virtual ~DataParser() = default;
-    virtual RecordList parse(const std::string& body) const = 0;
-};
 
 class XmlParser : public DataParser {
 public:

@@ -1,3 +1,4 @@
+#include "net/XmlParser.h"
 #include "services/VezFilterLists.h"
 
 #include "services/ServiceAddress.h"

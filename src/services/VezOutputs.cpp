@@ -1,3 +1,4 @@
+#include "net/XmlParser.h"
 #include "services/VezOutputs.h"
 
 #include "services/ServiceAddress.h"

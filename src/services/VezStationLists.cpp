@@ -1,3 +1,4 @@
+#include "net/XmlParser.h"
 #include "services/VezStationLists.h"
 
 #include "services/ServiceAddress.h"

@@ -3,7 +3,7 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceListInputGroup.h"
-#include "net/ListAnswer.h"
+#include "net/Answer.h"
 #include "ui_WebServiceListInputGroupWidget.h"
 
 #include <QComboBox>
@@ -32,7 +32,7 @@ void WebServiceListInputGroupWidgetListener::onRequestFinished(WebServiceInfo* i
         m_widget->releaseResponse(response);
         return;
     }
-    m_widget->onListAnswered(list, response);
+    m_widget->onAnswered(list, response);
 }
 
 WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInputGroup* group,
@@ -262,11 +262,11 @@ bool WebServiceListInputGroupWidget::isLatestRequest(const WebServiceListInputIn
     return found != m_rows.end() && found->second->latest == response && m_responses.contains(response);
 }
 
-void WebServiceListInputGroupWidget::onListAnswered(WebServiceListInputInfo* list,
+void WebServiceListInputGroupWidget::onAnswered(WebServiceListInputInfo* list,
                                                     WebServiceResponse* response) {
     // The set, and with it the list, outlives this widget, whose destructor waits for the reading.
     m_work.start([this, list, response, body = std::make_shared<std::string>(std::move(response->body))] {
-        auto answer = std::make_shared<ListAnswer>(readListAnswer(list, *body));
+        auto answer = std::make_shared<Answer>(readAnswer(list, *body));
         return [this, list, response, answer] {
             if (!isLatestRequest(list, response)) {
                 releaseResponse(response);

@@ -3,10 +3,10 @@
 #ifndef ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H
 #define ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H
 
-#include "download/ResponsePool.h"
+#include "net/ResponsePool.h"
 #include "net/BackgroundWork.h"
 #include "net/Failure.h"
-#include "net/Record.h"
+#include "model/Record.h"
 #include "net/WebServiceRequester.h"
 
 #include <QWidget>
@@ -59,7 +59,7 @@ public:
     // Called by the listener.
     void startListLoading(WebServiceListInputInfo* list);
     // The answer to the list's latest request: read on the thread pool, then filled in or failed.
-    void onListAnswered(WebServiceListInputInfo* list, WebServiceResponse* response);
+    void onAnswered(WebServiceListInputInfo* list, WebServiceResponse* response);
     void fillList(WebServiceListInputInfo* list, WebServiceResponse* response);
     // Shows the warning sign with the reason in place of the loading animation.
     void failList(WebServiceListInputInfo* list, const Failure& failure);

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_WEBSERVICESETFILTERWIDGET_H
 #define ORVALIS_WEBSERVICESETFILTERWIDGET_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 #include "wizard/WebServiceSetupChildWidget.h"
 
 #include <QList>

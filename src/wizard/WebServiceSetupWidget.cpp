@@ -2,12 +2,9 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "download/ListStationsWidget.h"
-#include "download/ServicesWidget.h"
-#include "model/WebServiceSet.h"
 #include "ui_WebServiceSetupWidget.h"
-#include "wizard/ScreenCentre.h"
-#include "wizard/WebServiceSetFilterWidget.h"
+#include "widgets/ScreenCentre.h"
+#include "wizard/WebServiceSetupChildWidget.h"
 
 WebServiceSetupWidget::WebServiceSetupWidget(WebServiceSet* set, QWidget* mainWidget)
     : QWidget(nullptr)
@@ -21,15 +18,6 @@ WebServiceSetupWidget::WebServiceSetupWidget(WebServiceSet* set, QWidget* mainWi
     m_ui->m_button_back->setText(translate(view::CONTEXT, view::BUTTON_BACK));
     m_ui->m_button_next->setText(translate(view::CONTEXT, view::BUTTON_NEXT));
     m_ui->m_button_home->setToolTip(translate(view::CONTEXT, view::BUTTON_HOME_TOOLTIP));
-
-    if (!m_set->listInputs().empty()) {
-        addPage(new WebServiceSetFilterWidget(m_set, &m_filterValues, this),
-                translate(view::CONTEXT, view::WEB_SERVICE_SETUP_FILTER_STEP_TITLE));
-    }
-    addPage(new ListStationsWidget(m_set, &m_selectedStations, &m_filterValues, this),
-            translate(view::CONTEXT, view::WEB_SERVICE_SETUP_LIST_STEP_TITLE));
-    addPage(new ServicesWidget(m_set, &m_selectedStations, this),
-            translate(view::CONTEXT, view::WEB_SERVICE_SETUP_SERVICES_STEP_TITLE));
 
     connect(m_ui->m_button_back, SIGNAL(clicked(bool)), this, SLOT(previous()));
     connect(m_ui->m_button_next, SIGNAL(clicked(bool)), this, SLOT(next()));

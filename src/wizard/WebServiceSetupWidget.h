@@ -2,7 +2,7 @@
 #ifndef ORVALIS_WEBSERVICESETUPWIDGET_H
 #define ORVALIS_WEBSERVICESETUPWIDGET_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,13 +31,19 @@ public:
     // For a main window that goes away before the wizard: it must not be shown again.
     void forgetMainWidget() { m_mainWidget = nullptr; }
 
+    // The steps in order, added by whoever creates the wizard; the first one added is shown.
+    void addPage(WebServiceSetupChildWidget* page, const QString& title);
+    WebServiceSet* set() const { return m_set; }
+    // The hand-over containers: what the filter step chose, and the stations ticked.
+    ParameterMap* filterValues() { return &m_filterValues; }
+    RecordList* selectedStations() { return &m_selectedStations; }
+
 private slots:
     void onClickHomeButton();
     void next();
     void previous();
 
 private:
-    void addPage(WebServiceSetupChildWidget* page, const QString& title);
     void replaceContent(WebServiceSetupChildWidget* oldPage, WebServiceSetupChildWidget* newPage);
     void setNextText(const std::string& key, bool concludeMode);
     void showMainWidget();

@@ -1,8 +1,8 @@
 // Reading .srs files back, their statistics and the table of several files.
 #include "download/SeriesFile.h"
-#include "download/SeriesFileReader.h"
-#include "download/SeriesStatistics.h"
-#include "download/SeriesTable.h"
+#include "series/SeriesFileReader.h"
+#include "series/SeriesStatistics.h"
+#include "series/SeriesTable.h"
 
 #include <QBuffer>
 #include <QtTest>

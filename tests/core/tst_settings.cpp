@@ -1,6 +1,6 @@
 // What the program remembers between runs: a round trip through a settings file of the test's own,
 // and settings files that are broken or hold values of the wrong type.
-#include "app/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "services/ServiceAddress.h"
 
 #include <QFile>

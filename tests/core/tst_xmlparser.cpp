@@ -1,6 +1,6 @@
 #include "AnswerFixtures.h"
 
-#include "net/Record.h"
+#include "model/Record.h"
 #include "net/XmlParser.h"
 
 #include <QtTest>

@@ -1,9 +1,10 @@
 #include "FuzzChecks.h"
 
 #include "download/SeriesFile.h"
-#include "download/SeriesFileReader.h"
+#include "series/SeriesFileReader.h"
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
+#include "net/Answer.h"
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
 #include "services/ServiceAddress.h"
@@ -118,10 +119,10 @@ const char* checkRecords(const std::uint8_t* data, std::size_t size) {
 }
 
 const char* checkSeriesText(const std::uint8_t* data, std::size_t size) {
-    RecordList records;
-    if (!readAnswer(rainfallOutput(), bytes(data, size), records))
+    const Answer answer = readAnswer(rainfallOutput(), bytes(data, size));
+    if (!answer.readable())
         return nullptr;
-    const std::unique_ptr<DateSeries> series(rainfallOutput()->parseSeries(records));
+    const std::unique_ptr<DateSeries> series(rainfallOutput()->parseSeries(answer.records));
     if (!series)
         return nullptr;
     for (const auto& entry : series->values()) {

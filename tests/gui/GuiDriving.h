@@ -17,7 +17,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "wizard/ScreenCentre.h"
+#include "widgets/ScreenCentre.h"
 
 // Clicks the check box in a group box's title.
 inline void clickGroupCheckBox(QGroupBox* box) {

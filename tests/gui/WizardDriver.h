@@ -3,11 +3,12 @@
 #ifndef ORVALIS_WIZARDDRIVER_H
 #define ORVALIS_WIZARDDRIVER_H
 
+#include "download/DownloadWizard.h"
 #include "DemoData.h"
 #include "GuiDriving.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "download/FolderDialog.h"
+#include "widgets/FolderDialog.h"
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
 #include "download/WsOutputWidget.h"
@@ -283,7 +284,7 @@ inline void startStandIn(TestService& service, int stations, int years) {
 
 // A wizard on that set, shown; the caller deletes it unless Home or Conclude closed it.
 inline QPointer<WebServiceSetupWidget> showWizard(WebServiceSet* set) {
-    QPointer<WebServiceSetupWidget> wizard = new WebServiceSetupWidget(set, nullptr);
+    QPointer<WebServiceSetupWidget> wizard = createDownloadWizard(set, nullptr);
     wizard->show();
     return wizard;
 }

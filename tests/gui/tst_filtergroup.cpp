@@ -1,5 +1,6 @@
 // Filter groups and the filter step against the stand-in service: the cascade of requests, the
 // state that lets the user go on, and the values handed to the station search.
+#include "download/DownloadWizard.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceSet.h"
@@ -422,6 +423,7 @@ void TestFilterGroup::nextFollowsTheGroups() {
     m_service.service().setFault("op:Rio", DemoFault::Http500);
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     QPushButton* next = nextButton(wizard);
     // Whatever the filter step set while it was built, the later pages switched Next off.
@@ -482,6 +484,7 @@ void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
     QFETCH(bool, checkBasins);
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
@@ -516,6 +519,7 @@ void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
 void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
@@ -548,6 +552,7 @@ void TestFilterGroup::filterStepInEachLanguage() {
     QVERIFY(loadTranslationPackage(locale));
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));

@@ -9,7 +9,7 @@
 #include "model/WebServiceSet.h"
 #include "services/ServiceAddress.h"
 #include "support/TestService.h"
-#include "wizard/ScreenCentre.h"
+#include "widgets/ScreenCentre.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include "WizardDriver.h"

@@ -6,9 +6,9 @@
 #include "WizardDriver.h"
 
 #include "app/MainWidget.h"
-#include "download/CompletenessStrip.h"
-#include "download/SeriesChartView.h"
-#include "download/SeriesViewWindow.h"
+#include "seriesview/CompletenessStrip.h"
+#include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"

@@ -5,10 +5,10 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
-#include "download/CompletenessStrip.h"
-#include "download/FolderDialog.h"
-#include "download/SeriesChartView.h"
-#include "download/SeriesViewWindow.h"
+#include "seriesview/CompletenessStrip.h"
+#include "widgets/FolderDialog.h"
+#include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
 

@@ -3,7 +3,7 @@
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
 
-#include "download/SeriesViewWindow.h"
+#include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"

@@ -1,12 +1,13 @@
 // The wizard frame: its captions, Back and Next on every step with and without a filter step, and
 // Home and Conclude handing back to the main window.
+#include "download/DownloadWizard.h"
 #include "app/MainWidget.h"
 #include "model/WebServiceSet.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
-#include "wizard/ScreenCentre.h"
+#include "widgets/ScreenCentre.h"
 #include "wizard/WebServiceSetFilterWidget.h"
 
 #include "WizardDriver.h"
@@ -136,6 +137,7 @@ void TestWizard::stepsWithFilterStep() {
     WebServiceSetVEZ set(0);
     QWidget main;
     WebServiceSetupWidget wizard(&set, &main);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(captions(&wizard).size(), 3);
     QCOMPARE(captions(&wizard)[0]->text(),
@@ -197,6 +199,7 @@ void TestWizard::stepsWithoutFilterStep() {
     StationsOnlySet set;
     QWidget main;
     WebServiceSetupWidget wizard(&set, &main);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(captions(&wizard).size(), 2);
     QCOMPARE(captions(&wizard)[0]->text(),
@@ -244,6 +247,7 @@ void TestWizard::titleInTheChosenLanguage() {
     StationsOnlySet set;
     QWidget main;
     WebServiceSetupWidget wizard(&set, &main);
+    addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(wizard.windowTitle(), title);
     QCOMPARE(MainWidget().windowTitle(), title);
@@ -256,7 +260,7 @@ void TestWizard::concludeShowsMainWindowOnce() {
     QWidget main;
     main.resize(300, 200);
     ShowCounter counter(&main);
-    QPointer<WebServiceSetupWidget> wizard = new WebServiceSetupWidget(&set, &main);
+    QPointer<WebServiceSetupWidget> wizard = createDownloadWizard(&set, &main);
     wizard->show();
     DRIVE(goToLastStep(wizard));
     DRIVE(requestSeries(wizard, QStringLiteral("01/2023"), QStringLiteral("02/2023"), folder.path()));
@@ -284,7 +288,7 @@ void TestWizard::homeShowsMainWindowOnce() {
     QWidget main;
     main.resize(320, 240);
     ShowCounter counter(&main);
-    QPointer<WebServiceSetupWidget> wizard = new WebServiceSetupWidget(&set, &main);
+    QPointer<WebServiceSetupWidget> wizard = createDownloadWizard(&set, &main);
     wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard));
     if (steps >= 1)
@@ -308,7 +312,7 @@ void TestWizard::destroyedWizardShowsMainWindow() {
     WebServiceSetVEZ set(0);
     QWidget main;
     main.resize(320, 240);
-    auto* wizard = new WebServiceSetupWidget(&set, &main);
+    auto* wizard = createDownloadWizard(&set, &main);
     wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard));
     QVERIFY(!main.isVisible());

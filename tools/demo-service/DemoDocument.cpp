@@ -169,20 +169,20 @@ std::string sortKey(const std::string& name) {
     return folded.toLower().toStdString();
 }
 
-struct ListAnswer {
+struct Answer {
     const char* tag;
     std::vector<Column> columns;
     std::vector<const char*> keys;
     std::vector<Fields> rows;
 };
 
-ListAnswer listAnswer(const DemoData& data, const std::string& op, const std::map<std::string, long long>& p,
+Answer listAnswer(const DemoData& data, const std::string& op, const std::map<std::string, long long>& p,
                       const std::set<std::string>& duplicates) {
     auto param = [&p](const char* name) {
         const auto it = p.find(name);
         return it == p.end() ? 0LL : it->second;
     };
-    ListAnswer a;
+    Answer a;
     if (op == "Bacia") {
         a = {"Bacia",
              {{"Codigo", "xs:int"}, {"Nome", "xs:string"}, {"Sigla", "xs:string"}},
@@ -412,7 +412,7 @@ bool isDemoListOperation(const std::string& operation) {
 DemoDocument demoListDocument(const DemoData& data, const std::string& operation,
                               const std::map<std::string, long long>& parameters,
                               const std::set<std::string>& duplicates, DemoRows rows) {
-    ListAnswer a = listAnswer(data, operation, parameters, duplicates);
+    Answer a = listAnswer(data, operation, parameters, duplicates);
     if (rows == DemoRows::Empty) {
         a.rows.clear();
     }

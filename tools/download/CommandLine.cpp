@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "Output.h"
-#include "download/SeriesFileReader.h"
+#include "series/SeriesFileReader.h"
 #include "services/ServiceAddress.h"
 
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_DOWNLOAD_COMMANDLINE_H
 #define ORVALIS_DOWNLOAD_COMMANDLINE_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 #include "services/VezFilterLists.h"
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "Output.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
+#include "net/Answer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -59,13 +60,13 @@ void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* respons
         QCoreApplication::exit(1);
         return;
     }
-    RecordList records;
-    if (!readAnswer(m_info, response->body, records)) {
+    const Answer answer = readAnswer(m_info, response->body);
+    if (!answer.readable()) {
         printError(QStringLiteral("cannot get %1: unreadable answer").arg(m_what));
         QCoreApplication::exit(1);
         return;
     }
-    for (const Record& record : records) {
+    for (const Record& record : answer.records) {
         std::string code;
         std::string text;
         findValue(record, m_codeField, code);

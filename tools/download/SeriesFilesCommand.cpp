@@ -2,8 +2,8 @@
 
 #include "Output.h"
 #include "download/SeriesFile.h"
-#include "download/SeriesStatistics.h"
-#include "download/SeriesTable.h"
+#include "series/SeriesStatistics.h"
+#include "series/SeriesTable.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "download/SeriesChartView.h"
+#include "seriesview/SeriesChartView.h"
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
@@ -325,18 +325,6 @@ double SeriesChartView::dayAt(double x) const {
 double SeriesChartView::viewX(double day) const {
     const QRectF area = plotArea();
     return area.left() + (day - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
-}
-
-QString formatDay(const QDate& date) {
-    // The locale's short form, with the century: 1925 and 2025 are both in a long series.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(date, format);
-}
-
-QString seriesUnit(SeriesKind kind) {
-    return kind == SeriesKind::Rainfall ? QStringLiteral("mm") : QString::fromUtf8("m\u00b3/s");
 }
 
 double SeriesChartView::valueOf(int64_t day) const {

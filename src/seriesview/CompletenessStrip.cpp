@@ -1,4 +1,4 @@
-#include "download/CompletenessStrip.h"
+#include "seriesview/CompletenessStrip.h"
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"

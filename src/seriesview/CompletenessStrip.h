@@ -3,7 +3,7 @@
 #ifndef ORVALIS_COMPLETENESSSTRIP_H
 #define ORVALIS_COMPLETENESSSTRIP_H
 
-#include "download/SeriesStatistics.h"
+#include "series/SeriesStatistics.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "net/Record.h"
+#include "model/Record.h"
 
 bool findValue(const std::map<std::string, std::string>& map, const std::string& key, std::string& value) {
     const auto it = map.find(key);

@@ -1,9 +1,10 @@
-#include "download/SeriesViewWindow.h"
+#include "seriesview/SeriesViewWindow.h"
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
-#include "download/FolderDialog.h"
-#include "download/SeriesTable.h"
+#include "widgets/FolderDialog.h"
+#include "series/SeriesFormat.h"
+#include "series/SeriesTable.h"
 #include "ui_SeriesViewWindow.h"
 
 #include <QClipboard>

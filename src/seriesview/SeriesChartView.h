@@ -3,7 +3,8 @@
 #ifndef ORVALIS_SERIESCHARTVIEW_H
 #define ORVALIS_SERIESCHARTVIEW_H
 
-#include "download/SeriesStatistics.h"
+#include "series/SeriesFormat.h"
+#include "series/SeriesStatistics.h"
 
 #include <QtCharts/QChartView>
 
@@ -15,11 +16,6 @@ class QValueAxis;
 } // namespace QtCharts
 
 class SeriesPlotItem;
-
-// A day in the user's locale, short but with a four-digit year.
-QString formatDay(const QDate& date);
-// "mm" or "m³/s".
-QString seriesUnit(SeriesKind kind);
 
 class SeriesChartView : public QtCharts::QChartView {
     Q_OBJECT

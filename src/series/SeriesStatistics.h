@@ -3,15 +3,13 @@
 #ifndef ORVALIS_SERIESSTATISTICS_H
 #define ORVALIS_SERIESSTATISTICS_H
 
-#include "download/SeriesFileReader.h"
+#include "model/SeriesKind.h"
+#include "series/SeriesFileReader.h"
 
 #include <QDate>
 
 #include <optional>
 #include <vector>
-
-// The file does not say what it holds; the download or the user does.
-enum class SeriesKind { Rainfall, Flow };
 
 struct YearStatistics {
     int year = 0;
@@ -31,6 +29,8 @@ struct SeriesStatistics {
     QDate last;
     int days = 0; // from first to last, both included
     int daysWithValue = 0;
+    QDate firstWithValue; // the period's first and last day with a value; invalid without one
+    QDate lastWithValue;
     double missingShare = 0;         // of `days`
     std::optional<DayValue> maximum; // the highest value, on its first day
     std::vector<YearStatistics> years;

@@ -1,4 +1,4 @@
-#include "download/SeriesStatistics.h"
+#include "series/SeriesStatistics.h"
 
 #include <algorithm>
 
@@ -43,6 +43,9 @@ SeriesStatistics seriesStatistics(const std::vector<DayValue>& values, SeriesKin
         const int32_t endDay = int32_t(end.toJulianDay());
         double sum = 0;
         for (; value != values.end() && value->day <= endDay; ++value) {
+            if (!result.firstWithValue.isValid())
+                result.firstWithValue = value->date();
+            result.lastWithValue = value->date();
             ++year.daysWithValue;
             sum += value->value;
             if (kind == SeriesKind::Flow) {

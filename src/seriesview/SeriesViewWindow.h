@@ -4,8 +4,8 @@
 #ifndef ORVALIS_SERIESVIEWWINDOW_H
 #define ORVALIS_SERIESVIEWWINDOW_H
 
-#include "download/SeriesFileReader.h"
-#include "download/SeriesStatistics.h"
+#include "series/SeriesFileReader.h"
+#include "series/SeriesStatistics.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "download/SeriesFileReader.h"
+#include "series/SeriesFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "download/SeriesTable.h"
+#include "series/SeriesTable.h"
 
 #include <algorithm>
 #include <cstdio>

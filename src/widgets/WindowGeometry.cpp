@@ -1,6 +1,6 @@
-#include "app/WindowGeometry.h"
+#include "widgets/WindowGeometry.h"
 
-#include "app/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "net/ListAnswer.h"
+#include "net/Answer.h"
 
 #include "model/WebServiceInfo.h"
 #include "net/WebServiceRequester.h"
@@ -14,13 +14,11 @@ Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& r
     return {};
 }
 
-ListAnswer readListAnswer(const WebServiceInfo* info, const std::string& body) {
-    ListAnswer answer;
-    bool wellFormed = true;
+Answer readAnswer(const WebServiceInfo* info, const std::string& body) {
+    Answer answer;
+    bool wellFormed = false;
     if (const auto* xml = dynamic_cast<const XmlParser*>(info->parser()))
         answer.records = xml->parse(body, &wellFormed);
-    else
-        answer.records = info->parser()->parse(body);
     if (!wellFormed) {
         answer.records.clear();
         answer.failure = Failure::of(FailureCause::Unreadable);

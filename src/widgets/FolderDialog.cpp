@@ -1,4 +1,4 @@
-#include "download/FolderDialog.h"
+#include "widgets/FolderDialog.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/WebServiceSetRegistry.h"
+#include "services/WebServiceSetRegistry.h"
 
 #include "services/WebServiceSetVEZ.h"
 

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_SERIESTABLE_H
 #define ORVALIS_SERIESTABLE_H
 
-#include "download/SeriesFileReader.h"
+#include "series/SeriesFileReader.h"
 
 #include <QIODevice>
 

@@ -3,7 +3,7 @@
 #ifndef ORVALIS_USERSETTINGS_H
 #define ORVALIS_USERSETTINGS_H
 
-#include "net/Record.h"
+#include "model/Record.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,30 @@
+// What an answer body holds for a call description: its complete records, or why it cannot be used.
+// The one reader of answers, for the lists, the series and the command line.
+#ifndef ORVALIS_ANSWER_H
+#define ORVALIS_ANSWER_H
+
+#include "model/Record.h"
+#include "net/Failure.h"
+
+#include <string>
+
+class WebServiceInfo;
+struct WebServiceResponse;
+
+struct Answer {
+    RecordList records; // complete records only, in the answer's order
+    Failure failure;
+
+    bool readable() const { return !failure.failed(); }
+};
+
+// Why a reply brings nothing to read (network, status, a description without parser); no failure
+// when its body is to be read.
+Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& response);
+
+// Reads a body of an accepted reply. Reads only the description's parser and fields, so it may run
+// on any thread. A body that is broken off or not XML is unreadable, with no records, rather than a
+// shorter list: the parser keeps the rows read before an error.
+Answer readAnswer(const WebServiceInfo* info, const std::string& body);
+
+#endif // ORVALIS_ANSWER_H

@@ -1,0 +1,16 @@
+#include "series/SeriesFormat.h"
+
+#include <QLocale>
+
+QString formatDay(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
+}
+
+QString seriesUnit(SeriesKind kind) {
+    return kind == SeriesKind::Rainfall ? QStringLiteral("mm") : QString::fromUtf8("m\u00b3/s");
+}
