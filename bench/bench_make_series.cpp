@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
     for (const DemoStation& station : data.stations()) {
         if (written == count)
             break;
-        const auto kind = station.type == DemoStationType::Flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall;
+        const auto kind =
+            station.type == DemoStationType::Flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall;
         if (!writeStandInSeries(data, station.code, kind, years, folder).isEmpty())
             ++written;
     }

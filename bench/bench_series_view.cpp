@@ -11,10 +11,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QTest>
 #include <QEventLoop>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtCharts/QChartView>
@@ -127,7 +127,8 @@ Figures measureView(const QString& path, SeriesKind kind, int repeats) {
     openOnce(path, kind, &window);
     auto* chart = window->findChild<SeriesChartView*>();
     const QPoint middle = chart->plotArea().center().toPoint();
-    const auto times = wheelSteps(chart->viewport(), [&](int direction) { wheel(chart->viewport(), middle, direction); });
+    const auto times =
+        wheelSteps(chart->viewport(), [&](int direction) { wheel(chart->viewport(), middle, direction); });
     figures.wheelMedian = median(times);
     figures.wheelHighest = highest(times);
     delete window;
@@ -145,7 +146,8 @@ Figures measurePlainLineSeries(const QString& path, int repeats) {
         QVector<QPointF> points;
         points.reserve(int(file.values.size()));
         for (const DayValue& value : file.values)
-            points.append(QPointF(double(QDateTime(value.date().startOfDay()).toMSecsSinceEpoch()), value.value));
+            points.append(
+                QPointF(double(QDateTime(value.date().startOfDay()).toMSecsSinceEpoch()), value.value));
         series->replace(points);
         auto* chart = new QChart;
         chart->legend()->hide();
@@ -181,7 +183,8 @@ Figures measurePlainLineSeries(const QString& path, int repeats) {
     figures.open = median(opens);
     auto [elapsed, view] = openPlain();
     Q_UNUSED(elapsed)
-    const auto times = wheelSteps(view->viewport(), [&](int direction) { view->chart()->zoom(direction > 0 ? 1.25 : 0.8); });
+    const auto times =
+        wheelSteps(view->viewport(), [&](int direction) { view->chart()->zoom(direction > 0 ? 1.25 : 0.8); });
     figures.wheelMedian = median(times);
     figures.wheelHighest = highest(times);
     delete view;
@@ -192,18 +195,19 @@ void print(const char* what, const Figures& f, bool goals) {
     std::printf("  %-33s %7.1f /%6.1f %7.1f /%6.1f %7.2f /%6.2f %7.2f /%6.2f%s\n", what, f.firstOpen.wall,
                 f.firstOpen.cpu, f.open.wall, f.open.cpu, f.wheelMedian.wall, f.wheelMedian.cpu,
                 f.wheelHighest.wall, f.wheelHighest.cpu,
-                !goals                                                    ? ""
-                : f.open.wall <= 100 && f.wheelMedian.wall <= 16          ? "  goals met"
-                : f.open.cpu <= 100 && f.wheelMedian.cpu <= 16            ? "  goals met in CPU time"
-                                                                          : "  goal MISSED");
+                !goals                                           ? ""
+                : f.open.wall <= 100 && f.wheelMedian.wall <= 16 ? "  goals met"
+                : f.open.cpu <= 100 && f.wheelMedian.cpu <= 16   ? "  goals met in CPU time"
+                                                                 : "  goal MISSED");
 }
 
 } // namespace
 
 QString loadAverage() {
     QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QString();
+    return file.open(QIODevice::ReadOnly)
+               ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+               : QString();
 }
 
 int main(int argc, char* argv[]) {
@@ -225,7 +229,8 @@ int main(int argc, char* argv[]) {
         if (station.type == DemoStationType::Flow && flowCode.empty())
             flowCode = station.code;
     }
-    std::printf("series view, window %dx%d, %d repeats (medians; 'first open' is the first view of its kind in the process)\n",
+    std::printf("series view, window %dx%d, %d repeats (medians; 'first open' is the first view of its kind "
+                "in the process)\n",
                 windowSize.width(), windowSize.height(), repeats);
     std::printf("goals: open <= 100 ms, wheel step <= 16 ms (30 years); load average %s\n",
                 qPrintable(loadAverage()));
@@ -233,8 +238,10 @@ int main(int argc, char* argv[]) {
                 "slowest step");
     for (int years : {30, 100}) {
         QTemporaryDir yearsFolder;
-        const QString rainfall = writeStandInSeries(data, rainfallCode, DemoSeriesKind::Rainfall, years, yearsFolder.path());
-        const QString flow = writeStandInSeries(data, flowCode, DemoSeriesKind::Flow, years, yearsFolder.path());
+        const QString rainfall =
+            writeStandInSeries(data, rainfallCode, DemoSeriesKind::Rainfall, years, yearsFolder.path());
+        const QString flow =
+            writeStandInSeries(data, flowCode, DemoSeriesKind::Flow, years, yearsFolder.path());
         if (rainfall.isEmpty() || flow.isEmpty()) {
             std::fprintf(stderr, "cannot write the series files\n");
             return 1;

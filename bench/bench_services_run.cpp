@@ -3,10 +3,9 @@
 // loop was kept busy, files written and peak memory; writes the URLs asked for, so that bench/
 // services_run.sh can time a plain HTTP client on the same requests.
 //   bench_services_run BASE_URL [stations=1000] [first month=01/2015] [last month=12/2024] [URL file]
-#include "download/DownloadWizard.h"
 #include "TurnProbe.h"
 #include "app/Translation.h"
-#include "widgets/FolderDialog.h"
+#include "download/DownloadWizard.h"
 #include "download/SeriesFile.h"
 #include "download/ServicesWidget.h"
 #include "gui/GuiDriving.h"
@@ -15,6 +14,7 @@
 #include "net/WebServiceRequester.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
+#include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QApplication>

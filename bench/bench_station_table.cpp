@@ -2,8 +2,8 @@
 // loop is kept busy from sending the request to the table shown (parsing and building the table run
 // on the thread pool), then the user's actions on the filled table. Prints milliseconds.
 //   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
-#include "download/DownloadWizard.h"
 #include "TurnProbe.h"
+#include "download/DownloadWizard.h"
 #include "download/ListStationsWidget.h"
 #include "model/WebServiceSet.h"
 #include "services/WebServiceSetVEZ.h"

@@ -1,9 +1,9 @@
 #include "app/ConfigDialog.h"
 
 #include "app/Translation.h"
-#include "settings/UserSettings.h"
 #include "app/ViewKeys.h"
 #include "services/ServiceAddress.h"
+#include "settings/UserSettings.h"
 #include "ui_ConfigDialog.h"
 
 ConfigDialog::ConfigDialog(QWidget* parent)

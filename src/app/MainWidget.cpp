@@ -5,10 +5,10 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
-#include "widgets/WindowGeometry.h"
+#include "download/DownloadWizard.h"
 #include "ui_MainWidget.h"
 #include "widgets/ScreenCentre.h"
-#include "download/DownloadWizard.h"
+#include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QListWidgetItem>

@@ -10,6 +10,8 @@ namespace series_view {
 
 inline const std::string CONTEXT = "VIEW";
 
+// One line per key, however long: the table is read and searched by key.
+// clang-format off
 inline const std::string SERIES_VIEW_KIND_RAINFALL = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_KIND_RAINFALL");
 inline const std::string SERIES_VIEW_KIND_FLOW = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_KIND_FLOW");
 inline const std::string SERIES_VIEW_KIND_LABEL = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_KIND_LABEL");
@@ -50,6 +52,7 @@ inline const std::string SERIES_VIEW_ERROR_BAD_DATE = QT_TRANSLATE_NOOP("VIEW", 
 inline const std::string SERIES_VIEW_ERROR_BAD_VALUE = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_ERROR_BAD_VALUE");
 inline const std::string SERIES_VIEW_ERROR_DUPLICATE_DATE = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_ERROR_DUPLICATE_DATE");
 inline const std::string SERIES_VIEW_ERROR_NO_VALUES = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_ERROR_NO_VALUES");
+// clang-format on
 
 } // namespace series_view
 

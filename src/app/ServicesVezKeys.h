@@ -10,6 +10,8 @@ namespace services_vez {
 
 inline const std::string CONTEXT = "SERVICES_VEZ";
 
+// One line per key, however long: the table is read and searched by key.
+// clang-format off
 inline const std::string VEZ_SET_NAME = QT_TRANSLATE_NOOP("SERVICES_VEZ", "VEZ_SET_NAME");
 inline const std::string VEZ_SET_DESCRIPTION = QT_TRANSLATE_NOOP("SERVICES_VEZ", "VEZ_SET_DESCRIPTION");
 inline const std::string VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE = QT_TRANSLATE_NOOP("SERVICES_VEZ", "VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE");
@@ -36,6 +38,7 @@ inline const std::string OUTPUT_INFO_FLOW_NAME = QT_TRANSLATE_NOOP("SERVICES_VEZ
 inline const std::string OUTPUT_INFO_FLOW_DESCRIPTION = QT_TRANSLATE_NOOP("SERVICES_VEZ", "OUTPUT_INFO_FLOW_DESCRIPTION");
 inline const std::string INITIAL_DATE = QT_TRANSLATE_NOOP("SERVICES_VEZ", "INITIAL_DATE");
 inline const std::string FINAL_DATE = QT_TRANSLATE_NOOP("SERVICES_VEZ", "FINAL_DATE");
+// clang-format on
 
 } // namespace services_vez
 

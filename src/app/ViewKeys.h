@@ -10,6 +10,8 @@ namespace view {
 
 inline const std::string CONTEXT = "VIEW";
 
+// One line per key, however long: the table is read and searched by key.
+// clang-format off
 inline const std::string VIEW_MAIN_WIDGET_WINDOW_TITLE = QT_TRANSLATE_NOOP("VIEW", "VIEW_MAIN_WIDGET_WINDOW_TITLE");
 inline const std::string VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL = QT_TRANSLATE_NOOP("VIEW", "VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL");
 inline const std::string VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP = QT_TRANSLATE_NOOP("VIEW", "VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP");
@@ -83,6 +85,7 @@ inline const std::string FAILURE_TOO_LARGE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_
 inline const std::string FAILURE_UNREADABLE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNREADABLE");
 inline const std::string FAILURE_UNUSABLE_CODE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNUSABLE_CODE");
 inline const std::string FAILURE_CANNOT_WRITE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_CANNOT_WRITE");
+// clang-format on
 
 } // namespace view
 

@@ -1,7 +1,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
-#include "settings/UserSettings.h"
 #include "seriesview/SeriesViewWindow.h"
+#include "settings/UserSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -89,8 +89,9 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             result.path = path;
         } else {
             result.kind = StationOutcome::Kind::Failed;
-            result.failure = Failure::of(FailureCause::CannotWrite,
-                                         (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
+            result.failure =
+                Failure::of(FailureCause::CannotWrite,
+                            (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
         }
     } catch (const std::bad_alloc&) {
         result.kind = StationOutcome::Kind::Failed;
@@ -198,8 +199,14 @@ void DownloadRun::start(const QString& folder) {
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         DownloadItem& item = m_items[index];
         if (!isUsableStationCode(item.code) || item.output->requestKind() != 1) {
-            settle(int(index), {StationOutcome::Kind::Failed, {}, 0, {}, {}, 0.0,
-                                Failure::of(FailureCause::UnusableCode), 0});
+            settle(int(index), {StationOutcome::Kind::Failed,
+                                {},
+                                0,
+                                {},
+                                {},
+                                0.0,
+                                Failure::of(FailureCause::UnusableCode),
+                                0});
         } else if (m_settings.skipExisting) {
             const QString path = seriesFilePath(folder, item.code);
             if (QFileInfo(path).isFile()) {
@@ -237,7 +244,8 @@ void DownloadRun::cancel() {
 // Six requests on the wire as long as the answers not yet read stay within the budget; retries whose
 // pause is over go before stations not asked yet.
 void DownloadRun::sendMore() {
-    while (m_running && m_inFlight < WebServiceRequester::MaxParallelRequests && m_unreadBytes < unreadBudget) {
+    while (m_running && m_inFlight < WebServiceRequester::MaxParallelRequests &&
+           m_unreadBytes < unreadBudget) {
         int index = -1;
         if (!m_retryQueue.empty()) {
             index = m_retryQueue.front();

@@ -3,8 +3,8 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
-#include "net/Failure.h"
 #include "model/Record.h"
+#include "net/Failure.h"
 #include "net/RetryPolicy.h"
 #include "net/WebServiceRequester.h"
 

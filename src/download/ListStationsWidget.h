@@ -2,10 +2,10 @@
 #ifndef ORVALIS_LISTSTATIONSWIDGET_H
 #define ORVALIS_LISTSTATIONSWIDGET_H
 
-#include "net/ResponsePool.h"
+#include "model/Record.h"
 #include "net/BackgroundWork.h"
 #include "net/Failure.h"
-#include "model/Record.h"
+#include "net/ResponsePool.h"
 #include "net/WebServiceRequester.h"
 #include "wizard/WebServiceSetupChildWidget.h"
 

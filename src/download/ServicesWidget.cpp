@@ -2,15 +2,15 @@
 #include "ui_ServicesWidget.h"
 
 #include "app/Translation.h"
-#include "settings/UserSettings.h"
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
-#include "widgets/FolderDialog.h"
-#include "seriesview/SeriesViewWindow.h"
 #include "download/WsOutputWidget.h"
 #include "model/WebServiceSet.h"
+#include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
+#include "settings/UserSettings.h"
+#include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QDesktopServices>

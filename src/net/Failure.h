@@ -34,7 +34,9 @@ struct Failure {
     // The same in the user's language, for the windows.
     QString text() const;
 
-    static Failure http(int status) { return {FailureCause::HttpStatus, status, QNetworkReply::NoError, {}, -1}; }
+    static Failure http(int status) {
+        return {FailureCause::HttpStatus, status, QNetworkReply::NoError, {}, -1};
+    }
     static Failure of(FailureCause cause, std::string detail = {}) {
         return {cause, 0, QNetworkReply::NoError, std::move(detail), -1};
     }

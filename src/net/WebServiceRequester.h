@@ -2,8 +2,8 @@
 #ifndef ORVALIS_WEBSERVICEREQUESTER_H
 #define ORVALIS_WEBSERVICEREQUESTER_H
 
-#include "net/Failure.h"
 #include "model/Record.h"
+#include "net/Failure.h"
 
 #include <QNetworkReply>
 #include <QObject>

@@ -2,10 +2,10 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
-#include "widgets/FolderDialog.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
 #include "ui_SeriesViewWindow.h"
+#include "widgets/FolderDialog.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "net/XmlParser.h"
 #include "services/VezFilterLists.h"
+#include "net/XmlParser.h"
 
 #include "services/ServiceAddress.h"
 

@@ -1,5 +1,5 @@
-#include "net/XmlParser.h"
 #include "services/VezOutputs.h"
+#include "net/XmlParser.h"
 
 #include "services/ServiceAddress.h"
 

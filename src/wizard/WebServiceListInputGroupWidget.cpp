@@ -262,8 +262,7 @@ bool WebServiceListInputGroupWidget::isLatestRequest(const WebServiceListInputIn
     return found != m_rows.end() && found->second->latest == response && m_responses.contains(response);
 }
 
-void WebServiceListInputGroupWidget::onAnswered(WebServiceListInputInfo* list,
-                                                    WebServiceResponse* response) {
+void WebServiceListInputGroupWidget::onAnswered(WebServiceListInputInfo* list, WebServiceResponse* response) {
     // The set, and with it the list, outlives this widget, whose destructor waits for the reading.
     m_work.start([this, list, response, body = std::make_shared<std::string>(std::move(response->body))] {
         auto answer = std::make_shared<Answer>(readAnswer(list, *body));

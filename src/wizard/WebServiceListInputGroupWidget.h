@@ -3,10 +3,10 @@
 #ifndef ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H
 #define ORVALIS_WEBSERVICELISTINPUTGROUPWIDGET_H
 
-#include "net/ResponsePool.h"
+#include "model/Record.h"
 #include "net/BackgroundWork.h"
 #include "net/Failure.h"
-#include "model/Record.h"
+#include "net/ResponsePool.h"
 #include "net/WebServiceRequester.h"
 
 #include <QWidget>

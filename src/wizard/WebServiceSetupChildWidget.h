@@ -4,12 +4,12 @@
 
 #include <QWidget>
 
-class WebServiceSetupChildWidget : public QWidget
-{
+class WebServiceSetupChildWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WebServiceSetupChildWidget(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit WebServiceSetupChildWidget(QWidget* parent = nullptr)
+        : QWidget(parent) {}
     ~WebServiceSetupChildWidget() override = default;
 
     // The page became the current step: (re)load and set the wizard's Next button.

@@ -43,9 +43,9 @@ public:
     explicit Mount(const QString& path, const QString& options)
         : m_path(path) {
         m_mounted = ::geteuid() == 0 &&
-                    QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                QStringLiteral("-o"), options,
-                                                                QStringLiteral("tmpfs"), path}) == 0;
+                    QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       options, QStringLiteral("tmpfs"), path}) == 0;
     }
     ~Mount() {
         if (m_mounted)
@@ -81,8 +81,8 @@ private:
     void addStation(DownloadRun& run, const std::string& code);
     bool runToEnd(DownloadRun& run, int timeoutMs = 30000);
     QByteArray expected(const std::string& code) const {
-        const std::map<QDate, double> values =
-            m_service->expectedDailyValues(QString::fromStdString(code), DemoSeriesKind::Rainfall, fromMonth, toMonth);
+        const std::map<QDate, double> values = m_service->expectedDailyValues(
+            QString::fromStdString(code), DemoSeriesKind::Rainfall, fromMonth, toMonth);
         DateSeries series(Day);
         for (const auto& [date, value] : values)
             series.addValue(date, value);
@@ -162,18 +162,20 @@ void TestDownloadRun::outcomesByFault() {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const StationOutcome& outcome = run.items()[i].outcome;
-        const QByteArray row = QByteArray(c.code) + ": " + QByteArray::fromStdString(outcome.failure.describe()) +
-                               ", tries " + QByteArray::number(outcome.tries);
+        const QByteArray row = QByteArray(c.code) + ": " +
+                               QByteArray::fromStdString(outcome.failure.describe()) + ", tries " +
+                               QByteArray::number(outcome.tries);
         QVERIFY2(outcome.kind == c.kind, row.constData());
         QVERIFY2(outcome.failure.cause == c.cause, row.constData());
         QVERIFY2(outcome.tries == c.tries, row.constData());
-        const QString path = m_folder->path() + QLatin1Char('/') + QLatin1String(c.code) + QStringLiteral(".srs");
+        const QString path =
+            m_folder->path() + QLatin1Char('/') + QLatin1String(c.code) + QStringLiteral(".srs");
         QCOMPARE(QFile::exists(path), c.kind == Kind::Saved);
     }
     // The figures of a saved station: two whole years asked for, and the file byte for byte.
     const StationOutcome& saved = run.items()[0].outcome;
-    const std::map<QDate, double> values =
-        m_service->expectedDailyValues(QStringLiteral("1000001"), DemoSeriesKind::Rainfall, fromMonth, toMonth);
+    const std::map<QDate, double> values = m_service->expectedDailyValues(
+        QStringLiteral("1000001"), DemoSeriesKind::Rainfall, fromMonth, toMonth);
     QCOMPARE(saved.path, m_folder->path() + QStringLiteral("/1000001.srs"));
     QCOMPARE(saved.daysWithValue, int(values.size()));
     QCOMPARE(saved.first, values.begin()->first);
@@ -263,7 +265,8 @@ void TestDownloadRun::cannotWrite() {
     } else if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/1000031.srs")));
     } else {
-        const QString size = setup == QLatin1String("full") ? QStringLiteral("size=16k") : QStringLiteral("size=1m");
+        const QString size =
+            setup == QLatin1String("full") ? QStringLiteral("size=16k") : QStringLiteral("size=1m");
         mount = std::make_unique<Mount>(folder, size);
         if (!mount->mounted())
             QSKIP("mounting a small file system needs root");
@@ -290,8 +293,8 @@ void TestDownloadRun::cannotWrite() {
         QCOMPARE(readFileBytes(folder + QStringLiteral("/1000031.srs")), earlier);
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         left.sort();
-        QCOMPARE(left, QStringList({QStringLiteral("1000031.srs"), QStringLiteral("filler")}).mid(
-                           0, setup == QLatin1String("full") ? 2 : 1));
+        QCOMPARE(left, QStringList({QStringLiteral("1000031.srs"), QStringLiteral("filler")})
+                           .mid(0, setup == QLatin1String("full") ? 2 : 1));
     }
 }
 

@@ -1,7 +1,7 @@
 // What the program remembers between runs: a round trip through a settings file of the test's own,
 // and settings files that are broken or hold values of the wrong type.
-#include "settings/UserSettings.h"
 #include "services/ServiceAddress.h"
+#include "settings/UserSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "FuzzChecks.h"
 
 #include "download/SeriesFile.h"
-#include "series/SeriesFileReader.h"
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
+#include "series/SeriesFileReader.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
 

@@ -3,16 +3,16 @@
 #ifndef ORVALIS_WIZARDDRIVER_H
 #define ORVALIS_WIZARDDRIVER_H
 
-#include "download/DownloadWizard.h"
 #include "DemoData.h"
 #include "GuiDriving.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "widgets/FolderDialog.h"
+#include "download/DownloadWizard.h"
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
 #include "download/WsOutputWidget.h"
 #include "support/TestService.h"
+#include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QAbstractButton>

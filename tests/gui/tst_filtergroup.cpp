@@ -1,8 +1,8 @@
 // Filter groups and the filter step against the stand-in service: the cascade of requests, the
 // state that lets the user go on, and the values handed to the station search.
-#include "download/DownloadWizard.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
+#include "download/DownloadWizard.h"
 #include "model/WebServiceSet.h"
 #include "net/Failure.h"
 #include "services/WebServiceSetVEZ.h"

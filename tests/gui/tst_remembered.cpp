@@ -2,10 +2,10 @@
 // download, where the windows were, and a service address kept from the configuration dialog.
 #include "app/ConfigDialog.h"
 #include "app/MainWidget.h"
-#include "settings/UserSettings.h"
 #include "app/WebServiceSetWidget.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
+#include "settings/UserSettings.h"
 #include "support/TestService.h"
 
 #include "WizardDriver.h"

@@ -6,11 +6,11 @@
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "seriesview/CompletenessStrip.h"
-#include "widgets/FolderDialog.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
+#include "widgets/FolderDialog.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The wizard frame: its captions, Back and Next on every step with and without a filter step, and
 // Home and Conclude handing back to the main window.
-#include "download/DownloadWizard.h"
 #include "app/MainWidget.h"
+#include "download/DownloadWizard.h"
 #include "model/WebServiceSet.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"

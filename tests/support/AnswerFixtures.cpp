@@ -7,8 +7,7 @@
 
 namespace {
 
-std::string escaped(const std::string& text)
-{
+std::string escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped().toStdString();
 }
 

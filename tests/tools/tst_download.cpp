@@ -320,21 +320,22 @@ void DownloadTest::skipExistingAndReport() {
     faults(DemoFault::Empty, {"1000004"});
     const QString report = m_folder->path() + QStringLiteral("/report.csv");
 
-    const Run result = run({QStringLiteral("series"), QStringLiteral("--from"), fromMonth, QStringLiteral("--to"),
-                            toMonth, QStringLiteral("-o"), m_folder->path(), QStringLiteral("--retries"),
-                            QStringLiteral("0"), QStringLiteral("--skip-existing"), QStringLiteral("--report"),
-                            report, QStringLiteral("1000001"), QStringLiteral("1000002"), QStringLiteral("1000003"),
-                            QStringLiteral("1000004")});
+    const Run result =
+        run({QStringLiteral("series"), QStringLiteral("--from"), fromMonth, QStringLiteral("--to"), toMonth,
+             QStringLiteral("-o"), m_folder->path(), QStringLiteral("--retries"), QStringLiteral("0"),
+             QStringLiteral("--skip-existing"), QStringLiteral("--report"), report, QStringLiteral("1000001"),
+             QStringLiteral("1000002"), QStringLiteral("1000003"), QStringLiteral("1000004")});
 
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QStringList{file(QStringLiteral("1000002"))});
-    QCOMPARE(result.err, QStringList({QStringLiteral("1000003: failed: HTTP 500"), QStringLiteral("1000004: no data"),
-                                      QStringLiteral("written: 1, skipped: 1, no data: 1, failed: 1")}));
+    QCOMPARE(result.err,
+             QStringList({QStringLiteral("1000003: failed: HTTP 500"), QStringLiteral("1000004: no data"),
+                          QStringLiteral("written: 1, skipped: 1, no data: 1, failed: 1")}));
     QCOMPARE(requestsFor("1000001"), 0);
     QCOMPARE(readFileBytes(file(QStringLiteral("1000001"))), QByteArray("earlier download\r\n"));
 
-    const std::map<QDate, double> values = m_service.expectedDailyValues("1000002", DemoSeriesKind::Rainfall,
-                                                                         fromMonth, toMonth);
+    const std::map<QDate, double> values =
+        m_service.expectedDailyValues("1000002", DemoSeriesKind::Rainfall, fromMonth, toMonth);
     const QString share = QString::number(double(731 - int(values.size())) / 731.0, 'f', 4);
     QCOMPARE(lines(readFileBytes(report)),
              QStringList({QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share"),
@@ -343,7 +344,8 @@ void DownloadTest::skipExistingAndReport() {
                               .arg(values.size())
                               .arg(values.begin()->first.toString(Qt::ISODate),
                                    values.rbegin()->first.toString(Qt::ISODate), share),
-                          QStringLiteral("1000003,failed,HTTP 500,1,,,,"), QStringLiteral("1000004,no data,,1,,,,")}));
+                          QStringLiteral("1000003,failed,HTTP 500,1,,,,"),
+                          QStringLiteral("1000004,no data,,1,,,,")}));
 }
 
 void DownloadTest::signalStopsRun_data() {
@@ -365,10 +367,11 @@ void DownloadTest::signalStopsRun() {
         codes << QString::fromStdString(code);
     }
     QProcess process;
-    process.start(m_tool, QStringList{QStringLiteral("--service"), QString::fromStdString(m_service.baseUrl()),
-                                      QStringLiteral("series"), QStringLiteral("--from"), fromMonth,
-                                      QStringLiteral("--to"), toMonth, QStringLiteral("-o"), m_folder->path()} +
-                              codes);
+    process.start(m_tool,
+                  QStringList{QStringLiteral("--service"), QString::fromStdString(m_service.baseUrl()),
+                              QStringLiteral("series"), QStringLiteral("--from"), fromMonth,
+                              QStringLiteral("--to"), toMonth, QStringLiteral("-o"), m_folder->path()} +
+                      codes);
     QVERIFY(process.waitForStarted(10000));
     QTRY_COMPARE_WITH_TIMEOUT(int(QDir(m_folder->path()).entryList(QDir::Files).size()), 3, 10000);
     QTest::qWait(200);

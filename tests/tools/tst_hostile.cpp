@@ -72,15 +72,15 @@ private:
         bool ended = false;
         qint64 elapsedMs = 0;
         qint64 peakKiB = -1; // not measured
-        QString reported; // of the last station: "failed: REASON", "no data", or empty
-        QByteArray said;  // everything the run put out in words
+        QString reported;    // of the last station: "failed: REASON", "no data", or empty
+        QByteArray said;     // everything the run put out in words
     };
     using Runner = Ending (HostileTest::*)(const QStringList& codes, const QString& from, const QString& to,
                                            const QString& folder, qint64 budgetMs);
     Ending runTool(const QStringList& codes, const QString& from, const QString& to, const QString& folder,
                    qint64 budgetMs);
-    Ending runInProcess(const QStringList& codes, const QString& from, const QString& to, const QString& folder,
-                        qint64 budgetMs);
+    Ending runInProcess(const QStringList& codes, const QString& from, const QString& to,
+                        const QString& folder, qint64 budgetMs);
     void runCase(Runner runner);
 
     WebServiceSetVEZ m_set{0};
@@ -217,8 +217,8 @@ HostileTest::Ending HostileTest::runTool(const QStringList& codes, const QString
 
 // The core's download run in this process. The peak is what the run added to what the process held
 // before: the test and the stand-in, which serves from this process too, hold their own.
-HostileTest::Ending HostileTest::runInProcess(const QStringList& codes, const QString& from, const QString& to,
-                                              const QString& folder, qint64 budgetMs) {
+HostileTest::Ending HostileTest::runInProcess(const QStringList& codes, const QString& from,
+                                              const QString& to, const QString& folder, qint64 budgetMs) {
     Ending ending;
     const bool peakReset = resetPeakMemory();
     const qint64 heldBefore = memoryKiB("VmRSS:");
@@ -283,7 +283,8 @@ void HostileTest::runCase(Runner runner) {
     // The bad stations last, so that the last of them names the outcome.
     Ending ending = (this->*runner)(goodCodes + bad, from, to, folder.path(), budgetMs);
     QVERIFY2(ending.ended, "the run did not end");
-    if (ending.reported.isEmpty() && QFile::exists(file(bad.last())) && readFileBytes(file(bad.last())) != earlierFile)
+    if (ending.reported.isEmpty() && QFile::exists(file(bad.last())) &&
+        readFileBytes(file(bad.last())) != earlierFile)
         ending.reported = QStringLiteral("written");
     // The figures for the notes: case, time to end, peak memory, outcome.
     qInfo("| %s | %.1f s | %.0f MB | %s |", QTest::currentDataTag(), double(ending.elapsedMs) / 1000,

@@ -177,7 +177,7 @@ struct Answer {
 };
 
 Answer listAnswer(const DemoData& data, const std::string& op, const std::map<std::string, long long>& p,
-                      const std::set<std::string>& duplicates) {
+                  const std::set<std::string>& duplicates) {
     auto param = [&p](const char* name) {
         const auto it = p.find(name);
         return it == p.end() ? 0LL : it->second;

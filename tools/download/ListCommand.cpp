@@ -51,12 +51,14 @@ void ListCommand::send() {
 
 void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
     if (response->statusCode != 200) {
-        const Failure failure = response->failure.failed() ? response->failure : Failure::http(response->statusCode);
+        const Failure failure =
+            response->failure.failed() ? response->failure : Failure::http(response->statusCode);
         if (m_retry.shouldRetry(failure, m_tries)) {
             QTimer::singleShot(m_retry.pause(m_tries, failure), this, [this] { send(); });
             return;
         }
-        printError(QStringLiteral("cannot get %1: %2").arg(m_what, QString::fromStdString(failure.describe())));
+        printError(
+            QStringLiteral("cannot get %1: %2").arg(m_what, QString::fromStdString(failure.describe())));
         QCoreApplication::exit(1);
         return;
     }

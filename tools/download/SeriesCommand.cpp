@@ -32,8 +32,8 @@ QString isoDate(const QDate& date) {
 
 // A CSV field: quoted when it holds a separator, a quote or a line end.
 QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -158,8 +158,8 @@ void SeriesCommand::report(int interruptedBy) {
             break;
         case StationOutcome::Kind::Failed:
             ++failed;
-            printLine(stderr, code + QLatin1String(": failed: ") +
-                                  printable(item.outcome.failure.describe()));
+            printLine(stderr,
+                      code + QLatin1String(": failed: ") + printable(item.outcome.failure.describe()));
             break;
         case StationOutcome::Kind::Pending:
             ++notDone;
@@ -180,8 +180,8 @@ void SeriesCommand::report(int interruptedBy) {
         status = 1;
     }
     if (interruptedBy) {
-        printError(QStringLiteral("stopped by %1").arg(interruptedBy == SIGINT ? QStringLiteral("SIGINT")
-                                                                               : QStringLiteral("SIGTERM")));
+        printError(QStringLiteral("stopped by %1")
+                       .arg(interruptedBy == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM")));
         status = 128 + interruptedBy;
     }
     QCoreApplication::exit(status);
@@ -196,7 +196,8 @@ bool SeriesCommand::writeReport() const {
         QStringList fields;
         fields << csvField(QString::fromStdString(item.code))
                << QString::fromLatin1(StationOutcome::kindName(outcome.kind))
-               << csvField(QString::fromStdString(outcome.failure.describe())) << QString::number(outcome.tries)
+               << csvField(QString::fromStdString(outcome.failure.describe()))
+               << QString::number(outcome.tries)
                << (hasFigures ? QString::number(outcome.daysWithValue) : QString())
                << (hasFigures ? isoDate(outcome.first) : QString())
                << (hasFigures ? isoDate(outcome.last) : QString())
