@@ -26,7 +26,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     m_ui->m_label_service_address->setText(QString::fromStdString(serviceBaseAddress()));
     m_ui->m_label_license_caption->setText(caption(view::VIEW_ABOUT_DIALOG_LICENSE));
     m_ui->m_label_license->setText(QStringLiteral("GPL-3.0-or-later"));
-    connect(m_ui->m_button_box, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(m_ui->m_button_box, &QDialogButtonBox::rejected, this, &AboutDialog::reject);
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -19,8 +19,8 @@ ConfigDialog::ConfigDialog(QWidget* parent)
     m_ui->m_line_edit_service_address->setText(QString::fromStdString(serviceBaseAddress()));
     m_ui->m_check_box_remember->setChecked(!UserSettings().serviceAddress().isEmpty());
     m_ui->m_label_error->hide();
-    connect(m_ui->m_button_box, SIGNAL(accepted()), this, SLOT(accept()));
-    connect(m_ui->m_button_box, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(m_ui->m_button_box, &QDialogButtonBox::accepted, this, &ConfigDialog::accept);
+    connect(m_ui->m_button_box, &QDialogButtonBox::rejected, this, &ConfigDialog::reject);
 }
 
 ConfigDialog::~ConfigDialog() = default;

@@ -34,10 +34,10 @@ MainWidget::MainWidget(QWidget* parent)
         ui->m_list_widget->setItemWidget(item, row);
     }
 
-    connect(ui->m_list_widget, SIGNAL(itemDoubleClicked(QListWidgetItem*)), this,
-            SLOT(onDoubleClickWebServiceSetItem(QListWidgetItem*)));
-    connect(ui->m_tool_button_about, SIGNAL(clicked(bool)), this, SLOT(onClickAboutButton()));
-    connect(ui->m_tool_button_config, SIGNAL(clicked(bool)), this, SLOT(onClickConfigButton()));
+    connect(ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
+            &MainWidget::onDoubleClickWebServiceSetItem);
+    connect(ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
+    connect(ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
     keepWindowGeometry(this, QStringLiteral("main"));
 }
 

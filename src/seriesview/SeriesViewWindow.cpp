@@ -110,12 +110,16 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
 
     connect(m_ui->m_button_whole_series, &QPushButton::clicked, m_ui->m_chart_view,
             &SeriesChartView::showWholeSeries);
-    connect(m_ui->m_button_export_plot, SIGNAL(clicked()), this, SLOT(onClickExportPlotButton()));
-    connect(m_ui->m_button_export_values, SIGNAL(clicked()), this, SLOT(onClickExportValuesButton()));
-    connect(m_ui->m_button_copy_table, SIGNAL(clicked()), this, SLOT(onClickCopyTableButton()));
-    connect(m_ui->m_chart_view, SIGNAL(hoverTextChangedSignal(QString)), this,
-            SLOT(onHoverTextChanged(QString)));
-    connect(m_ui->m_completeness_strip, SIGNAL(yearClickedSignal(int)), this, SLOT(onYearClicked(int)));
+    connect(m_ui->m_button_export_plot, &QAbstractButton::clicked, this,
+            &SeriesViewWindow::onClickExportPlotButton);
+    connect(m_ui->m_button_export_values, &QAbstractButton::clicked, this,
+            &SeriesViewWindow::onClickExportValuesButton);
+    connect(m_ui->m_button_copy_table, &QAbstractButton::clicked, this,
+            &SeriesViewWindow::onClickCopyTableButton);
+    connect(m_ui->m_chart_view, &SeriesChartView::hoverTextChangedSignal, this,
+            &SeriesViewWindow::onHoverTextChanged);
+    connect(m_ui->m_completeness_strip, &CompletenessStrip::yearClickedSignal, this,
+            &SeriesViewWindow::onYearClicked);
     // The table's own Ctrl+C copies one cell; here it copies the table.
     m_ui->m_table_years->installEventFilter(this);
 
@@ -139,7 +143,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
         return;
     }
     setKind(kind.value_or(guessSeriesKind(m_file.values)));
-    connect(m_ui->m_combo_kind, SIGNAL(currentIndexChanged(int)), this, SLOT(onKindChanged(int)));
+    connect(m_ui->m_combo_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SeriesViewWindow::onKindChanged);
 }
 
 SeriesViewWindow::~SeriesViewWindow() = default;

@@ -48,7 +48,8 @@ WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInp
     if (m_group->isCheckable()) {
         m_ui->m_group_box->setCheckable(true);
         m_ui->m_group_box->setChecked(true);
-        connect(m_ui->m_group_box, SIGNAL(clicked(bool)), this, SLOT(onClickCheckBox(bool)));
+        connect(m_ui->m_group_box, &QGroupBox::clicked, this,
+                &WebServiceListInputGroupWidget::onClickCheckBox);
         // Ticked by the user or by the filter step: the warning signs' hints follow.
         connect(m_ui->m_group_box, &QGroupBox::toggled, this, [this] {
             for (auto& entry : m_rows) {
@@ -59,7 +60,8 @@ WebServiceListInputGroupWidget::WebServiceListInputGroupWidget(WebServiceListInp
     }
     m_ui->m_group_box->setTitle(translate(m_translationContext, m_group->titleKey()));
     buildRows();
-    connect(m_ui->m_button_drop_down, SIGNAL(clicked(bool)), this, SLOT(onClickDropDownButton()));
+    connect(m_ui->m_button_drop_down, &QAbstractButton::clicked, this,
+            &WebServiceListInputGroupWidget::onClickDropDownButton);
     if (m_expanded)
         expand();
     else
@@ -161,8 +163,10 @@ void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
     row->loadingLabel->setObjectName(QStringLiteral("m_label_loading_") + suffix);
     row->retryButton->setObjectName(QStringLiteral("m_button_retry_") + suffix);
 
-    connect(row->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(onComboBoxChange(int)));
-    connect(row->retryButton, SIGNAL(clicked(bool)), this, SLOT(onClickRetryButton()));
+    connect(row->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &WebServiceListInputGroupWidget::onComboBoxChange);
+    connect(row->retryButton, &QAbstractButton::clicked, this,
+            &WebServiceListInputGroupWidget::onClickRetryButton);
 
     row->layout->addWidget(row->nameLabel, 0);
     row->layout->addWidget(row->comboBox, 1);

@@ -21,7 +21,8 @@ WebServiceSetFilterWidget::WebServiceSetFilterWidget(WebServiceSet* set, Paramet
         auto* groupWidget = new WebServiceListInputGroupWidget(group, m_set->translationContext(), this);
         groupWidget->setChecked(false);
         m_ui->verticalLayout->addWidget(groupWidget);
-        connect(groupWidget, SIGNAL(informationSettedSignal()), this, SLOT(verifyConfigurationSetted()));
+        connect(groupWidget, &WebServiceListInputGroupWidget::informationSettedSignal, this,
+                &WebServiceSetFilterWidget::verifyConfigurationSetted);
         m_groups.append(groupWidget);
     }
     m_ui->verticalLayout->addItem(new QSpacerItem(20, 2000, QSizePolicy::Expanding, QSizePolicy::Expanding));

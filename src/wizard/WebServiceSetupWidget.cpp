@@ -19,9 +19,9 @@ WebServiceSetupWidget::WebServiceSetupWidget(WebServiceSet* set, QWidget* mainWi
     m_ui->m_button_next->setText(translate(view::CONTEXT, view::BUTTON_NEXT));
     m_ui->m_button_home->setToolTip(translate(view::CONTEXT, view::BUTTON_HOME_TOOLTIP));
 
-    connect(m_ui->m_button_back, SIGNAL(clicked(bool)), this, SLOT(previous()));
-    connect(m_ui->m_button_next, SIGNAL(clicked(bool)), this, SLOT(next()));
-    connect(m_ui->m_button_home, SIGNAL(clicked(bool)), this, SLOT(onClickHomeButton()));
+    connect(m_ui->m_button_back, &QAbstractButton::clicked, this, &WebServiceSetupWidget::previous);
+    connect(m_ui->m_button_next, &QAbstractButton::clicked, this, &WebServiceSetupWidget::next);
+    connect(m_ui->m_button_home, &QAbstractButton::clicked, this, &WebServiceSetupWidget::onClickHomeButton);
 }
 
 WebServiceSetupWidget::~WebServiceSetupWidget() {

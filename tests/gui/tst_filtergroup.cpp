@@ -382,7 +382,7 @@ void TestFilterGroup::checkBoxClickReportsOnce() {
     QVERIFY(box->isCheckable());
     QVERIFY(box->isChecked());
 
-    QSignalSpy reports(&group, SIGNAL(informationSettedSignal()));
+    QSignalSpy reports(&group, &WebServiceListInputGroupWidget::informationSettedSignal);
     clickGroupCheckBox(box);
     QVERIFY(!box->isChecked());
     QCOMPARE(reports.count(), 1);
