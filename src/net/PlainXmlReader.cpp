@@ -147,10 +147,8 @@ private:
         m_p += 2;
         return true;
     }
-    bool pseudoAttribute(const char* name, std::string_view& value) {
-        if (!startsWith(name))
-            return false;
-        m_p += std::strlen(name);
+    // After an attribute's name: "=" and the opening quote, white space around "=".
+    bool valueStart(char& quote) {
         skipSpace();
         if (!at('='))
             return false;
@@ -158,7 +156,16 @@ private:
         skipSpace();
         if (!at('"') && !at('\''))
             return false;
-        const char quote = *m_p++;
+        quote = *m_p++;
+        return true;
+    }
+    bool pseudoAttribute(const char* name, std::string_view& value) {
+        if (!startsWith(name))
+            return false;
+        m_p += std::strlen(name);
+        char quote = 0;
+        if (!valueStart(quote))
+            return false;
         const char* start = m_p;
         while (m_p != m_end && *m_p != quote) {
             if (!isNameChar(*m_p))
@@ -255,21 +262,17 @@ private:
                 return true;
             }
             Name attribute;
-            if (!space || !name(attribute))
+            // Each name is compared with those before it: a tag of thousands is no real answer's.
+            if (!space || m_attributeNames.size() >= 32 || !name(attribute))
                 return false;
             for (const std::string_view& seen : m_attributeNames) {
                 if (seen == attribute.qualified)
                     return false;
             }
             m_attributeNames.push_back(attribute.qualified);
-            skipSpace();
-            if (!at('='))
+            char quote = 0;
+            if (!valueStart(quote))
                 return false;
-            ++m_p;
-            skipSpace();
-            if (!at('"') && !at('\''))
-                return false;
-            const char quote = *m_p++;
             while (m_p != m_end && *m_p != quote) {
                 if (*m_p == '<')
                     return false;

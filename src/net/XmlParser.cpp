@@ -118,6 +118,7 @@ RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
             *wellFormed = true;
         return std::move(rows.records);
     }
+    RecordList().swap(rows.records); // not held while the stream reader makes its own
     return parseWithStreamReader(body, wellFormed);
 }
 
