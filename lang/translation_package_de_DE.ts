@@ -723,6 +723,10 @@
         <source>LIST_RETRY_CHECK_TOOLTIP</source>
         <translation>Die Gruppe ankreuzen, um es erneut zu versuchen</translation>
     </message>
+    <message>
+        <source>FAILURE_NOT_SENT</source>
+        <translation>die Anfrage konnte nicht gebildet werden</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

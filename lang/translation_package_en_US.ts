@@ -723,6 +723,10 @@
         <source>LIST_RETRY_CHECK_TOOLTIP</source>
         <translation>Tick the group to try again</translation>
     </message>
+    <message>
+        <source>FAILURE_NOT_SENT</source>
+        <translation>the request could not be made</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -723,6 +723,10 @@
         <source>LIST_RETRY_CHECK_TOOLTIP</source>
         <translation>Marque o grupo para tentar novamente</translation>
     </message>
+    <message>
+        <source>FAILURE_NOT_SENT</source>
+        <translation>não foi possível montar a requisição</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

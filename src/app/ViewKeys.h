@@ -85,6 +85,7 @@ inline const std::string FAILURE_TOO_LARGE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_
 inline const std::string FAILURE_UNREADABLE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNREADABLE");
 inline const std::string FAILURE_UNUSABLE_CODE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNUSABLE_CODE");
 inline const std::string FAILURE_CANNOT_WRITE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_CANNOT_WRITE");
+inline const std::string FAILURE_NOT_SENT = QT_TRANSLATE_NOOP("VIEW", "FAILURE_NOT_SENT");
 // clang-format on
 
 } // namespace view

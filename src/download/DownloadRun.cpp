@@ -193,7 +193,7 @@ void DownloadRun::start(const QString& folder) {
 
     for (std::size_t index = 0; index < m_items.size(); ++index) {
         DownloadItem& item = m_items[index];
-        if (!isUsableStationCode(item.code) || item.output->requestKind() != 1) {
+        if (!isUsableStationCode(item.code) || item.output->requestKind() != RequestKind::HttpGet) {
             settle(int(index), {StationOutcome::Kind::Failed,
                                 {},
                                 0,

@@ -196,14 +196,17 @@ void ListStationsWidget::requestStations() {
             std::string value;
             if (!findValue(*m_filterValues, name, value) && !listInfo->defaultParameter(name, value)) {
                 m_responses.release(response);
+                showFailure(Failure::of(FailureCause::NotSent));
                 return;
             }
             parameters[name] = value;
         }
         sent = m_requester.request(listInfo, response, m_listener.get(), &parameters);
     }
-    if (!sent)
+    if (!sent) {
         m_responses.release(response);
+        showFailure(Failure::of(FailureCause::NotSent));
+    }
 }
 
 void ListStationsWidget::leaveStep() {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// How a description's request is sent; the service takes HTTP GET only.
+enum class RequestKind : int32_t { HttpGet = 1 };
+
 class WebServiceInfo {
 public:
     explicit WebServiceInfo(int32_t id);
@@ -24,8 +27,7 @@ public:
     virtual std::string host() const = 0;
     virtual std::string pathTemplate() const = 0;
     virtual std::string nameKey() const = 0;
-    // 1: sent as an HTTP GET.
-    virtual int requestKind() const = 0;
+    virtual RequestKind requestKind() const = 0;
 
     int32_t id() const { return m_id; }
     bool defaultParameter(const std::string& name, std::string& value) const;

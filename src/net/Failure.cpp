@@ -15,6 +15,7 @@ bool Failure::isTransient() const {
     case FailureCause::Unreadable:
     case FailureCause::UnusableCode:
     case FailureCause::CannotWrite:
+    case FailureCause::NotSent:
         return false;
     }
     return false;
@@ -38,6 +39,8 @@ std::string Failure::describe() const {
         return "unusable code";
     case FailureCause::CannotWrite:
         return "cannot write " + detail;
+    case FailureCause::NotSent:
+        return "request not sent";
     }
     return {};
 }
@@ -74,6 +77,8 @@ QString Failure::text() const {
         return translate(CONTEXT, FAILURE_UNUSABLE_CODE);
     case FailureCause::CannotWrite:
         return translate(CONTEXT, FAILURE_CANNOT_WRITE).arg(QString::fromStdString(detail));
+    case FailureCause::NotSent:
+        return translate(CONTEXT, FAILURE_NOT_SENT);
     }
     return {};
 }

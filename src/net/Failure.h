@@ -16,6 +16,7 @@ enum class FailureCause {
     Unreadable,   // not a whole, well-formed document
     UnusableCode, // the station code cannot name a file or go into an address
     CannotWrite,  // the file could not be written (detail: the path and the system's reason)
+    NotSent, // the request could not be made (a parameter without a value, an address that cannot be built)
 };
 
 struct Failure {

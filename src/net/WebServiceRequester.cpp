@@ -74,8 +74,9 @@ int WebServiceRequester::defaultTransferTimeout() {
 
 bool WebServiceRequester::request(WebServiceInfo* info, WebServiceResponse* response,
                                   WebServiceRequestListener* listener, const ParameterMap* parameters) {
-    if (info->requestKind() != 1)
-        return true;
+    // Nothing else can be sent: the caller must hear that nothing was, or its page would wait forever.
+    if (info->requestKind() != RequestKind::HttpGet)
+        return false;
     std::string text;
     if (!expandUrlTemplate(info->host() + info->pathTemplate(), parameters, text))
         return false;

@@ -60,7 +60,8 @@ public:
     WebServiceRequester();
     ~WebServiceRequester() override;
 
-    // False when the URL cannot be built: nothing is sent and the listener is not told.
+    // False when the request cannot be made (a kind other than HTTP GET, or a URL that cannot be
+    // built): nothing is sent and the listener is not told.
     // Otherwise the request is queued at once and the listener's onRequestStarted runs before returning.
     bool request(WebServiceInfo* info, WebServiceResponse* response, WebServiceRequestListener* listener,
                  const ParameterMap* parameters);

@@ -14,8 +14,8 @@ struct VezFilterListValues {
     std::vector<const char*> requiredFields;
     std::vector<std::pair<const char*, const char*>> defaultParameters;
     const char* displayTemplate;
-    const char* nameKey;
-    const char* formNameKey;
+    std::string nameKey;
+    std::string formNameKey;
 };
 
 enum class VezFilterListKind { Basin, SubBasin, River, States, Cities, Entities };
@@ -29,7 +29,7 @@ public:
     std::string host() const override;
     std::string pathTemplate() const override { return m_values.pathTemplate; }
     std::string nameKey() const override { return m_values.nameKey; }
-    int requestKind() const override { return 1; }
+    RequestKind requestKind() const override { return RequestKind::HttpGet; }
     std::string formNameKey() const override { return m_values.formNameKey; }
     std::string displayTemplate() const override { return m_values.displayTemplate; }
     VezFilterListKind kind() const { return m_kind; }

@@ -23,7 +23,7 @@ public:
     std::string host() const override;
     std::string pathTemplate() const override;
     std::string nameKey() const override { return m_values.nameKey; }
-    int requestKind() const override { return 1; }
+    RequestKind requestKind() const override { return RequestKind::HttpGet; }
     DateSeries* parseSeries(const RecordList& records) const override;
     std::unique_ptr<SeriesRowReader> seriesRowReader() const override;
     std::string stationParameter() const override { return "iEstacao"; }

@@ -1,4 +1,6 @@
 #include "services/VezStationLists.h"
+
+#include "app/ServicesVezKeys.h"
 #include "net/XmlParser.h"
 
 #include "services/ServiceAddress.h"
@@ -10,7 +12,8 @@ VezStationList::VezStationList(int32_t id, const char* stationType)
     m_requestParameters = {"iBacia", "iEntidade", "iEstado", "iMunicipio", "iRio", "iSubBacia", "iTipo"};
     m_defaultParameters = {{"iBacia", "0"},  {"iSubBacia", "0"},  {"iEntidade", "0"},    {"iRio", "0"},
                            {"iEstado", "0"}, {"iMunicipio", "0"}, {"iTipo", stationType}};
-    m_columnCaptions = {{"Codigo", "VEZ_LIST_INFO_COL_CODE"}, {"Nome", "VEZ_LIST_INFO_COL_NAME"}};
+    m_columnCaptions = {{"Codigo", services_vez::VEZ_LIST_INFO_COL_CODE},
+                        {"Nome", services_vez::VEZ_LIST_INFO_COL_NAME}};
 }
 
 std::string VezStationList::host() const {
@@ -23,5 +26,5 @@ std::string VezStationList::pathTemplate() const {
 }
 
 std::string VezStationList::nameKey() const {
-    return "VEZ_LIST_INFO_NAME";
+    return services_vez::VEZ_LIST_INFO_NAME;
 }

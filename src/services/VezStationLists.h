@@ -11,7 +11,7 @@ public:
     std::string host() const override;
     std::string pathTemplate() const override;
     std::string nameKey() const override;
-    int requestKind() const override { return 1; }
+    RequestKind requestKind() const override { return RequestKind::HttpGet; }
 };
 
 // Rainfall stations (type 2).

@@ -1,5 +1,7 @@
 #include "services/WebServiceSetVEZ.h"
 
+#include "app/ServicesVezKeys.h"
+
 #include "services/VezFilterLists.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
@@ -20,7 +22,7 @@ struct GroupExport {
 };
 
 struct GroupValues {
-    const char* titleKey;
+    std::string titleKey;
     std::vector<int32_t> members;
     std::vector<GroupLink> links;
     std::vector<GroupExport> exports;
@@ -28,15 +30,15 @@ struct GroupValues {
 
 // The three filter groups, in the order the filter step shows them.
 const GroupValues groupTable[] = {
-    {"VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE",
+    {services_vez::VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE,
      {1, 2, 3},
      {{1, "Codigo", 2, "iBacia"}, {2, "Codigo", 3, "iSubBacia"}},
      {{1, "iBacia", "Codigo"}, {2, "iSubBacia", "Codigo"}, {3, "iRio", "Codigo"}}},
-    {"VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE",
+    {services_vez::VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE,
      {4, 5},
      {{4, "CodigoIBGE", 5, "iEstado"}},
      {{4, "iEstado", "CodigoIBGE"}, {5, "iMunicipio", "CodigoIBGE"}}},
-    {"VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE", {6}, {}, {{6, "iEntidade", "Codigo"}}},
+    {services_vez::VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE, {6}, {}, {{6, "iEntidade", "Codigo"}}},
 };
 
 } // namespace

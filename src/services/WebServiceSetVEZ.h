@@ -2,13 +2,15 @@
 #ifndef ORVALIS_WEBSERVICESETVEZ_H
 #define ORVALIS_WEBSERVICESETVEZ_H
 
+#include "app/ServicesVezFlowKeys.h"
+#include "app/ServicesVezKeys.h"
 #include "model/WebServiceSet.h"
 
 // Both sets are wired the same way; only their classes, context and station type differ.
 class VezServiceSet : public WebServiceSet {
 public:
-    std::string nameKey() const override { return "VEZ_SET_NAME"; }
-    std::string descriptionKey() const override { return "VEZ_SET_DESCRIPTION"; }
+    std::string nameKey() const override { return services_vez::VEZ_SET_NAME; }
+    std::string descriptionKey() const override { return services_vez::VEZ_SET_DESCRIPTION; }
     std::string resourceName() const override { return "services_vez"; }
     std::string iconPath() const override { return "image/icon.jpg"; }
 
@@ -22,13 +24,13 @@ protected:
 class WebServiceSetVEZ final : public VezServiceSet {
 public:
     explicit WebServiceSetVEZ(int32_t id);
-    std::string translationContext() const override { return "SERVICES_VEZ"; }
+    std::string translationContext() const override { return services_vez::CONTEXT; }
 };
 
 class WebServiceSetVEZFlow final : public VezServiceSet {
 public:
     explicit WebServiceSetVEZFlow(int32_t id);
-    std::string translationContext() const override { return "SERVICES_VEZ_FLOW"; }
+    std::string translationContext() const override { return services_vez_flow::CONTEXT; }
 };
 
 #endif // ORVALIS_WEBSERVICESETVEZ_H

@@ -214,6 +214,7 @@ bool WebServiceListInputGroupWidget::requestList(WebServiceListInputInfo* list) 
             row->second->latest = response;
     } else {
         releaseResponse(response);
+        failList(list, Failure::of(FailureCause::NotSent));
     }
     for (int32_t id : m_group->successors(list->id())) {
         const auto row = m_rows.find(id);

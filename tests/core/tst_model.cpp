@@ -25,7 +25,7 @@ public:
     std::string host() const override { return "http://h"; }
     std::string pathTemplate() const override { return "/p"; }
     std::string nameKey() const override { return "K"; }
-    int requestKind() const override { return 1; }
+    RequestKind requestKind() const override { return RequestKind::HttpGet; }
     std::string formNameKey() const override { return "F"; }
     std::string displayTemplate() const override { return "<Nome>"; }
 };

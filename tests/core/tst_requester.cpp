@@ -2,6 +2,7 @@
 
 #include "net/WebServiceRequester.h"
 #include "services/ServiceAddress.h"
+#include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
 
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void requestPaths_data();
     void requestPaths();
     void missingParameterSendsNothing();
+    void otherKindIsRefused();
     void valuesArriveExactly_data();
     void valuesArriveExactly();
     void failures_data();
@@ -147,6 +149,27 @@ void TestRequester::missingParameterSendsNothing() {
     QTest::qWait(100);
     QVERIFY(listener.started.empty());
     QVERIFY(listener.finished.empty());
+    QCOMPARE(requester.pendingCount(), 0);
+    QVERIFY(m_service->requests().empty());
+}
+
+// A description of a kind the requester cannot send: refused, not reported as sent.
+class NotHttpStationList : public VezStationList {
+public:
+    NotHttpStationList()
+        : VezStationList(0, "2") {}
+    RequestKind requestKind() const override { return RequestKind(0); }
+};
+
+void TestRequester::otherKindIsRefused() {
+    WebServiceRequester requester;
+    RecordingListener listener;
+    NotHttpStationList list;
+    auto response = std::make_unique<WebServiceResponse>();
+    const ParameterMap parameters = m_set.listInfo()->defaultParameters();
+    QVERIFY(!requester.request(&list, response.get(), &listener, &parameters));
+    QTest::qWait(100);
+    QVERIFY(listener.started.empty());
     QCOMPARE(requester.pendingCount(), 0);
     QVERIFY(m_service->requests().empty());
 }

@@ -3,6 +3,7 @@
 #include "WizardDriver.h"
 
 #include "net/Failure.h"
+#include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/TestService.h"
 
@@ -32,6 +33,7 @@ private slots:
     void selectAllAndUnselectAll();
     void sortingKeepsTheTickedStations();
     void reenteringReloads();
+    void listThatCannotBeSentSaysSo();
 
 private:
     QStringList rainfallCodes();
@@ -274,6 +276,44 @@ void TestListStations::reenteringReloads() {
     for (int row = 0; row < table->model()->rowCount(); ++row)
         QVERIFY(!rowTicked(table, row));
     QVERIFY(!nextButton(m_wizard)->isEnabled());
+}
+
+namespace {
+
+class NotHttpStationList : public VezStationList {
+public:
+    NotHttpStationList()
+        : VezStationList(0, "2") {}
+    RequestKind requestKind() const override { return RequestKind(0); }
+};
+
+// A set of one station list and nothing else: the wizard opens on the station step.
+class SetWithUnsendableList : public WebServiceSet {
+public:
+    SetWithUnsendableList()
+        : WebServiceSet(0) {
+        setListInfo(new NotHttpStationList);
+    }
+    std::string nameKey() const override { return "VEZ_SET_NAME"; }
+    std::string descriptionKey() const override { return "VEZ_SET_DESCRIPTION"; }
+    std::string translationContext() const override { return "SERVICES_VEZ"; }
+    std::string resourceName() const override { return "services_vez"; }
+    std::string iconPath() const override { return "image/icon.jpg"; }
+};
+
+} // namespace
+
+void TestListStations::listThatCannotBeSentSaysSo() {
+    SetWithUnsendableList set;
+    delete m_wizard;
+    m_wizard = showWizard(&set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    auto* status = child<QLabel>(m_wizard, "m_label_status");
+    QTRY_VERIFY(status->text().contains(Failure::of(FailureCause::NotSent).text()));
+    QVERIFY(!status->movie());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+    QVERIFY(m_service.requestsFor("EstacaoLista").empty());
+    delete m_wizard;
 }
 
 QTEST_MAIN(TestListStations)
