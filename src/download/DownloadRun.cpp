@@ -3,6 +3,7 @@
 #include "download/SeriesFile.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
+#include "net/BackgroundWork.h"
 #include "series/SeriesStatistics.h"
 
 #include <QFileInfo>
@@ -45,13 +46,9 @@ struct AnswerJob {
 };
 
 // The days with a value inside the requested period, and the share of that period without one.
-void countDays(const DateSeries& series, const QDate& first, const QDate& last, StationOutcome& result) {
-    const std::map<QDate, double> days = series.values();
-    std::vector<DayValue> values;
-    values.reserve(days.size());
-    for (const auto& day : days)
-        values.push_back({int32_t(day.first.toJulianDay()), day.second});
-    const SeriesStatistics counted = seriesStatistics(values, SeriesKind::Rainfall, first, last);
+void countDays(const std::vector<DayValue>& days, const QDate& first, const QDate& last,
+               StationOutcome& result) {
+    const SeriesStatistics counted = seriesStatistics(days, SeriesKind::Rainfall, first, last);
     result.daysWithValue = counted.daysWithValue;
     result.first = counted.firstWithValue;
     result.last = counted.lastWithValue;
@@ -64,27 +61,25 @@ void countDays(const DateSeries& series, const QDate& first, const QDate& last, 
 StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::atomic<bool>& stop) {
     StationOutcome result = job.outcome;
     try {
-        Answer answer = readAnswer(job.output, body);
+        SeriesAnswer answer = readSeriesAnswer(job.output, body);
         std::string().swap(body);
         if (!answer.readable()) {
             result.kind = StationOutcome::Kind::Failed;
             result.failure = answer.failure;
             return result;
         }
-        const std::unique_ptr<DateSeries> series(job.output->parseSeries(answer.records));
-        answer.records.clear();
-        if (!series) {
+        if (answer.days.empty()) {
             result.kind = StationOutcome::Kind::NoData;
             return result;
         }
-        countDays(*series, job.first, job.last, result);
+        countDays(answer.days, job.first, job.last, result);
         if (stop) {
             result.kind = StationOutcome::Kind::Pending;
             return result;
         }
         QString reason;
         const QString path = seriesFilePath(job.folder, job.code);
-        if (writeSeriesFile({series.get(), job.code}, job.folder, &reason)) {
+        if (writeSeriesFile(answer.days, job.code, job.folder, &reason)) {
             result.kind = StationOutcome::Kind::Saved;
             result.path = path;
         } else {
@@ -317,6 +312,7 @@ void DownloadRun::readAndWrite(int index, std::string body) {
     m_unreadBytes += size;
     m_workers.start([this, index, size, body = std::move(body), item = AnswerJob::of(item, m_folder),
                      stop = m_stop]() mutable {
+        lowerWorkerPriority();
         const StationOutcome result = *stop ? item.outcome : writeAnswer(item, std::move(body), *stop);
         QMetaObject::invokeMethod(
             this,

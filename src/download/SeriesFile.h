@@ -3,12 +3,14 @@
 #define ORVALIS_SERIESFILE_H
 
 #include "model/DateSeries.h"
+#include "model/DayValue.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct DownloadedSeries {
     DateSeries* series; // not owned
@@ -31,9 +33,16 @@ QByteArray formatSeriesValue(double value);
 
 // The file's bytes: "dd/MM/yyyy", a tab, the value, CR LF; one line per day with a value.
 QByteArray seriesFileContent(const DateSeries& series);
+// The same of days in ascending order, one value per day.
+QByteArray seriesFileContent(const std::vector<DayValue>& days);
+// A series' days with a value, ascending.
+std::vector<DayValue> seriesDays(const DateSeries& series);
 
 // True only when the whole file was written and moved into place. On any failure an existing
 // file is left as it was, no partial file remains, and the system's reason goes to reason.
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason = nullptr);
+// The same of days in ascending order, one value per day.
+bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stationCode, const QString& folder,
+                     QString* reason = nullptr);
 
 #endif // ORVALIS_SERIESFILE_H

@@ -4,6 +4,7 @@
 
 #include "model/DataParser.h"
 #include "model/DateSeries.h"
+#include "model/DayValue.h"
 #include "model/Record.h"
 
 #include <cstdint>
@@ -69,6 +70,14 @@ struct WebServiceInputField {
     int32_t kind; // a DateResolution
 };
 
+// The days of a series read row by row: what parseSeries gives for the same rows as records, once
+// those lacking a required field are dropped.
+class SeriesRowReader : public RowReader {
+public:
+    // The days with a value, ascending, one per day (of a day given twice, the later row's value).
+    virtual std::vector<DayValue> takeDays() = 0;
+};
+
 // A series output, requested per station and month range.
 class WebServiceOutputInfo : public WebServiceInfo {
 public:
@@ -76,6 +85,8 @@ public:
 
     // A new series owned by the caller, or null when the records hold no value.
     virtual DateSeries* parseSeries(const RecordList& records) const = 0;
+    // Reads the series without a record per row; null when only parseSeries knows how.
+    virtual std::unique_ptr<SeriesRowReader> seriesRowReader() const { return nullptr; }
     virtual std::string stationParameter() const = 0;
     virtual std::string descriptionKey() const = 0;
 
