@@ -36,4 +36,8 @@ QByteArray seriesFileContent(const DateSeries& series);
 // file is left as it was, no partial file remains, and the system's reason goes to reason.
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason = nullptr);
 
+// Why no series file could be written into that folder, in the system's words ("permission
+// denied"); empty when a file can be created there. Tries with a temporary file, which it removes.
+QString folderWriteProblem(const QString& folder);
+
 #endif // ORVALIS_SERIESFILE_H
