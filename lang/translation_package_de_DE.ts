@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>SERVICES_FOLDER_NOT_WRITABLE</source>
-        <translation>In %1 können keine Dateien geschrieben werden: %2. Bitte einen anderen Ordner wählen.</translation>
+        <translation>In %1 können keine Dateien geschrieben werden: %2. Bitte einen anderen Ordner wählen</translation>
     </message>
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>

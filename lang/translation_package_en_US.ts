@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>SERVICES_FOLDER_NOT_WRITABLE</source>
-        <translation>No files can be written into %1: %2. Choose another folder.</translation>
+        <translation>No files can be written into %1: %2. Choose another folder</translation>
     </message>
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>

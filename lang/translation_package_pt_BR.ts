@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>SERVICES_FOLDER_NOT_WRITABLE</source>
-        <translation>Não é possível gravar arquivos em %1: %2. Escolha outra pasta.</translation>
+        <translation>Não é possível gravar arquivos em %1: %2. Escolha outra pasta</translation>
     </message>
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>

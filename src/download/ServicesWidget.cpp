@@ -293,9 +293,11 @@ bool ServicesWidget::checkFolder(const QString& folder) {
         label->hide();
         return true;
     }
-    label->setText(translate(view::CONTEXT, view::SERVICES_FOLDER_NOT_WRITABLE)
+    label->setText(withSuffix(translate(view::CONTEXT, view::SERVICES_FOLDER_NOT_WRITABLE), ".")
                        .arg(QDir::toNativeSeparators(folder), problem));
     label->show();
+    // The message's lines must not squeeze the boxes' wrapped descriptions.
+    growWindowToFit();
     return false;
 }
 
@@ -466,13 +468,13 @@ void ServicesWidget::growWindowToFit() {
         return;
     if (QLayout* layout = area->widget()->layout())
         layout->activate();
-    // Every column in view, with room for a short reason in the last one.
+    // With the list open, every column in view, with room for a short reason in the last one.
     QTableView* table = m_ui->m_table_results;
     int tableWidth = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                      table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
     for (int column = 0; column < DownloadResultsModel::ReasonColumn; ++column)
         tableWidth += table->horizontalHeader()->sectionSize(column);
-    const int missingWidth = tableWidth - table->width();
+    const int missingWidth = table->isVisible() ? tableWidth - table->width() : 0;
     const int missingHeight = area->widget()->minimumSizeHint().height() - area->viewport()->height();
     QWidget* top = window();
     const QRect screen = top->screen() ? top->screen()->availableGeometry() : QRect();

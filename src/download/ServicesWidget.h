@@ -81,7 +81,8 @@ private:
     std::vector<std::string> stationCodes() const;
     // "12 saved, 3 without data, 2 failed", or "No data found..." when nothing came and nothing failed.
     QString outcomeSummary() const;
-    // Makes the window tall enough for the page with its results list open, as far as the screen allows.
+    // Makes the window tall enough for the page as it is (results list open, a message shown), as far
+    // as the screen allows.
     void growWindowToFit();
 
     std::map<int32_t, WsOutputWidget*> m_outputWidgets;
