@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -726,6 +726,34 @@
     <message>
         <source>FAILURE_NOT_SENT</source>
         <translation>die Anfrage konnte nicht gebildet werden</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>Maximum %1 am %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>Minimum %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>Der Anfangsmonat liegt nach dem Endmonat</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>In %1 können keine Dateien geschrieben werden: %2. Bitte einen anderen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>Kein Programm konnte den Ordner anzeigen. Sein Pfad</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>Grund unbekannt</translation>
     </message>
 </context>
 <context>

@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>cannot write %1</translation>
+        <translation>cannot write %1: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -726,6 +726,34 @@
     <message>
         <source>FAILURE_NOT_SENT</source>
         <translation>the request could not be made</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>maximum %1 on %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>minimum %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>The start month lies after the end month</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>No files can be written into %1: %2. Choose another folder</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>No program could show the folder. Its path</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>reason unknown</translation>
     </message>
 </context>
 <context>

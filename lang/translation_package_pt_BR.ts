@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>não foi possível gravar %1</translation>
+        <translation>não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -726,6 +726,34 @@
     <message>
         <source>FAILURE_NOT_SENT</source>
         <translation>não foi possível montar a requisição</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>máximo %1 em %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>mínimo %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>O mês inicial é posterior ao mês final</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>Não é possível gravar arquivos em %1: %2. Escolha outra pasta</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>Nenhum programa pôde mostrar a pasta. O caminho dela</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>motivo desconhecido</translation>
     </message>
 </context>
 <context>

@@ -73,8 +73,15 @@ inline const std::string SERVICES_RESULT_SAVED = QT_TRANSLATE_NOOP("VIEW", "SERV
 inline const std::string SERVICES_RESULT_NO_DATA = QT_TRANSLATE_NOOP("VIEW", "SERVICES_RESULT_NO_DATA");
 inline const std::string SERVICES_RESULT_FAILED = QT_TRANSLATE_NOOP("VIEW", "SERVICES_RESULT_FAILED");
 inline const std::string SERVICES_RESULT_SKIPPED = QT_TRANSLATE_NOOP("VIEW", "SERVICES_RESULT_SKIPPED");
+// Beside the months when the first lies after the last: such a range is not asked for.
+inline const std::string SERVICES_DATES_REVERSED = QT_TRANSLATE_NOOP("VIEW", "SERVICES_DATES_REVERSED");
+// Under the folder: "%1" the folder, "%2" the system's reason.
+inline const std::string SERVICES_FOLDER_NOT_WRITABLE = QT_TRANSLATE_NOOP("VIEW", "SERVICES_FOLDER_NOT_WRITABLE");
+// Before the folder's path when no program could show the folder.
+inline const std::string SERVICES_OPEN_FOLDER_FAILED = QT_TRANSLATE_NOOP("VIEW", "SERVICES_OPEN_FOLDER_FAILED");
 
-// Why a request or a download failed; "%1" is the status, the system's words or the path.
+// Why a request or a download failed; "%1" is the status, the system's words or the path, and in
+// FAILURE_CANNOT_WRITE "%2" the system's reason.
 inline const std::string FAILURE_HTTP_STATUS = QT_TRANSLATE_NOOP("VIEW", "FAILURE_HTTP_STATUS");
 inline const std::string FAILURE_CONNECTION_REFUSED = QT_TRANSLATE_NOOP("VIEW", "FAILURE_CONNECTION_REFUSED");
 inline const std::string FAILURE_SERVICE_UNREACHABLE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_SERVICE_UNREACHABLE");
@@ -86,6 +93,7 @@ inline const std::string FAILURE_UNREADABLE = QT_TRANSLATE_NOOP("VIEW", "FAILURE
 inline const std::string FAILURE_UNUSABLE_CODE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNUSABLE_CODE");
 inline const std::string FAILURE_CANNOT_WRITE = QT_TRANSLATE_NOOP("VIEW", "FAILURE_CANNOT_WRITE");
 inline const std::string FAILURE_NOT_SENT = QT_TRANSLATE_NOOP("VIEW", "FAILURE_NOT_SENT");
+inline const std::string FAILURE_UNKNOWN_REASON = QT_TRANSLATE_NOOP("VIEW", "FAILURE_UNKNOWN_REASON");
 // clang-format on
 
 } // namespace view

@@ -84,9 +84,7 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             result.path = path;
         } else {
             result.kind = StationOutcome::Kind::Failed;
-            result.failure =
-                Failure::of(FailureCause::CannotWrite,
-                            (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
+            result.failure = Failure::cannotWrite(path.toStdString(), reason.toStdString());
         }
     } catch (const std::bad_alloc&) {
         result.kind = StationOutcome::Kind::Failed;

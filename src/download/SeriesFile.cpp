@@ -1,7 +1,9 @@
 #include "download/SeriesFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -168,6 +170,21 @@ QString openFailure(const QString& path, const QSaveFile& file) {
 }
 
 } // namespace
+
+QString folderWriteProblem(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.exists())
+        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    if (!info.isDir())
+        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
+    // The mode bits are not all: the superuser passes them where the system still refuses a file.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".orvalis-XXXXXX")));
+    if (!probe.open())
+        return reasonClause(probe.errorString());
+    return {};
+}
 
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason) {
     if (!downloaded.series)

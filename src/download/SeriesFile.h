@@ -45,4 +45,8 @@ bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, 
 bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stationCode, const QString& folder,
                      QString* reason = nullptr);
 
+// Why no series file could be written into that folder, in the system's words ("permission
+// denied"); empty when a file can be created there. Tries with a temporary file, which it removes.
+QString folderWriteProblem(const QString& folder);
+
 #endif // ORVALIS_SERIESFILE_H

@@ -22,6 +22,11 @@ QString datesGroup(const std::string& context, int outputId) {
            QString::number(outputId);
 }
 
+QString tickedKey(const std::string& context, int outputId) {
+    return QStringLiteral("ticked/") + QString::fromStdString(context) + QLatin1Char('-') +
+           QString::number(outputId);
+}
+
 QString geometryKey(const QString& window) {
     return QStringLiteral("windows/") + window;
 }
@@ -89,6 +94,17 @@ void UserSettings::setOutputDates(const std::string& context, int outputId, cons
     for (const auto& [parameter, date] : dates)
         m_settings->setValue(group + QLatin1Char('/') + QString::fromStdString(parameter),
                              QString::fromStdString(date));
+}
+
+bool UserSettings::outputTicked(const std::string& context, int outputId) const {
+    // Written as "true" or "false"; anything else counts as not ticked.
+    return text(tickedKey(context, outputId)) == QLatin1String("true");
+}
+
+void UserSettings::setOutputTicked(const std::string& context, int outputId, bool ticked) {
+    if (m_settings)
+        m_settings->setValue(tickedKey(context, outputId),
+                             ticked ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QByteArray UserSettings::windowGeometry(const QString& window) const {

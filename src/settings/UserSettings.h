@@ -32,6 +32,9 @@ public:
     // translation context and the output's id.
     ParameterMap outputDates(const std::string& context, int outputId) const;
     void setOutputDates(const std::string& context, int outputId, const ParameterMap& dates);
+    // Whether that output was ticked at the last download; false when nothing is remembered.
+    bool outputTicked(const std::string& context, int outputId) const;
+    void setOutputTicked(const std::string& context, int outputId, bool ticked);
 
     // A window's size and place as QWidget::saveGeometry gives them; empty when none.
     QByteArray windowGeometry(const QString& window) const;

@@ -115,6 +115,8 @@ struct DemoDataConfig {
     int lastMonthIndex = 0;
     // Days without a reading as empty elements instead of no element at all.
     bool emptyDayElements = false;
+    // No day after this one has a value, as no real service can have one; invalid means today.
+    QDate today;
 };
 
 // The filter of the station list; 0 means no filter.
@@ -200,6 +202,7 @@ private:
     DemoDataConfig m_config;
     int m_firstMonth = 0;
     int m_lastMonth = 0;
+    QDate m_lastDay; // the last day that can have a value
     std::vector<DemoBasin> m_basins;
     std::vector<DemoSubBasin> m_subBasins;
     std::vector<DemoRiver> m_rivers;
