@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -90,10 +91,12 @@ int main(int argc, char** argv) {
     auto* status = page->findChild<QLabel*>(QStringLiteral("m_label_status"));
     auto* selectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_select_all"));
     auto* unselectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_unselect_all"));
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("m_line_edit_search"));
     const int expectedRows = int(service.data().stations().size());
 
     const int rounds = 5;
     std::vector<double> longest, busiest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
+    std::vector<double> keystroke, clearSearch, sortNumber, selectShown;
     std::size_t turns = 0;
     TurnProbe probe;
     for (int round = 0; round < rounds; ++round) {
@@ -122,6 +125,13 @@ int main(int argc, char** argv) {
         select.push_back(timed([&] { selectAll->click(); }));
         sortName.push_back(timed([&] { table->sortByColumn(2, Qt::AscendingOrder); }));
         sortCode.push_back(timed([&] { table->sortByColumn(1, Qt::DescendingOrder); }));
+        sortNumber.push_back(timed([&] { table->sortByColumn(9, Qt::AscendingOrder); })); // altitude
+        // A search typed one key at a time, each key one turn: the first keys keep the most rows.
+        search->setFocus();
+        for (const char key : {'s', 'a', 'o', ' '})
+            keystroke.push_back(timed([&] { QTest::keyClick(search, key); }));
+        selectShown.push_back(timed([&] { selectAll->click(); }));
+        clearSearch.push_back(timed([&] { search->clear(); }));
         leave.push_back(timed([&] { page->leaveStep(); }));
         unselect.push_back(timed([&] { unselectAll->click(); }));
     }
@@ -148,6 +158,11 @@ int main(int argc, char** argv) {
     std::printf("  unselect all:                     %8.1f ms\n", median(unselect));
     std::printf("  sort by name:                     %8.1f ms\n", median(sortName));
     std::printf("  sort by code:                     %8.1f ms\n", median(sortCode));
+    std::printf("  sort by altitude (numbers):       %8.1f ms\n", median(sortNumber));
+    std::printf("  search keystroke:                 %8.1f ms (largest %.1f ms)\n", median(keystroke),
+                largest(keystroke));
+    std::printf("  select all shown after a search:  %8.1f ms\n", median(selectShown));
+    std::printf("  clear the search (all rows back): %8.1f ms\n", median(clearSearch));
     std::printf("  leave step (hand on all ticked):  %8.1f ms\n", median(leave));
 
     delete page;

@@ -1,6 +1,7 @@
 #include "SeriesCommand.h"
 
 #include "Output.h"
+#include "model/Csv.h"
 #include "model/WebServiceInfo.h"
 
 #include <QCoreApplication>
@@ -28,16 +29,6 @@ void onSignal(int signal) {
 
 QString isoDate(const QDate& date) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
-}
-
-// A CSV field: quoted when it holds a separator, a quote or a line end.
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
