@@ -2,6 +2,9 @@
 // loop is kept busy from sending the request to the table shown (parsing and building the table run
 // on the thread pool), then the user's actions on the filled table. Prints milliseconds.
 //   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
+// Goal: every action within 16 ms. With a standard item model behind a sorting proxy, sorting by name
+// took 53 ms and leaving the step 65 ms; the station model now sorts on ranks made while the table is
+// built, filters on search texts made then too, and hands the ticked stations on by moving them.
 #include "TurnProbe.h"
 #include "download/DownloadWizard.h"
 #include "download/ListStationsWidget.h"
@@ -132,8 +135,9 @@ int main(int argc, char** argv) {
             keystroke.push_back(timed([&] { QTest::keyClick(search, key); }));
         selectShown.push_back(timed([&] { selectAll->click(); }));
         clearSearch.push_back(timed([&] { search->clear(); }));
-        leave.push_back(timed([&] { page->leaveStep(); }));
         unselect.push_back(timed([&] { unselectAll->click(); }));
+        selectAll->click();
+        leave.push_back(timed([&] { page->leaveStep(); }));
     }
 
     std::printf("stations listed: %d, %d rounds\n", expectedRows, rounds);
@@ -163,7 +167,8 @@ int main(int argc, char** argv) {
                 largest(keystroke));
     std::printf("  select all shown after a search:  %8.1f ms\n", median(selectShown));
     std::printf("  clear the search (all rows back): %8.1f ms\n", median(clearSearch));
-    std::printf("  leave step (hand on all ticked):  %8.1f ms\n", median(leave));
+    std::printf("  leave step (hand on all ticked):  %8.1f ms (largest %.1f ms)\n", median(leave),
+                largest(leave));
 
     delete page;
     delete wizard;

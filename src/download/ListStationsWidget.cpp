@@ -241,11 +241,15 @@ void ListStationsWidget::leaveStep() {
 
     // Handed on in the table's current order, which is what the user saw; ticked stations the
     // search hides are still wanted.
-    m_selectedStations->clear();
-    const std::vector<const Record*> ticked = m_model->tickedStations();
-    m_selectedStations->reserve(ticked.size());
-    for (const Record* station : ticked)
-        m_selectedStations->push_back(*station);
+    // Entering the step again asks for a fresh list, so the stations move on instead of being copied.
+    // The stations handed on last time go on the thread pool too, like a replaced table.
+    auto previous = std::make_shared<RecordList>(m_model->takeTickedStations());
+    previous->swap(*m_selectedStations);
+    m_work.start([previous = std::move(previous)]() mutable {
+        previous.reset();
+        return BackgroundWork::Finish();
+    });
+    clearTable();
 }
 
 void ListStationsWidget::disableNext() {

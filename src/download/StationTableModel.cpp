@@ -9,10 +9,11 @@
 #include <limits>
 #include <numeric>
 
-// Per column: collation keys for texts, values for numbers (NaN when missing or not a number).
+// Per column, each station's place in the column's ascending order (equal values share one);
+// stations without a value (or without a number in a number column) have NoValue.
 struct StationTableModel::SortKeys {
-    std::vector<std::vector<QCollatorSortKey>> texts;
-    std::vector<std::vector<double>> numbers;
+    static constexpr int NoValue = std::numeric_limits<int>::max();
+    std::vector<std::vector<int>> ranks;
 };
 
 namespace {
@@ -47,32 +48,49 @@ void StationTableModel::setStations(RecordList stations, const std::string& code
     std::iota(m_order.begin(), m_order.end(), 0);
     m_shown = m_order;
 
+    // Ranked here, off the window's thread: sorting then only compares integers.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
-    m_keys->texts.assign(m_columns.size(), {});
-    m_keys->numbers.assign(m_columns.size(), {});
+    m_keys->ranks.assign(m_columns.size(), std::vector<int>(count, SortKeys::NoValue));
+    std::vector<int> order(count);
     for (size_t column = 0; column < m_columns.size(); ++column) {
         const Column& info = m_columns[column];
-        if (isNumeric(info.kind))
-            m_keys->numbers[column].reserve(count);
-        else
-            m_keys->texts[column].reserve(count);
-        for (const Record& station : m_stations) {
-            const auto value = station.find(info.field);
-            const bool present = value != station.end() && !value->second.empty();
+        std::vector<int>& ranks = m_keys->ranks[column];
+        std::vector<double> numbers;
+        std::vector<QCollatorSortKey> texts;
+        order.clear();
+        for (size_t station = 0; station < count; ++station) {
+            const Record& record = m_stations[station];
+            const auto value = record.find(info.field);
+            const bool present = value != record.end() && !value->second.empty();
             if (present)
                 m_columnHasValues[column] = 1;
             if (isNumeric(info.kind)) {
                 bool ok = false;
                 const double number =
                     present ? QByteArray::fromStdString(value->second).trimmed().toDouble(&ok) : 0;
-                m_keys->numbers[column].push_back(
-                    ok && std::isfinite(number) ? number : std::numeric_limits<double>::quiet_NaN());
+                numbers.push_back(ok && std::isfinite(number) ? number
+                                                              : std::numeric_limits<double>::quiet_NaN());
+                if (ok && std::isfinite(number))
+                    order.push_back(int(station));
             } else {
-                m_keys->texts[column].push_back(
+                texts.push_back(
                     collator.sortKey(present ? QString::fromStdString(value->second) : QString()));
+                if (present)
+                    order.push_back(int(station));
             }
+        }
+        const auto less = [&](int a, int b) {
+            return isNumeric(info.kind) ? numbers[size_t(a)] < numbers[size_t(b)]
+                                        : texts[size_t(a)].compare(texts[size_t(b)]) < 0;
+        };
+        std::sort(order.begin(), order.end(), less);
+        int rank = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && less(order[i - 1], order[i]))
+                ++rank;
+            ranks[size_t(order[i])] = rank;
         }
     }
     endResetModel();
@@ -157,25 +175,16 @@ void StationTableModel::sort(int column, Qt::SortOrder order) {
                                                : m_ticked[size_t(a)] < m_ticked[size_t(b)];
         });
     } else if (column > 0 && column <= int(m_columns.size())) {
-        const size_t at = size_t(column - 1);
+        const std::vector<int>& ranks = m_keys->ranks[size_t(column - 1)];
         const bool ascending = order == Qt::AscendingOrder;
-        if (isNumeric(m_columns[at].kind)) {
-            const std::vector<double>& keys = m_keys->numbers[at];
-            // Stations without a number come last either way.
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-                const double x = keys[size_t(a)];
-                const double y = keys[size_t(b)];
-                if (std::isnan(x) || std::isnan(y))
-                    return !std::isnan(x) && std::isnan(y);
-                return ascending ? x < y : y < x;
-            });
-        } else {
-            const std::vector<QCollatorSortKey>& keys = m_keys->texts[at];
-            std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-                const int compared = keys[size_t(a)].compare(keys[size_t(b)]);
-                return ascending ? compared < 0 : compared > 0;
-            });
-        }
+        // Stations without a value come last either way.
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const int x = ranks[size_t(a)];
+            const int y = ranks[size_t(b)];
+            if (x == SortKeys::NoValue || y == SortKeys::NoValue)
+                return x != SortKeys::NoValue && y == SortKeys::NoValue;
+            return ascending ? x < y : y < x;
+        });
     }
     showInOrder();
 }
@@ -242,6 +251,16 @@ std::vector<const Record*> StationTableModel::shownStations() const {
     stations.reserve(m_shown.size());
     for (int station : m_shown)
         stations.push_back(&m_stations[size_t(station)]);
+    return stations;
+}
+
+RecordList StationTableModel::takeTickedStations() {
+    RecordList stations;
+    stations.reserve(m_tickedCount);
+    for (int station : m_order) {
+        if (m_ticked[size_t(station)])
+            stations.push_back(std::move(m_stations[size_t(station)]));
+    }
     return stations;
 }
 

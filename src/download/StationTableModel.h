@@ -8,7 +8,6 @@
 #include "model/WebServiceInfo.h"
 
 #include <QAbstractTableModel>
-#include <QCollatorSortKey>
 #include <QString>
 
 #include <memory>
@@ -57,6 +56,9 @@ public:
     std::vector<const Record*> shownStations() const;
     std::vector<const Record*> tickedStations() const;
     const Record* stationAt(int row) const;
+    // Moves the ticked stations out, in the table's order: copying tens of thousands of them
+    // would hold the window up. The model is then only fit to be thrown away.
+    RecordList takeTickedStations();
 
 signals:
     void ticksChanged();
