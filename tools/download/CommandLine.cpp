@@ -40,6 +40,13 @@ const char* const descriptionText =
     "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
     "               the run: finished files stay, the summary so far is printed (exit 130/143).\n"
     "\n"
+    "Station lists for other programs:\n"
+    "  orvalis-download stations --state 43 --format csv > stations.csv\n"
+    "  orvalis-download stations --basin 8 --name sao --format geojson > stations.geojson\n"
+    "  ogr2ogr -f GPKG stations.gpkg stations.geojson    (GDAL; in QGIS: Layer, Add Layer,\n"
+    "               Add Vector Layer, then the .geojson file). Stations without a valid latitude\n"
+    "               and longitude have a null geometry.\n"
+    "\n"
     "Exit status: 0 when every station got a file (or the list was printed), 1 when one did not\n"
     "(or the list could not be had, or a file could not be read), 2 on a usage error.\n"
     "The service address is --service, else ORVALIS_SERVICE_URL, else the built-in default.";
