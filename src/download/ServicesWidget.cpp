@@ -83,6 +83,13 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_WAITING), "..."));
     m_ui->m_button_request->setEnabled(false);
 
+    translateForm();
+    buildOutputBoxes(settings);
+    buildResultsList();
+    connectControls();
+}
+
+void ServicesWidget::translateForm() {
     setTranslationContext(view::CONTEXT);
     m_ui->m_label_output_path->setText(withSuffix(translate(view::SERVICES_FORM_OUTPUT_PATH_LABEL), ":"));
     m_ui->m_button_select_folder->setToolTip(translate(view::SERVICES_BUTTON_SELECT_FOLDER_TOOLTIP));
@@ -90,7 +97,9 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     m_ui->m_button_results->setToolTip(translate(view::SERVICES_BUTTON_RESULTS_TOOLTIP));
     m_ui->m_button_retry->setText(translate(view::SERVICES_BUTTON_RETRY_FAILED));
     m_ui->m_button_open_folder->setText(translate(view::SERVICES_BUTTON_OPEN_FOLDER));
+}
 
+void ServicesWidget::buildOutputBoxes(const UserSettings& settings) {
     m_outputWidgets.clear();
     int position = m_ui->m_vertical_layout->indexOf(m_ui->verticalSpacer);
     for (const auto& [id, output] : m_set->outputs()) {
@@ -101,8 +110,10 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
         connect(box, &WsOutputWidget::serviceSelectedSignal, this, &ServicesWidget::onServiceSelected);
         connect(box, &WsOutputWidget::serviceUnselectedSignal, this, &ServicesWidget::onServiceUnselected);
     }
+}
 
-    // The results list: shown from the first run on, closed until the user opens it.
+// The results list: shown from the first run on, closed until the user opens it.
+void ServicesWidget::buildResultsList() {
     m_nameField = nameFieldOf(m_set);
     std::string codeField;
     if (!m_set->outputs().empty()) {
@@ -118,8 +129,15 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setModel(m_resultsProxy);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    // Widths from the texts the columns hold, measured once: measuring the rows would cost a pass
-    // over all of them on every answer.
+    sizeResultColumns();
+    m_ui->m_table_results->hide();
+    m_ui->m_widget_results->hide();
+}
+
+// Widths from the texts the columns hold, measured once: measuring the rows would cost a pass over
+// all of them on every answer.
+void ServicesWidget::sizeResultColumns() {
+    QTableView* table = m_ui->m_table_results;
     const QFontMetrics metrics = table->fontMetrics();
     const auto width = [&](int column, const QString& sample) {
         const QString header = m_results->headerData(column, Qt::Horizontal).toString();
@@ -140,9 +158,9 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     const QString day = QLocale().toString(QDate(2024, 12, 28), QLocale::ShortFormat) + QStringLiteral("00");
     width(DownloadResultsModel::FirstColumn, day);
     width(DownloadResultsModel::LastColumn, day);
-    m_ui->m_table_results->hide();
-    m_ui->m_widget_results->hide();
+}
 
+void ServicesWidget::connectControls() {
     connect(m_ui->m_button_select_folder, &QPushButton::clicked, this,
             &ServicesWidget::onClickSelectPathButton);
     connect(m_ui->m_line_edit_selected_folder, &QLineEdit::returnPressed, this,
@@ -152,7 +170,7 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     connect(m_ui->m_button_open_folder, &QPushButton::clicked, this,
             &ServicesWidget::onClickOpenFolderButton);
     connect(m_ui->m_button_results, &QToolButton::toggled, this, &ServicesWidget::onToggleResults);
-    connect(table, &QTableView::activated, this, &ServicesWidget::onResultActivated);
+    connect(m_ui->m_table_results, &QTableView::activated, this, &ServicesWidget::onResultActivated);
     // A window of its own that outlives the wizard: the user may conclude and keep looking.
     connect(this, &ServicesWidget::seriesViewRequested, this,
             [](const QString& path, WebServiceOutputInfo* output) {

@@ -16,6 +16,7 @@ class DownloadResultsModel;
 class DownloadRun;
 class QModelIndex;
 class QSortFilterProxyModel;
+class UserSettings;
 class WebServiceOutputInfo;
 class WebServiceSet;
 class WebServiceSetupWidget;
@@ -54,6 +55,13 @@ private slots:
     void onRunFinished();
 
 private:
+    // The constructor's parts: the form's texts, one box per output with its remembered months,
+    // the results list, and the controls' connections.
+    void translateForm();
+    void buildOutputBoxes(const UserSettings& settings);
+    void buildResultsList();
+    void sizeResultColumns();
+    void connectControls();
     std::unique_ptr<DownloadRun> newRun() const;
     // Shows the run's stations as waiting and sends them.
     void startRun(std::unique_ptr<DownloadRun> run);

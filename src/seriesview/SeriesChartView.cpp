@@ -78,6 +78,15 @@ QDate nextTick(const QDate& date, const TimeStep& step) {
 
 } // namespace
 
+// One column of the plot: a pixel wide, or a day wide when a day takes more than a pixel.
+struct PlotColumn {
+    double left = 0, right = 0;
+    int count = 0, missing = 0; // days with and without a value
+    double low = 0, high = 0, firstValue = 0, lastValue = 0;
+    int64_t firstDay = 0, lastDay = 0; // with a value
+    int64_t lowDay = 0, highDay = 0;   // the first day of the lowest and of the highest value
+};
+
 // Draws the values inside the chart's plot area. At most one column of the values per pixel: where
 // a pixel holds several days, their range (flow) or their highest value (rainfall); a column is
 // joined to the next only when their neighbouring days both have a value.
@@ -106,6 +115,14 @@ public:
     SeriesKind kind = SeriesKind::Rainfall;
 
 private:
+    // The plot's columns from left to right over the visible days.
+    std::vector<PlotColumn> columns(const QRectF& area) const;
+    void paintGaps(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area);
+    void paintRainfall(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area,
+                       bool byDay);
+    void paintFlow(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area, bool byDay);
+    void paintHover(QPainter* painter, const QRectF& area);
+
     double y(double value, const QRectF& area) const {
         return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
     }
@@ -117,31 +134,17 @@ private:
     double m_hoverDay = std::numeric_limits<double>::quiet_NaN();
 };
 
-void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const QRectF area = m_chart->plotArea();
-    if (m_view.lastDay() < m_view.firstDay() || area.width() < 2 || m_high <= m_low)
-        return;
-    painter->save();
-    painter->setClipRect(area);
+std::vector<PlotColumn> SeriesPlotItem::columns(const QRectF& area) const {
     const double first = m_view.firstVisibleDay();
     const double daysPerPixel = (m_view.lastVisibleDay() - first) / area.width();
     const int64_t firstDay = m_view.firstDay();
     const int64_t lastDay = m_view.lastDay();
-    const double base = kind == SeriesKind::Rainfall ? y(std::max(0.0, m_low), area) : area.bottom();
-
-    // One column: a pixel wide, or a day wide when a day takes more than a pixel.
-    struct Column {
-        double left, right;
-        int count = 0, missing = 0;
-        double low = 0, high = 0, firstValue = 0, lastValue = 0;
-        int64_t firstDay = 0, lastDay = 0;
-    };
-    std::vector<Column> columns;
+    std::vector<PlotColumn> columns;
     const bool byDay = daysPerPixel < 1;
     const double columnDays = byDay ? 1.0 : daysPerPixel;
     int64_t day = int64_t(std::ceil(first - 0.5));
     for (double start = byDay ? day - 0.5 : first; start < m_view.lastVisibleDay(); start += columnDays) {
-        Column column;
+        PlotColumn column;
         column.left = area.left() + (start - first) / daysPerPixel;
         column.right = column.left + columnDays / daysPerPixel;
         // The days whose middle lies in the column.
@@ -156,89 +159,124 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             }
             if (column.count++ == 0) {
                 column.low = column.high = column.firstValue = value;
-                column.firstDay = day;
+                column.firstDay = column.lowDay = column.highDay = day;
             }
-            column.low = std::min(column.low, value);
-            column.high = std::max(column.high, value);
+            if (value < column.low) {
+                column.low = value;
+                column.lowDay = day;
+            }
+            if (value > column.high) {
+                column.high = value;
+                column.highDay = day;
+            }
             column.lastValue = value;
             column.lastDay = day;
         }
         columns.push_back(column);
     }
+    return columns;
+}
 
-    // Missing days shaded by their share of the column.
-    for (const Column& column : columns) {
+void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF area = m_chart->plotArea();
+    if (m_view.lastDay() < m_view.firstDay() || area.width() < 2 || m_high <= m_low)
+        return;
+    painter->save();
+    painter->setClipRect(area);
+    const bool byDay = (m_view.lastVisibleDay() - m_view.firstVisibleDay()) / area.width() < 1;
+    const std::vector<PlotColumn> all = columns(area);
+    paintGaps(painter, all, area);
+    // Smooth lines only where days are drawn one by one: a pixel's column needs none, and the
+    // thousand columns of a whole series repaint much faster without.
+    painter->setRenderHint(QPainter::Antialiasing, kind == SeriesKind::Flow && byDay);
+    if (kind == SeriesKind::Rainfall)
+        paintRainfall(painter, all, area, byDay);
+    else
+        paintFlow(painter, all, area, byDay);
+    paintHover(painter, area);
+    painter->restore();
+}
+
+// Missing days shaded by their share of the column.
+void SeriesPlotItem::paintGaps(QPainter* painter, const std::vector<PlotColumn>& columns,
+                               const QRectF& area) {
+    for (const PlotColumn& column : columns) {
         if (column.missing == 0)
             continue;
         QColor shade = gapColour;
         shade.setAlphaF(0.35 * column.missing / (column.missing + column.count));
         painter->fillRect(QRectF(column.left, area.top(), column.right - column.left, area.height()), shade);
     }
+}
 
-    // Smooth lines only where days are drawn one by one: a pixel's column needs none, and the
-    // thousand columns of a whole series repaint much faster without.
-    painter->setRenderHint(QPainter::Antialiasing, kind == SeriesKind::Flow && byDay);
-    if (kind == SeriesKind::Rainfall) {
-        // Bars when a day is wide enough to tell them apart, one line per pixel otherwise.
-        const bool bars = byDay && columns.size() > 0 && columns.front().right - columns.front().left >= 3;
-        QVector<QLineF> lines;
-        for (const Column& column : columns) {
-            if (column.count == 0)
-                continue;
-            const double top = y(column.high, area);
-            if (bars) {
-                const double width = column.right - column.left;
-                painter->fillRect(QRectF(column.left + width * 0.15, top, width * 0.7, base - top),
-                                  rainfallColour);
-            } else {
-                const double x = std::floor((column.left + column.right) / 2) + 0.5;
-                lines.append(QLineF(x, base, x, std::min(top, base - 1)));
-            }
-        }
-        painter->setPen(QPen(rainfallColour, 1));
-        painter->drawLines(lines);
-    } else {
-        QVector<QLineF> lines;
-        QVector<QPointF> alone;
-        const Column* previous = nullptr;
-        for (const Column& column : columns) {
-            if (column.count == 0) {
-                previous = nullptr;
-                continue;
-            }
-            const double x =
-                byDay ? (column.left + column.right) / 2 : std::floor((column.left + column.right) / 2) + 0.5;
-            const bool joined = previous && previous->lastDay + 1 == column.firstDay;
-            if (joined) {
-                const double previousX = byDay ? (previous->left + previous->right) / 2
-                                               : std::floor((previous->left + previous->right) / 2) + 0.5;
-                lines.append(QLineF(previousX, y(previous->lastValue, area), x, y(column.firstValue, area)));
-            }
-            if (column.high > column.low)
-                lines.append(QLineF(x, y(column.low, area), x, y(column.high, area)));
-            else if (!joined)
-                alone.append(QPointF(x, y(column.low, area)));
-            previous = &column;
-        }
-        painter->setPen(QPen(flowColour, byDay ? 1.5 : 1, Qt::SolidLine, Qt::RoundCap));
-        painter->drawLines(lines);
-        painter->setPen(QPen(flowColour, 3, Qt::SolidLine, Qt::RoundCap));
-        painter->drawPoints(alone);
-    }
-
-    if (!std::isnan(m_hoverDay)) {
-        const double x = m_view.viewX(m_hoverDay);
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(QPen(hoverColour, 1, Qt::DashLine));
-        painter->drawLine(QLineF(x, area.top(), x, area.bottom()));
-        const double value = m_view.valueOf(int64_t(m_hoverDay));
-        if (!std::isnan(value)) {
-            painter->setBrush(hoverColour);
-            painter->setPen(Qt::NoPen);
-            painter->drawEllipse(QPointF(x, y(value, area)), 3.5, 3.5);
+// Bars when a day is wide enough to tell them apart, one line per pixel otherwise.
+void SeriesPlotItem::paintRainfall(QPainter* painter, const std::vector<PlotColumn>& columns,
+                                   const QRectF& area, bool byDay) {
+    const double base = y(std::max(0.0, m_low), area);
+    const bool bars = byDay && !columns.empty() && columns.front().right - columns.front().left >= 3;
+    QVector<QLineF> lines;
+    for (const PlotColumn& column : columns) {
+        if (column.count == 0)
+            continue;
+        const double top = y(column.high, area);
+        if (bars) {
+            const double width = column.right - column.left;
+            painter->fillRect(QRectF(column.left + width * 0.15, top, width * 0.7, base - top),
+                              rainfallColour);
+        } else {
+            const double x = std::floor((column.left + column.right) / 2) + 0.5;
+            lines.append(QLineF(x, base, x, std::min(top, base - 1)));
         }
     }
-    painter->restore();
+    painter->setPen(QPen(rainfallColour, 1));
+    painter->drawLines(lines);
+}
+
+// A line through the days, each pixel's column spanning its lowest to its highest value; a day
+// between two gaps is a dot.
+void SeriesPlotItem::paintFlow(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area,
+                               bool byDay) {
+    const auto middle = [byDay](const PlotColumn& column) {
+        return byDay ? (column.left + column.right) / 2 : std::floor((column.left + column.right) / 2) + 0.5;
+    };
+    QVector<QLineF> lines;
+    QVector<QPointF> alone;
+    const PlotColumn* previous = nullptr;
+    for (const PlotColumn& column : columns) {
+        if (column.count == 0) {
+            previous = nullptr;
+            continue;
+        }
+        const double x = middle(column);
+        const bool joined = previous && previous->lastDay + 1 == column.firstDay;
+        if (joined)
+            lines.append(
+                QLineF(middle(*previous), y(previous->lastValue, area), x, y(column.firstValue, area)));
+        if (column.high > column.low)
+            lines.append(QLineF(x, y(column.low, area), x, y(column.high, area)));
+        else if (!joined)
+            alone.append(QPointF(x, y(column.low, area)));
+        previous = &column;
+    }
+    painter->setPen(QPen(flowColour, byDay ? 1.5 : 1, Qt::SolidLine, Qt::RoundCap));
+    painter->drawLines(lines);
+    painter->setPen(QPen(flowColour, 3, Qt::SolidLine, Qt::RoundCap));
+    painter->drawPoints(alone);
+}
+
+void SeriesPlotItem::paintHover(QPainter* painter, const QRectF& area) {
+    if (std::isnan(m_hoverDay))
+        return;
+    const double x = m_view.viewX(m_hoverDay);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(hoverColour, 1, Qt::DashLine));
+    painter->drawLine(QLineF(x, area.top(), x, area.bottom()));
+    const double value = m_view.valueOf(int64_t(m_hoverDay));
+    if (!std::isnan(value)) {
+        painter->setBrush(hoverColour);
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(QPointF(x, y(value, area)), 3.5, 3.5);
+    }
 }
 
 SeriesChartView::SeriesChartView(QWidget* parent)

@@ -12,6 +12,7 @@
 #include "wizard/WebServiceSetupWidget.h"
 
 #include "GuiDriving.h"
+#include "WizardDriver.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,15 +31,6 @@ constexpr int ServiceDown = -1;
 
 QComboBox* combo(QWidget* parent, int listId) {
     return parent->findChild<QComboBox*>(QStringLiteral("m_combo_box_%1").arg(listId));
-}
-
-// As a user would: the keyboard moves the combo box's choice one entry at a time.
-void choose(QComboBox* box, int index) {
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
 }
 
 QStringList items(const QComboBox* box) {
@@ -75,10 +67,6 @@ QStringList operations(const std::vector<DemoRequest>& requests) {
     for (const DemoRequest& request : requests)
         names << QString::fromStdString(request.operation);
     return names;
-}
-
-QPushButton* nextButton(WebServiceSetupWidget& wizard) {
-    return wizard.findChild<QPushButton*>(QStringLiteral("m_button_next"));
 }
 
 QList<QGroupBox*> filterBoxes(WebServiceSetupWidget& wizard) {
@@ -197,7 +185,7 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
              (ParameterMap{{"iBacia", text(basin.code)}, {"iSubBacia", "0"}, {"iRio", "0"}}));
 
     // A sub-basin chosen: its rivers come, starting at "all".
-    choose(combo(&group, 2), 1);
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
     requests = m_service.requestsFor("Rio");
     QCOMPARE(requests.size(), size_t(1));
@@ -212,13 +200,13 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
     QCOMPARE(
         group.parameters(),
         (ParameterMap{{"iBacia", text(basin.code)}, {"iSubBacia", text(subBasin->code)}, {"iRio", "0"}}));
-    choose(combo(&group, 3), 1);
+    DRIVE(driver::chooseComboItem(combo(&group, 3), 1));
     QCOMPARE(group.parameters(), (ParameterMap{{"iBacia", text(basin.code)},
                                                {"iSubBacia", text(subBasin->code)},
                                                {"iRio", text(river->code)}}));
 
     // Back to "all": the river list empties and waits.
-    choose(combo(&group, 2), 0);
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 0));
     QCOMPARE(combo(&group, 3)->count(), 0);
     QVERIFY(!combo(&group, 3)->isEnabled());
     QVERIFY(group.isConfigurationSet());
@@ -266,13 +254,13 @@ void TestFilterGroup::choosingAnotherBasinReloadsInOrder() {
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 0, NetworkTimeout);
-    choose(combo(&group, 2), 1);
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
     QTRY_VERIFY(group.isConfigurationSet());
     m_service.clearRequests();
 
     QComboBox* basins = combo(&group, 1);
-    choose(basins, 1);
+    DRIVE(driver::chooseComboItem(basins, 1));
     QCOMPARE(basins->currentIndex(), 1);
     // The river list empties at once, the sub-basins are loading again; the basin alone is enough.
     QCOMPARE(combo(&group, 3)->count(), 0);
@@ -393,7 +381,7 @@ void TestFilterGroup::failedListShowsWhyAndAsksAgain() {
     if (failedList == 3) {
         // The rivers are asked for once a sub-basin is chosen.
         QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 1, NetworkTimeout);
-        choose(combo(&group, 2), 1);
+        DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
     }
 
     // In place of the loading animation, a warning sign that names the reason.
@@ -504,7 +492,7 @@ void TestFilterGroup::nextFollowsTheGroups() {
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
     addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
-    QPushButton* next = nextButton(wizard);
+    QPushButton* next = driver::nextButton(&wizard);
     // Whatever the filter step set while it was built, the later pages switched Next off.
     QVERIFY(!next->isEnabled());
     wizard.show();
@@ -529,11 +517,11 @@ void TestFilterGroup::nextFollowsTheGroups() {
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 1)->count() > 1, NetworkTimeout);
     clickGroupCheckBox(boxes[0]);
     QVERIFY(next->isEnabled());
-    choose(combo(&wizard, 1), 1);
+    DRIVE(driver::chooseComboItem(combo(&wizard, 1), 1));
     QVERIFY(!combo(&wizard, 2)->isEnabled());
     QVERIFY(next->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 1, NetworkTimeout);
-    choose(combo(&wizard, 2), 1);
+    DRIVE(driver::chooseComboItem(combo(&wizard, 2), 1));
     QVERIFY(next->isEnabled());
 
     // Another checked group waits for its own first list.
@@ -567,24 +555,24 @@ void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
         {"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}, {"iEntidade", "0"}};
     if (depth > 0) {
         clickGroupCheckBox(filterBoxes(wizard)[0]);
-        choose(combo(&wizard, 1), 1);
+        DRIVE(driver::chooseComboItem(combo(&wizard, 1), 1));
         const DemoBasin& basin = data.basins()[1];
         const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
         expected["iBacia"] = text(basin.code);
         QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 1, NetworkTimeout);
         if (depth > 1) {
-            choose(combo(&wizard, 2), 1);
+            DRIVE(driver::chooseComboItem(combo(&wizard, 2), 1));
             expected["iSubBacia"] = text(subBasin->code);
             QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 1, NetworkTimeout);
         }
         if (depth > 2) {
-            choose(combo(&wizard, 3), 1);
+            DRIVE(driver::chooseComboItem(combo(&wizard, 3), 1));
             expected["iRio"] = text(riversOf(data, subBasin->code).front()->code);
         }
     }
-    QTRY_VERIFY(nextButton(wizard)->isEnabled());
+    QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
     m_service.clearRequests();
-    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+    QTest::mouseClick(driver::nextButton(&wizard), Qt::LeftButton);
 
     const std::vector<DemoRequest> stations = waitForRequests("EstacaoLista", 1);
     QCOMPARE(stations.size(), size_t(1));
@@ -600,11 +588,11 @@ void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0, NetworkTimeout);
-    QTRY_VERIFY(nextButton(wizard)->isEnabled());
-    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+    QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
+    QTest::mouseClick(driver::nextButton(&wizard), Qt::LeftButton);
     auto* table = wizard.findChild<QTableView*>(QStringLiteral("m_table_view"));
     QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0, NetworkTimeout);
-    QVERIFY(!nextButton(wizard)->isEnabled());
+    QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
     // The hidden filter groups still load: a changed basin reloads its sub-basins.
     const size_t subBasinRequests = m_service.requestsFor("SubBacia").size();
@@ -612,11 +600,11 @@ void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     waitForRequests("SubBacia", subBasinRequests + 1);
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0, NetworkTimeout);
     QTest::qWait(100);
-    QVERIFY(!nextButton(wizard)->isEnabled());
+    QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
     // Back on the filter step, its own check decides again.
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("m_button_back")), Qt::LeftButton);
-    QVERIFY(nextButton(wizard)->isEnabled());
+    QVERIFY(driver::nextButton(&wizard)->isEnabled());
 }
 
 void TestFilterGroup::filterStepInEachLanguage_data() {
