@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_SHOWN</source>
-        <translation>Angezeigte Stationen...</translation>
+        <translation>Angezeigte Stationen</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TICKED</source>
-        <translation>Markierte Stationen...</translation>
+        <translation>Markierte Stationen</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TITLE</source>

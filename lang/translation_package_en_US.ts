@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_SHOWN</source>
-        <translation>Shown stations...</translation>
+        <translation>Shown stations</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TICKED</source>
-        <translation>Ticked stations...</translation>
+        <translation>Ticked stations</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TITLE</source>

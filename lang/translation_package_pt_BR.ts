@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_SHOWN</source>
-        <translation>Estações exibidas...</translation>
+        <translation>Estações exibidas</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TICKED</source>
-        <translation>Estações marcadas...</translation>
+        <translation>Estações marcadas</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TITLE</source>

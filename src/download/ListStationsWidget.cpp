@@ -77,10 +77,11 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_button_export->setText(
         withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_BUTTON), "..."));
     auto* exportMenu = new QMenu(m_ui->m_button_export);
-    QAction* exportShown = exportMenu->addAction(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_SHOWN));
+    QAction* exportShown =
+        exportMenu->addAction(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_SHOWN), "..."));
     exportShown->setObjectName(QStringLiteral("m_action_export_shown"));
     QAction* exportTicked =
-        exportMenu->addAction(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_TICKED));
+        exportMenu->addAction(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_TICKED), "..."));
     exportTicked->setObjectName(QStringLiteral("m_action_export_ticked"));
     connect(exportShown, &QAction::triggered, this, [this] { exportStations(false); });
     connect(exportTicked, &QAction::triggered, this, [this] { exportStations(true); });
@@ -341,6 +342,9 @@ void ListStationsWidget::updateCount() {
         translate(view::CONTEXT, view::LIST_STATIONS_COUNT_TICKED, int(m_model->tickedCount())) +
         QStringLiteral(", ") +
         translate(view::CONTEXT, view::LIST_STATIONS_COUNT_SHOWN, int(m_model->shownCount())));
+    // A longer count takes its room at once, not a turn later.
+    if (layout())
+        layout()->activate();
 }
 
 void ListStationsWidget::exportStations(bool tickedOnly) {

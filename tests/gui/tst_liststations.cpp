@@ -6,6 +6,7 @@
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
 #include "settings/UserSettings.h"
+#include "support/AnswerFixtures.h"
 #include "support/TestService.h"
 #include "widgets/FolderDialog.h"
 
@@ -24,16 +25,6 @@ using namespace driver;
 
 namespace {
 constexpr int ServiceDown = -1;
-
-// The test's own idea of what a search ignores: the accents of Portuguese names, and case.
-QString folded(const QString& text) {
-    static const QString from = QString::fromUtf8("áàâãäéèêëíìîïóòôõöúùûüçÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇ");
-    static const QString to = QStringLiteral("aaaaaeeeeiiiiooooouuuucAAAAAEEEEIIIIOOOOOUUUUC");
-    QString result = text;
-    for (int i = 0; i < from.size(); ++i)
-        result.replace(from[i], to[i]);
-    return result.toLower();
-}
 
 QLineEdit* searchField(QWidget* wizard) {
     return child<QLineEdit>(wizard, "m_line_edit_search");
@@ -414,10 +405,10 @@ void TestListStations::searchKeepsMatchingCodesAndNames() {
     DemoStationFilter filter;
     filter.type = int(DemoStationType::Rainfall);
     QStringList expected;
-    const QString needle = folded(typed);
+    const QString needle = foldedForSearch(typed);
     for (const DemoStation* station : m_service.data().filterStations(filter)) {
-        if (folded(QString::fromStdString(station->code)).contains(needle) ||
-            folded(QString::fromStdString(station->name)).contains(needle))
+        if (foldedForSearch(QString::fromStdString(station->code)).contains(needle) ||
+            foldedForSearch(QString::fromStdString(station->name)).contains(needle))
             expected << QString::fromStdString(station->code);
     }
     if (typed == QStringLiteral("sao") || typed == QStringLiteral("sitio d'agua"))

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AnswerFixtures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -43,16 +45,6 @@ QStringList lines(const QByteArray& bytes) {
     if (!result.isEmpty() && result.last().isEmpty())
         result.removeLast();
     return result;
-}
-
-// What a name search ignores, as the test sees it: Portuguese accents and case.
-QString folded(const QString& text) {
-    static const QString from = QString::fromUtf8("áàâãéêíóôõúüçÁÀÂÃÉÊÍÓÔÕÚÜÇ");
-    static const QString to = QStringLiteral("aaaaeeiooouucAAAAEEIOOOUUC");
-    QString result = text;
-    for (int i = 0; i < from.size(); ++i)
-        result.replace(from[i], to[i]);
-    return result.toLower();
 }
 
 QStringList sorted(QStringList list) {
@@ -555,7 +547,7 @@ void DownloadTest::stations_data() {
         rainfall.type = 2;
         QStringList found;
         for (const QString& line : expectedLines(rainfall)) {
-            if (folded(line).contains(folded(typed)))
+            if (foldedForSearch(line).contains(foldedForSearch(typed)))
                 found << line;
         }
         QTest::newRow(qPrintable(QStringLiteral("name ") + typed))
