@@ -1,7 +1,7 @@
 // Station step with a large answer, in a real window against the stand-in service: how long the event
 // loop is kept busy from sending the request to the table shown (parsing and building the table run
 // on the thread pool), then the user's actions on the filled table. Prints milliseconds.
-//   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
+//   bench_station_table [stations [rounds]]   (default 20000 and 5; run under a display, e.g. xvfb-run)
 // Goal: every action within 16 ms. With a standard item model behind a sorting proxy, sorting by name
 // took 53 ms and leaving the step 65 ms; the station model now sorts on ranks made while the table is
 // built, filters on search texts made then too, and hands the ticked stations on by moving them.
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     auto* search = page->findChild<QLineEdit*>(QStringLiteral("m_line_edit_search"));
     const int expectedRows = int(service.data().stations().size());
 
-    const int rounds = 5;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> longest, busiest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
     std::vector<double> keystroke, clearSearch, sortNumber, selectShown;
     std::size_t turns = 0;
