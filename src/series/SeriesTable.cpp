@@ -1,6 +1,6 @@
 #include "series/SeriesTable.h"
 
-#include "model/Csv.h"
+#include "model/CsvField.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "stations/StationExport.h"
 
-#include "model/Csv.h"
+#include "model/CsvField.h"
 #include "stations/StationSearch.h"
 
 #include <QJsonArray>

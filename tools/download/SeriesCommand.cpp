@@ -1,7 +1,7 @@
 #include "SeriesCommand.h"
 
 #include "Output.h"
-#include "model/Csv.h"
+#include "model/CsvField.h"
 #include "model/WebServiceInfo.h"
 
 #include <QCoreApplication>
@@ -31,6 +31,7 @@ QString isoDate(const QDate& date) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
+// A CSV field: quoted when it holds a separator, a quote or a line end.
 } // namespace
 
 SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* output)

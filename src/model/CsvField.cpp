@@ -1,4 +1,4 @@
-#include "model/Csv.h"
+#include "model/CsvField.h"
 
 QString csvField(const QString& text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
