@@ -126,6 +126,38 @@
         <source>FINAL_DATE</source>
         <translation>Endmonat</translation>
     </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Einzugsgebiet (km²)</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -224,6 +256,38 @@
     <message>
         <source>FINAL_DATE</source>
         <translation>Endmonat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Einzugsgebiet (km²)</translation>
     </message>
 </context>
 <context>
@@ -754,6 +818,61 @@
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>Grund unbekannt</translation>
+        <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
+        <translation>Nach Code oder Name suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_TICKED</source>
+        <translation>
+            <numerusform>%n markiert</numerusform>
+            <numerusform>%n markiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_SHOWN</source>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_BUTTON</source>
+        <translation>Stationen exportieren</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_SHOWN</source>
+        <translation>Angezeigte Stationen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TICKED</source>
+        <translation>Markierte Stationen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TITLE</source>
+        <translation>Stationen exportieren</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_CSV_FILTER</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_GEOJSON_FILTER</source>
+        <translation>GeoJSON-Punkte</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_FAILED_ACTION</source>
+        <translation>Fehler beim Schreiben von</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_EXPORT_DONE_ACTION</source>
+        <translation>
+            <numerusform>%n Station exportiert</numerusform>
+            <numerusform>%n Stationen exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_ALL_ENTRY</source>
+        <translation>(alle)</translation>
     </message>
 </context>
 <context>

@@ -54,14 +54,32 @@ public:
     virtual std::string displayTemplate() const = 0;
 };
 
+// A station field the service may send beside the required ones: an optional column of the table.
+struct StationDetail {
+    enum class Kind { Text, Number, Latitude, Longitude };
+    std::string field;
+    std::string captionKey; // translated under the set's context
+    Kind kind = Kind::Text;
+};
+
 // The station list that the filters narrow down.
 class WebServiceListInfo : public WebServiceInfo {
 public:
     using WebServiceInfo::WebServiceInfo;
     std::map<std::string, std::string> columnCaptions() const { return m_columnCaptions; }
+    const std::vector<StationDetail>& details() const { return m_details; }
+    // The fields a station is found by when the user searches.
+    const std::string& codeField() const { return m_codeField; }
+    const std::string& nameField() const { return m_nameField; }
+    // The fields holding a station's place, or empty texts when the list has none.
+    std::string latitudeField() const;
+    std::string longitudeField() const;
 
 protected:
     std::map<std::string, std::string> m_columnCaptions; // field name to caption key
+    std::vector<StationDetail> m_details;
+    std::string m_codeField;
+    std::string m_nameField;
 };
 
 struct WebServiceInputField {

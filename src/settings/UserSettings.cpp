@@ -16,6 +16,7 @@ QString& chosenFile() {
 
 const QString FolderKey = QStringLiteral("output/folder");
 const QString ServiceAddressKey = QStringLiteral("service/address");
+const QString StationColumnsKey = QStringLiteral("stations/columns");
 
 QString datesGroup(const std::string& context, int outputId) {
     return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
@@ -136,4 +137,13 @@ void UserSettings::applyServiceAddress() const {
     const QString address = serviceAddress();
     if (!address.isEmpty() && qEnvironmentVariableIsEmpty("ORVALIS_SERVICE_URL"))
         setServiceBaseAddress(address);
+}
+
+QStringList UserSettings::stationColumns() const {
+    return text(StationColumnsKey).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void UserSettings::setStationColumns(const QStringList& fields) {
+    if (m_settings)
+        m_settings->setValue(StationColumnsKey, fields.join(QLatin1Char(',')));
 }

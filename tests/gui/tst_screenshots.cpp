@@ -18,6 +18,7 @@
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
@@ -162,6 +163,9 @@ void TestScreenshots::downloadScreens() {
     QTRY_VERIFY(basinGroup->isCheckable());
     DRIVE(clickGroupCheckBox(basinGroup));
     QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), 10000);
+    // The sub-basins in, standing at "all".
+    auto* subBasins = wizard->findChild<QComboBox*>(QStringLiteral("m_combo_box_2"));
+    QTRY_VERIFY_WITH_TIMEOUT(subBasins->isEnabled() && subBasins->count() > 0, 10000);
     DRIVE(keep(wizard, locale, QStringLiteral("filter")));
     // Unticked again, so that the station step lists every rainfall station.
     DRIVE(clickGroupCheckBox(basinGroup));

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 enum class Command { Lists, Stations, Series, Summary, Table };
+enum class StationFormat { Text, Csv, GeoJson };
 
 struct Options {
     Command command = Command::Series;
@@ -26,6 +27,8 @@ struct Options {
     int timeoutMilliseconds = 120000;
     bool skipExisting = false; // series: stations whose file exists are not asked for
     QString reportFile;        // series: a CSV of every station's outcome
+    QString name;              // stations: the search text
+    StationFormat format = StationFormat::Text;
 };
 
 enum class ParseOutcome { Run, ExitSuccess, UsageError };
