@@ -818,6 +818,8 @@
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>Grund unbekannt</translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
         <translation>Nach Code oder Name suchen</translation>
     </message>

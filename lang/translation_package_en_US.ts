@@ -818,6 +818,8 @@
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>reason unknown</translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
         <translation>Search by code or name</translation>
     </message>

@@ -818,6 +818,8 @@
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>motivo desconhecido</translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
         <translation>Buscar por código ou nome</translation>
     </message>
