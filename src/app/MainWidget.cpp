@@ -15,29 +15,29 @@
 
 MainWidget::MainWidget(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::MainWidget) {
-    ui->setupUi(this);
+    , m_ui(new Ui::MainWidget) {
+    m_ui->setupUi(this);
     setWindowTitle(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
-    ui->m_label_services_list->setText(
+    m_ui->m_label_services_list->setText(
         withSuffix(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL), ":"));
-    ui->m_tool_button_about->setToolTip(
+    m_ui->m_tool_button_about->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP));
-    ui->m_tool_button_config->setToolTip(
+    m_ui->m_tool_button_config->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP));
-    ui->m_tool_button_refresh->setToolTip(
+    m_ui->m_tool_button_refresh->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP));
 
     for (WebServiceSet* set : m_registry.sets()) {
         auto* row = new WebServiceSetWidget(set);
-        auto* item = new QListWidgetItem(ui->m_list_widget);
+        auto* item = new QListWidgetItem(m_ui->m_list_widget);
         item->setSizeHint(row->sizeHint());
-        ui->m_list_widget->setItemWidget(item, row);
+        m_ui->m_list_widget->setItemWidget(item, row);
     }
 
-    connect(ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
+    connect(m_ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
             &MainWidget::onDoubleClickWebServiceSetItem);
-    connect(ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
-    connect(ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
+    connect(m_ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
+    connect(m_ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
     keepWindowGeometry(this, QStringLiteral("main"));
 }
 
@@ -49,7 +49,7 @@ MainWidget::~MainWidget() {
 }
 
 void MainWidget::onDoubleClickWebServiceSetItem(QListWidgetItem* item) {
-    auto* row = qobject_cast<WebServiceSetWidget*>(ui->m_list_widget->itemWidget(item));
+    auto* row = qobject_cast<WebServiceSetWidget*>(m_ui->m_list_widget->itemWidget(item));
     if (!row)
         return;
     hide();

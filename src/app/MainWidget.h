@@ -29,7 +29,7 @@ private slots:
     void onClickConfigButton();
 
 private:
-    std::unique_ptr<Ui::MainWidget> ui;
+    std::unique_ptr<Ui::MainWidget> m_ui;
     WebServiceSetRegistry m_registry;
     // The open wizard runs on one of our sets, so it must not outlive them.
     QPointer<WebServiceSetupWidget> m_wizard;

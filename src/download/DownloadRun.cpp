@@ -214,7 +214,7 @@ void DownloadRun::start(const QString& folder) {
     }
     if (m_items.empty()) {
         m_running = false;
-        emit finished();
+        emit finishedSignal();
         return;
     }
     sendMore();
@@ -330,8 +330,8 @@ void DownloadRun::settle(int index, StationOutcome outcome) {
     const bool last = m_settled == int(m_items.size());
     if (last)
         m_running = false;
-    emit stationSettled(index);
-    emit progressed(m_settled, int(m_items.size()));
+    emit stationSettledSignal(index);
+    emit progressedSignal(m_settled, int(m_items.size()));
     if (last)
-        emit finished();
+        emit finishedSignal();
 }

@@ -73,8 +73,8 @@ public:
     // record lacks a field or the (output, code) pair is in the run already.
     bool add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters);
 
-    // Sends everything added into the folder. Outcomes are reported through stationSettled, on the
-    // thread that called start; finished follows the last one (at once for an empty run).
+    // Sends everything added into the folder. Outcomes are reported through stationSettledSignal, on the
+    // thread that called start; finishedSignal follows the last one (at once for an empty run).
     void start(const QString& folder);
     // Stops sending and forgets what is on the wire; a file being written is either completed or not
     // left at all. Stations not settled stay Pending; no signal follows.
@@ -91,9 +91,9 @@ public:
                                                    const ParameterMap& parameters);
 
 signals:
-    void stationSettled(int index);
-    void progressed(int settled, int total);
-    void finished();
+    void stationSettledSignal(int index);
+    void progressedSignal(int settled, int total);
+    void finishedSignal();
 
 private:
     class Listener;

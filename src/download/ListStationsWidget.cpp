@@ -88,7 +88,7 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_button_export->setMenu(exportMenu);
 
     m_model = new StationTableModel(tableColumns(), this);
-    connect(m_model, &StationTableModel::ticksChanged, this, &ListStationsWidget::onTicksChanged);
+    connect(m_model, &StationTableModel::ticksChangedSignal, this, &ListStationsWidget::onTicksChanged);
     QHeaderView* header = m_ui->m_table_view->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::customContextMenuRequested, this, &ListStationsWidget::showColumnMenu);
@@ -167,7 +167,7 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     std::unique_ptr<StationTableModel> old(m_model);
     m_model = table->model.release();
     m_model->setParent(this);
-    connect(m_model, &StationTableModel::ticksChanged, this, &ListStationsWidget::onTicksChanged);
+    connect(m_model, &StationTableModel::ticksChangedSignal, this, &ListStationsWidget::onTicksChanged);
     // A new list shows in the service's order, as the first one did.
     m_ui->m_table_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     QItemSelectionModel* oldSelection = m_ui->m_table_view->selectionModel();

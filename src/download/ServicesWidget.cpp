@@ -187,7 +187,7 @@ void ServicesWidget::connectControls() {
     connect(m_ui->m_button_results, &QToolButton::toggled, this, &ServicesWidget::onToggleResults);
     connect(m_ui->m_table_results, &QTableView::activated, this, &ServicesWidget::onResultActivated);
     // A window of its own that outlives the wizard: the user may conclude and keep looking.
-    connect(this, &ServicesWidget::seriesViewRequested, this,
+    connect(this, &ServicesWidget::seriesViewRequestedSignal, this,
             [](const QString& path, WebServiceOutputInfo* output) {
                 openSeriesView(path, seriesKindOf(output));
             });
@@ -303,9 +303,9 @@ bool ServicesWidget::checkFolder(const QString& folder) {
 
 std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
     auto run = std::make_unique<DownloadRun>();
-    connect(run.get(), &DownloadRun::stationSettled, this, &ServicesWidget::onStationSettled);
-    connect(run.get(), &DownloadRun::progressed, this, &ServicesWidget::onRunProgressed);
-    connect(run.get(), &DownloadRun::finished, this, &ServicesWidget::onRunFinished);
+    connect(run.get(), &DownloadRun::stationSettledSignal, this, &ServicesWidget::onStationSettled);
+    connect(run.get(), &DownloadRun::progressedSignal, this, &ServicesWidget::onRunProgressed);
+    connect(run.get(), &DownloadRun::finishedSignal, this, &ServicesWidget::onRunFinished);
     return run;
 }
 
@@ -488,5 +488,5 @@ void ServicesWidget::growWindowToFit() {
 void ServicesWidget::onResultActivated(const QModelIndex& index) {
     const DownloadItem& item = m_results->item(m_resultsProxy->mapToSource(index).row());
     if (item.outcome.kind == StationOutcome::Kind::Saved)
-        emit seriesViewRequested(item.outcome.path, item.output);
+        emit seriesViewRequestedSignal(item.outcome.path, item.output);
 }

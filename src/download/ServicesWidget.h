@@ -40,7 +40,7 @@ public:
 signals:
     // A saved row of the results list was double-clicked (or Enter pressed on it): the file and
     // the output it holds a series of.
-    void seriesViewRequested(const QString& path, WebServiceOutputInfo* output);
+    void seriesViewRequestedSignal(const QString& path, WebServiceOutputInfo* output);
 
 private slots:
     void onServiceSelected(WebServiceOutputInfo& ws_output_info);

@@ -141,7 +141,7 @@ bool StationTableModel::setData(const QModelIndex& index, const QVariant& value,
         ticked = wanted;
         m_tickedCount += wanted ? 1 : size_t(-1);
         emit dataChanged(index, index, {Qt::CheckStateRole});
-        emit ticksChanged();
+        emit ticksChangedSignal();
     }
     return true;
 }
@@ -243,7 +243,7 @@ void StationTableModel::setShownTicked(bool ticked) {
     }
     if (!m_shown.empty())
         emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), {Qt::CheckStateRole});
-    emit ticksChanged();
+    emit ticksChangedSignal();
 }
 
 std::vector<const Record*> StationTableModel::shownStations() const {

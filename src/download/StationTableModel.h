@@ -61,7 +61,7 @@ public:
     RecordList takeTickedStations();
 
 signals:
-    void ticksChanged();
+    void ticksChangedSignal();
 
 private:
     struct SortKeys;

@@ -107,7 +107,7 @@ void TestDownloadRun::addStation(DownloadRun& run, const std::string& code) {
 }
 
 bool TestDownloadRun::runToEnd(DownloadRun& run, int timeoutMs) {
-    QSignalSpy finished(&run, &DownloadRun::finished);
+    QSignalSpy finished(&run, &DownloadRun::finishedSignal);
     run.start(m_folder->path());
     return !finished.isEmpty() || finished.wait(timeoutMs);
 }
@@ -148,7 +148,7 @@ void TestDownloadRun::outcomesByFault() {
     }
     addStation(run, "1000001"); // twice: asked for once
     QCOMPARE(run.items().size(), std::size(cases));
-    QSignalSpy settled(&run, &DownloadRun::stationSettled);
+    QSignalSpy settled(&run, &DownloadRun::stationSettledSignal);
     QVERIFY(runToEnd(run));
     QCOMPARE(settled.size(), int(std::size(cases)));
 
@@ -217,7 +217,7 @@ void TestDownloadRun::cancelLeavesOnlyWholeFiles() {
     DownloadRun run;
     for (int i = 0; i < 60; ++i)
         addStation(run, std::to_string(1000100 + i));
-    QSignalSpy settled(&run, &DownloadRun::stationSettled);
+    QSignalSpy settled(&run, &DownloadRun::stationSettledSignal);
     run.start(m_folder->path());
     QVERIFY(settled.wait(10000));
     run.cancel();
@@ -272,7 +272,7 @@ void TestDownloadRun::cannotWrite() {
 
     DownloadRun run;
     addStation(run, "1000031");
-    QSignalSpy finished(&run, &DownloadRun::finished);
+    QSignalSpy finished(&run, &DownloadRun::finishedSignal);
     run.start(folder);
     QVERIFY(finished.wait(10000));
     const StationOutcome& outcome = run.items()[0].outcome;

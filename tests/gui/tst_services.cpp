@@ -767,7 +767,7 @@ void TestServices::mixedFaultsShownAndRetried() {
 
     // A double click on a saved row opens its series; on a failed row nothing.
     QList<std::pair<QString, WebServiceOutputInfo*>> viewRequests;
-    connect(servicesPage(m_wizard), &ServicesWidget::seriesViewRequested, this,
+    connect(servicesPage(m_wizard), &ServicesWidget::seriesViewRequestedSignal, this,
             [&](const QString& path, WebServiceOutputInfo* output) {
                 viewRequests.append({path, output});
             });

@@ -231,7 +231,7 @@ HostileTest::Ending HostileTest::runInProcess(const QStringList& codes, const QS
         run.add(m_output, Record{{"Codigo", code.toStdString()}},
                 {{"strDataInicial", from.toStdString()}, {"strDataFinal", to.toStdString()}});
     }
-    QSignalSpy finished(&run, &DownloadRun::finished);
+    QSignalSpy finished(&run, &DownloadRun::finishedSignal);
     QElapsedTimer clock;
     clock.start();
     run.start(folder);

@@ -42,8 +42,8 @@ SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* outpu
     settings.transferTimeout = options.timeoutMilliseconds;
     settings.skipExisting = options.skipExisting;
     m_run.setSettings(settings);
-    connect(&m_run, &DownloadRun::stationSettled, this, &SeriesCommand::settled);
-    connect(&m_run, &DownloadRun::finished, this, [this] { report(0); });
+    connect(&m_run, &DownloadRun::stationSettledSignal, this, &SeriesCommand::settled);
+    connect(&m_run, &DownloadRun::finishedSignal, this, [this] { report(0); });
 }
 
 SeriesCommand::~SeriesCommand() = default;
