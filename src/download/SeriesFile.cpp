@@ -77,17 +77,20 @@ QByteArray formatSeriesValue(double value) {
     return text;
 }
 
+void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& valueText) {
+    // "dd/MM/yyyy", without a format string parsed for every line.
+    char dateText[16];
+    std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date.day(), date.month(), date.year());
+    content += dateText;
+    content += '\t';
+    content += valueText;
+    content += "\r\n";
+}
+
 QByteArray seriesFileContent(const DateSeries& series) {
     QByteArray content;
-    char dateText[16];
-    for (const auto& [date, value] : series.values()) {
-        // "dd/MM/yyyy", without a format string parsed for every line.
-        std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date.day(), date.month(), date.year());
-        content += dateText;
-        content += '\t';
-        content += formatSeriesValue(value);
-        content += "\r\n";
-    }
+    for (const auto& [date, value] : series.values())
+        appendSeriesLine(content, date, formatSeriesValue(value));
     return content;
 }
 
@@ -119,6 +122,10 @@ bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, 
     const QString path = seriesFilePath(folder, downloaded.stationCode);
     if (path.isEmpty() || !downloaded.series)
         return false;
+    return writeSeriesBytes(path, seriesFileContent(*downloaded.series), reason);
+}
+
+bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* reason) {
     // A folder where the file should go would only show as a failed rename, with no words.
     if (QFileInfo(path).isDir()) {
         if (reason)
@@ -134,7 +141,6 @@ bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, 
             *reason = openFailure(path, file);
         return false;
     }
-    const QByteArray content = seriesFileContent(*downloaded.series);
     // An unfinished QSaveFile removes its temporary file and leaves the old file alone. A short write
     // says nothing; the next one gives the system's reason (a full disk).
     for (qint64 written = 0; written < content.size();) {

@@ -26,6 +26,10 @@ public:
     DateSeries* parseSeries(const RecordList& records) const override;
     std::string stationParameter() const override { return "iEstacao"; }
     std::string descriptionKey() const override { return m_values.descriptionKey; }
+    // The service's operation, which also names the output in a folder's record.
+    std::string operation() const { return m_values.operation; }
+    // "rainfall" or "flow", as the command line names the sets.
+    std::string setName() const { return m_values.levelOneOnly ? "rainfall" : "flow"; }
 
 private:
     const VezOutputValues& m_values;
