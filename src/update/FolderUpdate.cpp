@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QString monthText(const QDate& date) {
@@ -34,6 +36,18 @@ std::pair<QDate, QDate> FolderUpdate::window(const QDate& lastDay, const Options
     if (from > to)
         from = to;
     return {from, to};
+}
+
+QDate FolderUpdate::firstDayOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.read(256).split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.isEmpty())
+            return QDate::fromString(QString::fromLatin1(text.left(10)), QStringLiteral("dd/MM/yyyy"));
+    }
+    return {};
 }
 
 QDate FolderUpdate::lastDayOfFile(const QString& path) {
@@ -77,8 +91,14 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         // A file gone or unreadable at its end is asked for over the months it was downloaded for;
         // an unreadable one then fails in the merge and stays as it was.
         auto [from, to] = window(lastDay, options);
-        if (!lastDay.isValid() && monthOf(recordedFrom).isValid() && monthOf(recordedFrom) < from)
-            from = monthOf(recordedFrom);
+        // Never further back than the file was downloaded from: the update brings a file forward.
+        QDate start = monthOf(recordedFrom);
+        if (!start.isValid()) {
+            const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
+            start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
+        }
+        if (start.isValid() && (!lastDay.isValid() || start > from))
+            from = std::min(start, to);
         Record station{{"Codigo", code.toStdString()}};
         if (!name.isEmpty())
             station[nameField] = name.toStdString();

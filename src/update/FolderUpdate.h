@@ -49,6 +49,7 @@ public:
     static std::pair<QDate, QDate> window(const QDate& lastDay, const Options& options);
     // The last day of a series file, read from its end; invalid when its last line is no day.
     static QDate lastDayOfFile(const QString& path);
+    static QDate firstDayOfFile(const QString& path);
 
 private:
     std::unique_ptr<WebServiceSet> m_rainfall;
