@@ -6,7 +6,10 @@
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
 #include "download/DownloadWizard.h"
+#include "settings/UserSettings.h"
 #include "ui_MainWidget.h"
+#include "updateview/UpdateFolderWindow.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/ScreenCentre.h"
 #include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
@@ -24,6 +27,8 @@ MainWidget::MainWidget(QWidget* parent)
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP));
     ui->m_tool_button_config->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP));
+    ui->m_tool_button_update_folder->setToolTip(
+        translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP));
     ui->m_tool_button_refresh->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP));
 
@@ -38,6 +43,8 @@ MainWidget::MainWidget(QWidget* parent)
             &MainWidget::onDoubleClickWebServiceSetItem);
     connect(ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
     connect(ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
+    connect(ui->m_tool_button_update_folder, &QAbstractButton::clicked, this,
+            &MainWidget::onClickUpdateFolderButton);
     keepWindowGeometry(this, QStringLiteral("main"));
 }
 
@@ -69,4 +76,18 @@ void MainWidget::onClickConfigButton() {
     auto* dialog = new ConfigDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// A window of its own per folder; it goes when closed, its run with it.
+void MainWidget::onClickUpdateFolderButton() {
+    const QString folder = FolderDialog::getExistingDirectory(
+        this, translate(view::CONTEXT, view::UPDATE_OPEN_FOLDER_DIALOG_TEXT), UserSettings().outputFolder(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    auto* window = new UpdateFolderWindow(folder);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(windowIcon());
+    centreOnScreen(window);
+    window->show();
 }

@@ -27,6 +27,7 @@ private slots:
     void onDoubleClickWebServiceSetItem(QListWidgetItem* item);
     void onClickAboutButton();
     void onClickConfigButton();
+    void onClickUpdateFolderButton();
 
 private:
     std::unique_ptr<Ui::MainWidget> ui;

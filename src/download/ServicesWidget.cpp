@@ -218,6 +218,9 @@ void ServicesWidget::onClickSelectPathButton() {
 
 std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
     auto run = std::make_unique<DownloadRun>();
+    DownloadRun::Settings settings;
+    settings.nameField = m_nameField; // the folder's record names the stations
+    run->setSettings(settings);
     connect(run.get(), &DownloadRun::stationSettled, this, &ServicesWidget::onStationSettled);
     connect(run.get(), &DownloadRun::progressed, this, &ServicesWidget::onRunProgressed);
     connect(run.get(), &DownloadRun::finished, this, &ServicesWidget::onRunFinished);
