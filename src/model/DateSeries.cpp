@@ -59,14 +59,13 @@ DateSeries::DateSeries(DateResolution resolution)
 
 DateSeries::~DateSeries() {
     std::vector<DateTreeNode*> nodes;
-    walk(m_root, [&nodes, this](DateTreeNode* node, int) {
-        if (node != m_root)
+    walk(m_root.get(), [&nodes, this](DateTreeNode* node, int) {
+        if (node != m_root.get())
             nodes.push_back(node);
     });
-    // Children first, so that each one leaves a parent that still exists.
+    // Children first, so that each one leaves a parent that still exists; the root goes last.
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         delete *it;
-    delete m_root;
 }
 
 bool DateSeries::setResolution(DateResolution resolution) {
@@ -82,7 +81,7 @@ int DateSeries::levels() const {
 
 void DateSeries::addValue(const QDate& date, double value) {
     const int32_t keys[3] = {date.year(), date.month(), date.day()};
-    DateTreeNode* node = m_root;
+    DateTreeNode* node = m_root.get();
     for (int level = 0; level < levels(); ++level) {
         DateTreeNode* child = node->find(keys[level]);
         if (!child) {
@@ -99,7 +98,7 @@ std::map<QDate, double> DateSeries::values() const {
     std::map<QDate, double> result;
     int path[3] = {0, 0, 0};
     const int depthOfValues = levels();
-    walk(m_root, [&](DateTreeNode* node, int depth) {
+    walk(m_root.get(), [&](DateTreeNode* node, int depth) {
         if (depth > 0)
             path[depth - 1] = node->key();
         if (depth == depthOfValues)

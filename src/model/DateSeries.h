@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 
 enum DateResolution { Day = 0, Month = 1, Year = 2 };
 
@@ -50,7 +51,7 @@ public:
     int32_t nodeCount() const { return m_nodeCount; }
 
 private:
-    DateTreeNode* m_root;
+    std::unique_ptr<DateTreeNode> m_root;
     DateResolution m_resolution;
     int32_t m_nodeCount = 0;
 };

@@ -1,27 +1,17 @@
 #include "series/SeriesTable.h"
 
+#include "model/CsvField.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-
-namespace {
-
-// A header field, quoted when a code holds a comma, quote or line end.
-QByteArray csvField(const QString& text) {
-    QByteArray field = text.toUtf8();
-    if (field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r'))
-        field = '"' + field.replace('"', "\"\"") + '"';
-    return field;
-}
-
-} // namespace
 
 bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out) {
     QByteArray chunk = "date";
     int32_t first = std::numeric_limits<int32_t>::max();
     int32_t last = std::numeric_limits<int32_t>::min();
     for (const SeriesFile& file : files) {
-        chunk += ',' + csvField(file.stationCode);
+        chunk += ',' + csvField(file.stationCode).toUtf8();
         if (!file.values.empty()) {
             first = std::min(first, file.values.front().day);
             last = std::max(last, file.values.back().day);

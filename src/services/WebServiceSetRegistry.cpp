@@ -3,11 +3,18 @@
 #include "services/WebServiceSetVEZ.h"
 
 WebServiceSetRegistry::WebServiceSetRegistry() {
-    m_sets.push_back(new WebServiceSetVEZ(int32_t(m_sets.size())));
-    m_sets.push_back(new WebServiceSetVEZFlow(int32_t(m_sets.size())));
+    m_owned.push_back(std::make_unique<WebServiceSetVEZ>(RainfallSet));
+    m_owned.push_back(std::make_unique<WebServiceSetVEZFlow>(FlowSet));
+    for (const auto& set : m_owned)
+        m_sets.push_back(set.get());
 }
 
-WebServiceSetRegistry::~WebServiceSetRegistry() {
-    for (WebServiceSet* set : m_sets)
-        delete set;
+WebServiceSetRegistry::~WebServiceSetRegistry() = default;
+
+WebServiceSet* WebServiceSetRegistry::find(int32_t id) const {
+    for (WebServiceSet* set : m_sets) {
+        if (set->id() == id)
+            return set;
+    }
+    return nullptr;
 }

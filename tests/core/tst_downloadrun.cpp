@@ -27,16 +27,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-DemoServiceOptions serviceOptions() {
-    DemoServiceOptions options;
-    options.stations = 40;
-    options.years = 3;
-    options.lastMonthIndex = 2020 * 12 + 11;
-    options.transientFailures = 2;
-    options.stallSeconds = 10;
-    return options;
-}
-
 // A small file system of our own, for a full disk or a read-only folder; root only.
 class Mount {
 public:
@@ -96,7 +86,7 @@ private:
 };
 
 void TestDownloadRun::initTestCase() {
-    m_service = std::make_unique<TestService>(serviceOptions());
+    m_service = std::make_unique<TestService>(downloadServiceOptions());
     QVERIFY(m_service->start());
     m_output = m_set.outputs().begin()->second;
 }
@@ -217,7 +207,7 @@ void TestDownloadRun::retryAfterIsHonoured() {
 
 // Cancelled with answers on the wire and in the workers: the files there are whole, nothing else.
 void TestDownloadRun::cancelLeavesOnlyWholeFiles() {
-    DemoServiceOptions options = serviceOptions();
+    DemoServiceOptions options = downloadServiceOptions();
     options.latencyMs = 50;
     TestService slow(options);
     QVERIFY(slow.start());

@@ -5,6 +5,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 
@@ -207,11 +208,7 @@ void TestDownloadRoad::wholeRoad() {
                 demoSeriesDocument(data, kind, code.toStdString(), *month, *month, DemoRows::Normal).rows,
                 std::size_t(2));
         }
-        QString problem;
-        const auto written = readSeriesFile(folder.filePath(code + QStringLiteral(".srs")), &problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QString why;
-        QVERIFY2(sameSeries(written, served, &why), qPrintable(code + QStringLiteral(": ") + why));
+        QCOMPARE(readFileBytes(folder.filePath(code + QStringLiteral(".srs"))), expectedSeriesFile(served));
     }
 
     // Conclude: back to the list of sets.

@@ -12,6 +12,7 @@
 #include "wizard/WebServiceSetupWidget.h"
 
 #include "GuiDriving.h"
+#include "WizardDriver.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,10 +67,6 @@ QStringList operations(const std::vector<DemoRequest>& requests) {
     for (const DemoRequest& request : requests)
         names << QString::fromStdString(request.operation);
     return names;
-}
-
-QPushButton* nextButton(WebServiceSetupWidget& wizard) {
-    return wizard.findChild<QPushButton*>(QStringLiteral("m_button_next"));
 }
 
 QList<QGroupBox*> filterBoxes(WebServiceSetupWidget& wizard) {
@@ -425,7 +422,7 @@ void TestFilterGroup::nextFollowsTheGroups() {
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
     addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
-    QPushButton* next = nextButton(wizard);
+    QPushButton* next = driver::nextButton(&wizard);
     // Whatever the filter step set while it was built, the later pages switched Next off.
     QVERIFY(!next->isEnabled());
     wizard.show();
@@ -499,16 +496,16 @@ void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
         QComboBox* basins = combo(&wizard, 1);
         basins->setFocus();
         QTest::keyClick(basins, Qt::Key_Down);
-        QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), NetworkTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(driver::nextButton(&wizard)->isEnabled(), NetworkTimeout);
         const DemoBasin& basin = data.basins()[1];
         const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
         expected["iBacia"] = text(basin.code);
         expected["iSubBacia"] = text(subBasin->code);
         expected["iRio"] = text(riversOf(data, subBasin->code).front()->code);
     }
-    QTRY_VERIFY(nextButton(wizard)->isEnabled());
+    QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
     m_service.clearRequests();
-    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+    QTest::mouseClick(driver::nextButton(&wizard), Qt::LeftButton);
 
     const std::vector<DemoRequest> stations = waitForRequests("EstacaoLista", 1);
     QCOMPARE(stations.size(), size_t(1));
@@ -524,11 +521,11 @@ void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
-    QTRY_VERIFY(nextButton(wizard)->isEnabled());
-    QTest::mouseClick(nextButton(wizard), Qt::LeftButton);
+    QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
+    QTest::mouseClick(driver::nextButton(&wizard), Qt::LeftButton);
     auto* table = wizard.findChild<QTableView*>(QStringLiteral("m_table_view"));
     QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0, NetworkTimeout);
-    QVERIFY(!nextButton(wizard)->isEnabled());
+    QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
     // The hidden filter groups still load: a changed basin reloads its sub-basins and rivers.
     const size_t riverRequests = m_service.requestsFor("Rio").size();
@@ -536,11 +533,11 @@ void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     waitForRequests("Rio", riverRequests + 1);
     QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
     QTest::qWait(100);
-    QVERIFY(!nextButton(wizard)->isEnabled());
+    QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
     // Back on the filter step, its own check decides again.
     QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("m_button_back")), Qt::LeftButton);
-    QVERIFY(nextButton(wizard)->isEnabled());
+    QVERIFY(driver::nextButton(&wizard)->isEnabled());
 }
 
 void TestFilterGroup::filterStepInEachLanguage_data() {

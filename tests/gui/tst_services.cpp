@@ -3,6 +3,7 @@
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
 
+#include "series/SeriesFileReader.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
@@ -390,9 +391,10 @@ void TestServices::homeDuringRunStopsTheDownload() {
     // Whole files only: no temporary file, none cut short.
     for (const QString& name : written) {
         QVERIFY2(name.endsWith(QLatin1String(".srs")), qPrintable(name));
-        QString problem;
-        QVERIFY(!readSeriesFile(folder.filePath(name), &problem).isEmpty());
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        SeriesFile file;
+        SeriesReadError error;
+        QVERIFY2(readSeriesFile(folder.filePath(name), file, error), qPrintable(name));
+        QVERIFY(!file.values.empty());
     }
     // Nothing more arrives on disk once the wizard is gone.
     QTest::qWait(1200);

@@ -161,3 +161,13 @@ QByteArray DemoServiceProcess::output() {
     m_output += m_process.readAll();
     return m_output;
 }
+
+DemoServiceOptions downloadServiceOptions() {
+    DemoServiceOptions options;
+    options.stations = 40;
+    options.years = 3;
+    options.lastMonthIndex = 2020 * 12 + 11;
+    options.transientFailures = 2;
+    options.stallSeconds = 10;
+    return options;
+}

@@ -80,4 +80,8 @@ private:
     int m_port = 0;
 };
 
+// The stand-in the download tests run against: 40 stations with three years up to December 2020,
+// a transient fault failing twice before it answers, and stalls of 10 s where a fault asks for one.
+DemoServiceOptions downloadServiceOptions();
+
 #endif // ORVALIS_TESTSERVICE_H

@@ -1,6 +1,7 @@
 // orvalis-download run as users run it, against the stand-in service with its faults.
 #include "DemoService.h"
 #include "SeriesFixtures.h"
+#include "TestService.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,16 +18,6 @@ namespace {
 
 const QString fromMonth = QStringLiteral("01/2019");
 const QString toMonth = QStringLiteral("12/2020");
-
-DemoServiceOptions serviceOptions() {
-    DemoServiceOptions options;
-    options.stations = 40;
-    options.years = 3;
-    options.lastMonthIndex = 2020 * 12 + 11;
-    options.transientFailures = 2;
-    options.stallSeconds = 10;
-    return options;
-}
 
 struct Run {
     int exitCode = -1;
@@ -55,7 +46,7 @@ class DownloadTest : public QObject {
 
 public:
     DownloadTest()
-        : m_service(serviceOptions()) {}
+        : m_service(downloadServiceOptions()) {}
 
 private slots:
     void initTestCase();

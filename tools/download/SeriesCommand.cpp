@@ -1,6 +1,7 @@
 #include "SeriesCommand.h"
 
 #include "Output.h"
+#include "model/CsvField.h"
 #include "model/WebServiceInfo.h"
 #include "series/SeriesFileReader.h"
 #include "update/FolderUpdate.h"
@@ -34,15 +35,6 @@ QString isoDate(const QDate& date) {
 }
 
 // A CSV field: quoted when it holds a separator, a quote or a line end.
-QString csvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 } // namespace
 
 SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* output)

@@ -3,12 +3,11 @@
 #include "ListCommand.h"
 #include "SeriesCommand.h"
 #include "SeriesFilesCommand.h"
-#include "services/WebServiceSetVEZ.h"
+#include "model/WebServiceSet.h"
+#include "services/WebServiceSetRegistry.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-
-#include <memory>
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
@@ -27,11 +26,9 @@ int main(int argc, char* argv[]) {
     if (options.command == Command::Summary || options.command == Command::Table)
         return runSeriesFilesCommand(options);
 
-    std::unique_ptr<WebServiceSet> set;
-    if (options.flowSet)
-        set = std::make_unique<WebServiceSetVEZFlow>(1);
-    else
-        set = std::make_unique<WebServiceSetVEZ>(0);
+    const WebServiceSetRegistry registry;
+    WebServiceSet* set =
+        registry.find(options.flowSet ? WebServiceSetRegistry::FlowSet : WebServiceSetRegistry::RainfallSet);
     // Started from the event loop, so that a run that ends at once can still end it.
     if (options.command == Command::Series || options.command == Command::Update) {
         SeriesCommand series(options, set->outputs().begin()->second);

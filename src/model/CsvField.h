@@ -1,0 +1,12 @@
+// One field of a CSV line, quoted as RFC 4180 needs: the reports, tables and exports all write
+// their fields through here.
+#ifndef ORVALIS_CSVFIELD_H
+#define ORVALIS_CSVFIELD_H
+
+#include <QString>
+
+// The text as it stands, or between double quotes with its quotes doubled when it holds a comma, a
+// quote or a line break.
+QString csvField(const QString& text);
+
+#endif // ORVALIS_CSVFIELD_H
