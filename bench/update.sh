@@ -15,24 +15,11 @@ service="$build/orvalis-demo-service"
 for program in "$tool" "$service"; do
     [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
 done
-work=$(mktemp -d)
-service_pid=
-cleanup() {
-    [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/common.sh
 
-# Not quiet: the service logs every answer with its size, which gives the bytes sent.
-log="$work/service.log"
-"$service" --port 0 --stations $((stations * 2)) --years "$years" --last-month 12/2024 > "$log" 2>&1 &
-service_pid=$!
-for _ in $(seq 100); do
-    url=$(awk '/^listening on/ {print $3; exit}' "$log")
-    [ -n "$url" ] && break
-    sleep 0.1
-done
-[ -n "$url" ] || { echo "the stand-in service did not start" >&2; exit 1; }
+# Logged: every answer with its size, which gives the bytes sent.
+STAND_IN_LOG=1 start_stand_in --stations $((stations * 2)) --years "$years" --last-month 12/2024
+log="$work/service.out"
 export ORVALIS_SERVICE_URL=$url
 
 "$tool" stations | cut -f1 | head -n "$stations" > "$work/codes"

@@ -63,18 +63,6 @@ QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// The results list's row as shown: code, name, outcome, days, first day, last day, reason.
-QStringList shownRow(QTableView* table, const QString& code) {
-    QStringList cells;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        if (table->model()->index(row, 0).data().toString() != code)
-            continue;
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            cells << table->model()->index(row, column).data().toString();
-    }
-    return cells;
-}
-
 } // namespace
 
 class TestServices : public QObject {

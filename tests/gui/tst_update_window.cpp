@@ -33,18 +33,6 @@ UpdateFolderWindow* updateWindow() {
     return nullptr;
 }
 
-// The row of that code as shown, from the code to the days removed.
-QStringList shownRow(QTableView* table, const QString& code) {
-    QStringList cells;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        if (table->model()->index(row, 0).data().toString() != code)
-            continue;
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            cells << table->model()->index(row, column).data().toString();
-    }
-    return cells;
-}
-
 } // namespace
 
 class TestUpdateWindow : public QObject {

@@ -35,6 +35,17 @@ QString isoDate(const QDate& date) {
 }
 
 // A CSV field: quoted when it holds a separator, a quote or a line end.
+// "CODE: no data" or "CODE: failed: REASON", as series and update both word them, counted.
+void printShortfall(const QString& code, const StationOutcome& outcome, int& noData, int& failed) {
+    if (outcome.kind == StationOutcome::Kind::NoData) {
+        ++noData;
+        printLine(stderr, code + QLatin1String(": no data"));
+    } else {
+        ++failed;
+        printLine(stderr, code + QLatin1String(": failed: ") + printable(outcome.failure.describe()));
+    }
+}
+
 } // namespace
 
 SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* output)
@@ -184,13 +195,8 @@ void SeriesCommand::report(int interruptedBy) {
             ++skipped;
             break;
         case StationOutcome::Kind::NoData:
-            ++noData;
-            printLine(stderr, code + QLatin1String(": no data"));
-            break;
         case StationOutcome::Kind::Failed:
-            ++failed;
-            printLine(stderr,
-                      code + QLatin1String(": failed: ") + printable(item.outcome.failure.describe()));
+            printShortfall(code, item.outcome, noData, failed);
             break;
         case StationOutcome::Kind::Pending:
             ++notDone;
@@ -231,12 +237,8 @@ void SeriesCommand::reportUpdate(int interruptedBy) {
             }
             break;
         case StationOutcome::Kind::NoData:
-            ++noData;
-            printLine(stderr, code + QLatin1String(": no data"));
-            break;
         case StationOutcome::Kind::Failed:
-            ++failed;
-            printLine(stderr, code + QLatin1String(": failed: ") + printable(outcome.failure.describe()));
+            printShortfall(code, outcome, noData, failed);
             break;
         case StationOutcome::Kind::Skipped:
         case StationOutcome::Kind::Pending:
