@@ -2,6 +2,7 @@
 // the same station ticked twice, folders that cannot take files, Home during a run, requests that
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
+#include "download/FolderRecord.h"
 
 #include "series/SeriesFileReader.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -60,7 +61,9 @@ public:
 
 // Temporary files of an unfinished write included.
 QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(FolderRecord::fileName()); // the folder's record of what was written
+    return files;
 }
 
 } // namespace
