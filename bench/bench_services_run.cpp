@@ -11,7 +11,9 @@
 #include "gui/GuiDriving.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
+#include "net/Answer.h"
 #include "net/WebServiceRequester.h"
+#include "net/XmlParser.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
 #include "widgets/FolderDialog.h"
@@ -79,18 +81,23 @@ void timeOneAnswer(WebServiceSet& set, const Record& station, const QString& fir
     requester.request(output, &response, &bodyListener, &parameters);
     while (!bodyListener.done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // As a worker reads it: the rows alone, then the rows into days, then the file.
+    struct NoRows : RowReader {
+        void row(const std::vector<FieldText>&) override {}
+        void restart() override {}
+    } noRows;
+    const auto* xml = dynamic_cast<const XmlParser*>(output->parser());
     std::vector<double> parse, series, write;
     for (int round = 0; round < 15; ++round) {
         QElapsedTimer timer;
         timer.start();
-        RecordList records = output->parser()->parse(response.body);
-        dropIncompleteRecords(output, records);
+        xml->readRows(response.body, noRows);
         parse.push_back(double(timer.nsecsElapsed()) / 1e6);
         timer.restart();
-        std::unique_ptr<DateSeries> parsed(output->parseSeries(records));
-        series.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const SeriesAnswer answer = readSeriesAnswer(output, response.body);
+        series.push_back(std::max(0.0, double(timer.nsecsElapsed()) / 1e6 - parse.back()));
         timer.restart();
-        writeSeriesFile(DownloadedSeries{parsed.get(), station.at("Codigo")}, folder);
+        writeSeriesFile(answer.days, station.at("Codigo"), folder);
         write.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const auto medianMax = [](std::vector<double> values) {

@@ -1,7 +1,10 @@
 // Station step with a large answer, in a real window against the stand-in service: how long the event
 // loop is kept busy from sending the request to the table shown (parsing and building the table run
 // on the thread pool), then the user's actions on the filled table. Prints milliseconds.
-//   bench_station_table [stations]   (default 20000; run under a display, e.g. xvfb-run)
+//   bench_station_table [stations [rounds]]   (default 20000 and 5; run under a display, e.g. xvfb-run)
+// Goal: every action within 16 ms. With a standard item model behind a sorting proxy, sorting by name
+// took 53 ms and leaving the step 65 ms; the station model now sorts on ranks made while the table is
+// built, filters on search texts made then too, and hands the ticked stations on by moving them.
 #include "TurnProbe.h"
 #include "download/DownloadWizard.h"
 #include "download/ListStationsWidget.h"
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -90,10 +94,12 @@ int main(int argc, char** argv) {
     auto* status = page->findChild<QLabel*>(QStringLiteral("m_label_status"));
     auto* selectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_select_all"));
     auto* unselectAll = page->findChild<QAbstractButton*>(QStringLiteral("m_label_unselect_all"));
+    auto* search = page->findChild<QLineEdit*>(QStringLiteral("m_line_edit_search"));
     const int expectedRows = int(service.data().stations().size());
 
-    const int rounds = 5;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     std::vector<double> longest, busiest, p99, shownAfter, select, unselect, sortName, sortCode, leave;
+    std::vector<double> keystroke, clearSearch, sortNumber, selectShown;
     std::size_t turns = 0;
     TurnProbe probe;
     for (int round = 0; round < rounds; ++round) {
@@ -122,8 +128,16 @@ int main(int argc, char** argv) {
         select.push_back(timed([&] { selectAll->click(); }));
         sortName.push_back(timed([&] { table->sortByColumn(2, Qt::AscendingOrder); }));
         sortCode.push_back(timed([&] { table->sortByColumn(1, Qt::DescendingOrder); }));
-        leave.push_back(timed([&] { page->leaveStep(); }));
+        sortNumber.push_back(timed([&] { table->sortByColumn(9, Qt::AscendingOrder); })); // altitude
+        // A search typed one key at a time, each key one turn: the first keys keep the most rows.
+        search->setFocus();
+        for (const char key : {'s', 'a', 'o', ' '})
+            keystroke.push_back(timed([&] { QTest::keyClick(search, key); }));
+        selectShown.push_back(timed([&] { selectAll->click(); }));
+        clearSearch.push_back(timed([&] { search->clear(); }));
         unselect.push_back(timed([&] { unselectAll->click(); }));
+        selectAll->click();
+        leave.push_back(timed([&] { page->leaveStep(); }));
     }
 
     std::printf("stations listed: %d, %d rounds\n", expectedRows, rounds);
@@ -148,7 +162,13 @@ int main(int argc, char** argv) {
     std::printf("  unselect all:                     %8.1f ms\n", median(unselect));
     std::printf("  sort by name:                     %8.1f ms\n", median(sortName));
     std::printf("  sort by code:                     %8.1f ms\n", median(sortCode));
-    std::printf("  leave step (hand on all ticked):  %8.1f ms\n", median(leave));
+    std::printf("  sort by altitude (numbers):       %8.1f ms\n", median(sortNumber));
+    std::printf("  search keystroke:                 %8.1f ms (largest %.1f ms)\n", median(keystroke),
+                largest(keystroke));
+    std::printf("  select all shown after a search:  %8.1f ms\n", median(selectShown));
+    std::printf("  clear the search (all rows back): %8.1f ms\n", median(clearSearch));
+    std::printf("  leave step (hand on all ticked):  %8.1f ms (largest %.1f ms)\n", median(leave),
+                largest(leave));
 
     delete page;
     delete wizard;

@@ -1,5 +1,6 @@
-// XmlParser::parse on a 30-year daily-rainfall answer against a bare QXmlStreamReader loop over the
-// same body. Run: build/bench_xmlparser [rounds]
+// XmlParser::parse on a 30-year daily-rainfall answer (records, as the lists get them) against its
+// QXmlStreamReader path alone and a bare QXmlStreamReader loop over the same body.
+// Run: build/bench_xmlparser [rounds]
 #include "support/AnswerFixtures.h"
 
 #include "net/XmlParser.h"
@@ -50,10 +51,15 @@ int main(int argc, char* argv[]) {
     const std::size_t rows = parser.parse(body).size();
     const double bare = throughput(body, rounds, [&] { return bareTokenLoop(body); });
     const double parsed = throughput(body, rounds, [&] { return parser.parse(body); });
+    const double streamed = throughput(body, rounds, [&] {
+        bool wellFormed = false;
+        return parser.parseWithStreamReader(body, &wellFormed);
+    });
 
     std::printf("answer: %.2f MB, %zu rows, %zu tokens\n", double(body.size()) / 1e6, rows, tokens);
     std::printf("bare QXmlStreamReader loop: %7.1f MB/s\n", bare);
     std::printf("XmlParser::parse:           %7.1f MB/s\n", parsed);
+    std::printf("  with QXmlStreamReader:    %7.1f MB/s\n", streamed);
     std::printf("ratio parse / bare loop:    %7.2f\n", parsed / bare);
     return 0;
 }

@@ -9,11 +9,13 @@
 #
 # usage (from the repository): [BUILD_DIR=build] [REPEAT=3] bench/e2e.sh [STATIONS] [YEARS]
 # DOWNLOAD=path times another build of orvalis-download against the same service.
+# WAYS="curl ours" leaves out the Python script (and the comparison of files), which takes longest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stations=${1:-300}
 years=${2:-30}
 repeat=${REPEAT:-3}
+read -r -a ways <<< "${WAYS:-curl ours python}"
 build=$(cd "${BUILD_DIR:-build}" && pwd)
 tool=${DOWNLOAD:-$build/orvalis-download}
 service="$build/orvalis-demo-service"
@@ -99,26 +101,32 @@ for latency in 300 0; do
     # Warm the service: every answer rendered and cached before anything is timed.
     curl --parallel --parallel-max 6 --silent --config "$work/curl.cfg" 2> /dev/null
     bytes=$(curl --silent "$(awk -F'"' 'NR == 1 {print $2}' "$work/curl.cfg")" | wc -c)
-    for way in curl ours python; do
+    python_wall=0
+    for way in "${ways[@]}"; do
         run_way "$way"
     done
     echo
     echo "latency ${latency} ms (one answer: $((bytes / 1024)) KiB)"
     printf '  %-7s %8s %8s %10s %9s %11s\n' way wall_s cpu_s peak_MiB "vs curl" "vs python"
-    for way in curl ours python; do
+    for way in "${ways[@]}"; do
         w=${way}_wall p=${way}_peak c=${way}_cpu
         printf '  %-7s %8.2f %8.2f %10.1f %9s %11s\n' "$way" "${!w}" "${!c}" \
             "$(awk -v k="${!p}" 'BEGIN {print k / 1024}')" "$(ratio "${!w}" "$curl_wall")" "$(ratio "${!w}" "$python_wall")"
     done
     echo "  (ratios of wall times; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
-    if [ "$latency" -gt 0 ]; then
-        verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" 'BEGIN { print (o <= 1.1 * c ? "met" : "MISSED") }')
-        echo "  goal: ours within 1.1x of curl: $verdict"
-    else
+    # Near the wire's speed: within 5 % of curl when the service is slow, 1.5x when it answers at once.
+    limit=$([ "$latency" -gt 0 ] && echo 1.05 || echo 1.5)
+    verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" -v l="$limit" 'BEGIN { print (o <= l * c ? "met" : "MISSED") }')
+    echo "  goal: ours within ${limit}x of curl: $verdict"
+    [ "$verdict" = met ] || status=1
+    if [[ " ${ways[*]} " != *" python "* ]]; then
+        continue
+    fi
+    if [ "$latency" -eq 0 ]; then
         verdict=$(awk -v o="$ours_wall" -v p="$python_wall" 'BEGIN { print (3 * o <= p ? "met" : "MISSED") }')
         echo "  goal: ours at least 3x faster than python: $verdict (python/ours $(ratio "$python_wall" "$ours_wall"))"
+        [ "$verdict" = met ] || status=1
     fi
-    [ "$verdict" = met ] || status=1
     written=$(find "$work/ours" -name '*.srs' | wc -l)
     if diff -r "$work/ours" "$work/python" > "$work/diff.txt"; then
         echo "  files: $written written by ours, identical to python's"

@@ -126,6 +126,38 @@
         <source>FINAL_DATE</source>
         <translation>Endmonat</translation>
     </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Einzugsgebiet (km²)</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -224,6 +256,38 @@
     <message>
         <source>FINAL_DATE</source>
         <translation>Endmonat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Fluss</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Bundesstaat</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Gemeinde</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Betreiber</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Einzugsgebiet (km²)</translation>
     </message>
 </context>
 <context>
@@ -456,7 +520,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -795,6 +859,91 @@
     <message>
         <source>UPDATE_RESULTS_COL_REMOVED</source>
         <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>Maximum %1 am %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>Minimum %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>Der Anfangsmonat liegt nach dem Endmonat</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>In %1 können keine Dateien geschrieben werden: %2. Bitte einen anderen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>Kein Programm konnte den Ordner anzeigen. Sein Pfad</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
+        <translation>Nach Code oder Name suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_TICKED</source>
+        <translation>
+            <numerusform>%n markiert</numerusform>
+            <numerusform>%n markiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_SHOWN</source>
+        <translation>
+            <numerusform>%n angezeigt</numerusform>
+            <numerusform>%n angezeigt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_BUTTON</source>
+        <translation>Stationen exportieren</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_SHOWN</source>
+        <translation>Angezeigte Stationen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TICKED</source>
+        <translation>Markierte Stationen</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TITLE</source>
+        <translation>Stationen exportieren</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_CSV_FILTER</source>
+        <translation>CSV-Tabelle</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_GEOJSON_FILTER</source>
+        <translation>GeoJSON-Punkte</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_FAILED_ACTION</source>
+        <translation>Fehler beim Schreiben von</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_EXPORT_DONE_ACTION</source>
+        <translation>
+            <numerusform>%n Station exportiert</numerusform>
+            <numerusform>%n Stationen exportiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_ALL_ENTRY</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>Grund unbekannt</translation>
     </message>
 </context>
 <context>

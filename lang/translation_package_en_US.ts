@@ -126,6 +126,38 @@
         <source>FINAL_DATE</source>
         <translation>End month</translation>
     </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Drainage area (km²)</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -224,6 +256,38 @@
     <message>
         <source>FINAL_DATE</source>
         <translation>End month</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>River</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Drainage area (km²)</translation>
     </message>
 </context>
 <context>
@@ -456,7 +520,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>cannot write %1</translation>
+        <translation>cannot write %1: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -795,6 +859,91 @@
     <message>
         <source>UPDATE_RESULTS_COL_REMOVED</source>
         <translation>Removed</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>maximum %1 on %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>minimum %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>The start month lies after the end month</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>No files can be written into %1: %2. Choose another folder</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>No program could show the folder. Its path</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
+        <translation>Search by code or name</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_TICKED</source>
+        <translation>
+            <numerusform>%n ticked</numerusform>
+            <numerusform>%n ticked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_SHOWN</source>
+        <translation>
+            <numerusform>%n shown</numerusform>
+            <numerusform>%n shown</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_BUTTON</source>
+        <translation>Export stations</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_SHOWN</source>
+        <translation>Shown stations</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TICKED</source>
+        <translation>Ticked stations</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TITLE</source>
+        <translation>Export stations</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_CSV_FILTER</source>
+        <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_GEOJSON_FILTER</source>
+        <translation>GeoJSON points</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_FAILED_ACTION</source>
+        <translation>Cannot write</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_EXPORT_DONE_ACTION</source>
+        <translation>
+            <numerusform>%n station exported</numerusform>
+            <numerusform>%n stations exported</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_ALL_ENTRY</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>reason unknown</translation>
     </message>
 </context>
 <context>

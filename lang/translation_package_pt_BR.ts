@@ -126,6 +126,38 @@
         <source>FINAL_DATE</source>
         <translation>Mês final</translation>
     </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Operadora</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Área de drenagem (km²)</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -224,6 +256,38 @@
     <message>
         <source>FINAL_DATE</source>
         <translation>Mês final</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_RIVER</source>
+        <translation>Rio</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_STATE</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_CITY</source>
+        <translation>Município</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_OPERATOR</source>
+        <translation>Operadora</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LATITUDE</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_LONGITUDE</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_ALTITUDE</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
+        <translation>Área de drenagem (km²)</translation>
     </message>
 </context>
 <context>
@@ -456,7 +520,7 @@
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
-        <translation>não foi possível gravar %1</translation>
+        <translation>não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>SERIES_VIEW_KIND_RAINFALL</source>
@@ -795,6 +859,91 @@
     <message>
         <source>UPDATE_RESULTS_COL_REMOVED</source>
         <translation>Removidos</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_DAYS_RANGE</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MAXIMUM</source>
+        <translation>máximo %1 em %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MINIMUM</source>
+        <translation>mínimo %1</translation>
+    </message>
+    <message>
+        <source>SERVICES_DATES_REVERSED</source>
+        <translation>O mês inicial é posterior ao mês final</translation>
+    </message>
+    <message>
+        <source>SERVICES_FOLDER_NOT_WRITABLE</source>
+        <translation>Não é possível gravar arquivos em %1: %2. Escolha outra pasta</translation>
+    </message>
+    <message>
+        <source>SERVICES_OPEN_FOLDER_FAILED</source>
+        <translation>Nenhum programa pôde mostrar a pasta. O caminho dela</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
+        <translation>Buscar por código ou nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_TICKED</source>
+        <translation>
+            <numerusform>%n marcada</numerusform>
+            <numerusform>%n marcadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_COUNT_SHOWN</source>
+        <translation>
+            <numerusform>%n exibida</numerusform>
+            <numerusform>%n exibidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_BUTTON</source>
+        <translation>Exportar estações</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_SHOWN</source>
+        <translation>Estações exibidas</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TICKED</source>
+        <translation>Estações marcadas</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_TITLE</source>
+        <translation>Exportar estações</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_CSV_FILTER</source>
+        <translation>Tabela CSV</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_GEOJSON_FILTER</source>
+        <translation>Pontos GeoJSON</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_EXPORT_FAILED_ACTION</source>
+        <translation>Não foi possível gravar</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_EXPORT_DONE_ACTION</source>
+        <translation>
+            <numerusform>%n estação exportada</numerusform>
+            <numerusform>%n estações exportadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>LIST_ALL_ENTRY</source>
+        <translation>(todas)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>motivo desconhecido</translation>
     </message>
 </context>
 <context>

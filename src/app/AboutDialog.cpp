@@ -16,7 +16,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     , m_ui(new Ui::AboutDialog) {
     m_ui->setupUi(this);
     setWindowTitle(translate(view::CONTEXT, view::VIEW_ABOUT_DIALOG_TITLE));
-    m_ui->m_label_program->setText(QStringLiteral("Orvalis: Web Services"));
+    // The program's name as its windows are titled, in the user's language.
+    m_ui->m_label_program->setText(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
     m_ui->m_label_text->setText(withSuffix(translate(view::CONTEXT, view::VIEW_ABOUT_DIALOG_TEXT), "."));
     m_ui->m_label_version_caption->setText(caption(view::VIEW_ABOUT_DIALOG_VERSION));
     m_ui->m_label_version->setText(QStringLiteral(ORVALIS_VERSION));
@@ -27,6 +28,11 @@ AboutDialog::AboutDialog(QWidget* parent)
     m_ui->m_label_license_caption->setText(caption(view::VIEW_ABOUT_DIALOG_LICENSE));
     m_ui->m_label_license->setText(QStringLiteral("GPL-3.0-or-later"));
     connect(m_ui->m_button_box, &QDialogButtonBox::rejected, this, &AboutDialog::reject);
+    // The wrapped description decides the height: give it a width that reads well, then let the
+    // layout make the dialog as tall as every line needs, at any scale.
+    m_ui->m_label_text->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    adjustSize();
 }
 
 AboutDialog::~AboutDialog() = default;

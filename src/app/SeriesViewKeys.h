@@ -31,6 +31,11 @@ inline const std::string SERIES_VIEW_DAYS_OF = QT_TRANSLATE_NOOP("VIEW", "SERIES
 inline const std::string SERIES_VIEW_MISSING = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_MISSING");
 inline const std::string SERIES_VIEW_MAXIMUM = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_MAXIMUM");
 inline const std::string SERIES_VIEW_VALUE_ON_DATE = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_VALUE_ON_DATE");
+// The hover over a pixel holding several days: "%1 to %2", then "maximum %1 on %2" and for flow
+// "minimum %1", joined with ", " in code.
+inline const std::string SERIES_VIEW_DAYS_RANGE = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_DAYS_RANGE");
+inline const std::string SERIES_VIEW_HOVER_MAXIMUM = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_HOVER_MAXIMUM");
+inline const std::string SERIES_VIEW_HOVER_MINIMUM = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_HOVER_MINIMUM");
 inline const std::string SERIES_VIEW_COLUMN_YEAR = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_COLUMN_YEAR");
 inline const std::string SERIES_VIEW_COLUMN_DAYS = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_COLUMN_DAYS");
 inline const std::string SERIES_VIEW_COLUMN_MISSING = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_COLUMN_MISSING");

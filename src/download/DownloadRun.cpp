@@ -4,6 +4,7 @@
 #include "download/SeriesFile.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
+#include "net/BackgroundWork.h"
 #include "series/SeriesStatistics.h"
 #include "services/VezOutputs.h"
 
@@ -49,13 +50,9 @@ struct AnswerJob {
 };
 
 // The days with a value inside the requested period, and the share of that period without one.
-void countDays(const DateSeries& series, const QDate& first, const QDate& last, StationOutcome& result) {
-    const std::map<QDate, double> days = series.values();
-    std::vector<DayValue> values;
-    values.reserve(days.size());
-    for (const auto& day : days)
-        values.push_back({int32_t(day.first.toJulianDay()), day.second});
-    const SeriesStatistics counted = seriesStatistics(values, SeriesKind::Rainfall, first, last);
+void countDays(const std::vector<DayValue>& days, const QDate& first, const QDate& last,
+               StationOutcome& result) {
+    const SeriesStatistics counted = seriesStatistics(days, SeriesKind::Rainfall, first, last);
     result.daysWithValue = counted.daysWithValue;
     result.first = counted.firstWithValue;
     result.last = counted.lastWithValue;
@@ -68,20 +65,18 @@ void countDays(const DateSeries& series, const QDate& first, const QDate& last, 
 StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::atomic<bool>& stop) {
     StationOutcome result = job.outcome;
     try {
-        Answer answer = readAnswer(job.output, body);
+        SeriesAnswer answer = readSeriesAnswer(job.output, body);
         std::string().swap(body);
         if (!answer.readable()) {
             result.kind = StationOutcome::Kind::Failed;
             result.failure = answer.failure;
             return result;
         }
-        const std::unique_ptr<DateSeries> series(job.output->parseSeries(answer.records));
-        answer.records.clear();
-        if (!series) {
+        if (answer.days.empty()) {
             result.kind = StationOutcome::Kind::NoData;
             return result;
         }
-        countDays(*series, job.first, job.last, result);
+        countDays(answer.days, job.first, job.last, result);
         if (stop) {
             result.kind = StationOutcome::Kind::Pending;
             return result;
@@ -90,14 +85,12 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             return job.merge(*series, seriesFilePath(job.folder, job.code), job.first, job.last, result);
         QString reason;
         const QString path = seriesFilePath(job.folder, job.code);
-        if (writeSeriesFile({series.get(), job.code}, job.folder, &reason)) {
+        if (writeSeriesFile(answer.days, job.code, job.folder, &reason)) {
             result.kind = StationOutcome::Kind::Saved;
             result.path = path;
         } else {
             result.kind = StationOutcome::Kind::Failed;
-            result.failure =
-                Failure::of(FailureCause::CannotWrite,
-                            (reason.isEmpty() ? path : path + QStringLiteral(": ") + reason).toStdString());
+            result.failure = Failure::cannotWrite(path.toStdString(), reason.toStdString());
         }
     } catch (const std::bad_alloc&) {
         result.kind = StationOutcome::Kind::Failed;
@@ -324,6 +317,7 @@ void DownloadRun::readAndWrite(int index, std::string body) {
     m_unreadBytes += size;
     m_workers.start([this, index, size, body = std::move(body),
                      item = AnswerJob::of(item, m_folder, m_settings.merge), stop = m_stop]() mutable {
+        lowerWorkerPriority();
         const StationOutcome result = *stop ? item.outcome : writeAnswer(item, std::move(body), *stop);
         QMetaObject::invokeMethod(
             this,

@@ -91,8 +91,6 @@ public:
     // Stops sending and forgets what is on the wire; a file being written is either completed or not
     // left at all. Stations not settled stay Pending; no signal follows.
     void cancel();
-    // Answers read from now on are written into this folder.
-    void setFolder(const QString& folder) { m_folder = folder; }
 
     bool isRunning() const { return m_running; }
     bool wasCancelled() const { return m_cancelled; }

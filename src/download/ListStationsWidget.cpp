@@ -5,48 +5,20 @@
 #include "app/ViewKeys.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
+#include "settings/UserSettings.h"
+#include "stations/StationExport.h"
+#include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QMovie>
-#include <QSignalBlocker>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
+#include <QSaveFile>
 #include <QThread>
 
-namespace {
-
-// Ticking thousands of rows one signal at a time keeps the window busy for seconds; this model lets
-// the page change many items silently and tell the views once.
-class StationTableModel : public QStandardItemModel {
-public:
-    explicit StationTableModel(const QStringList& headers) {
-        setColumnCount(headers.size() + 1);
-        setHorizontalHeaderItem(0, new QStandardItem());
-        for (int column = 0; column < headers.size(); ++column)
-            setHorizontalHeaderItem(column + 1, new QStandardItem(headers[column]));
-    }
-
-    template <typename Change> void changeColumnWith(int column, Change change) {
-        {
-            const QSignalBlocker blocker(this);
-            change();
-        }
-        if (rowCount() > 0)
-            emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::CheckStateRole});
-    }
-};
-
-StationTableModel* stationModel(QStandardItemModel* model) {
-    return static_cast<StationTableModel*>(model);
-}
-
-} // namespace
-
-// A whole table built away from the page: the model with its rows and the record behind each row.
+// A whole table built away from the page.
 struct ListStationsWidget::StationTable {
-    std::unique_ptr<QStandardItemModel> model;
-    std::map<QStandardItem*, Record> rowRecords;
+    std::unique_ptr<StationTableModel> model;
     Failure failure;
 };
 
@@ -96,29 +68,89 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_label_status->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_ui->m_label_status, &QLabel::linkActivated, this, &ListStationsWidget::onClickRetry);
 
-    m_model = new StationTableModel(columnHeaders());
-    m_model->setParent(this);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &ListStationsWidget::onCheckChanged);
-    // The view sorts through a proxy: the model's own rows never move, so its items keep finding
-    // their row at once (after sorting the model itself every item lookup becomes a search).
-    m_proxy = new QSortFilterProxyModel(this);
-    m_proxy->setSourceModel(m_model);
+    m_ui->m_line_edit_search->setPlaceholderText(
+        translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
+    connect(m_ui->m_line_edit_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model->setSearch(text);
+        updateCount();
+    });
+    m_ui->m_button_export->setText(
+        withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_BUTTON), "..."));
+    auto* exportMenu = new QMenu(m_ui->m_button_export);
+    QAction* exportShown =
+        exportMenu->addAction(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_SHOWN), "..."));
+    exportShown->setObjectName(QStringLiteral("m_action_export_shown"));
+    QAction* exportTicked =
+        exportMenu->addAction(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_TICKED), "..."));
+    exportTicked->setObjectName(QStringLiteral("m_action_export_ticked"));
+    connect(exportShown, &QAction::triggered, this, [this] { exportStations(false); });
+    connect(exportTicked, &QAction::triggered, this, [this] { exportStations(true); });
+    m_ui->m_button_export->setMenu(exportMenu);
+
+    m_model = new StationTableModel(tableColumns(), this);
+    connect(m_model, &StationTableModel::ticksChanged, this, &ListStationsWidget::onTicksChanged);
+    QHeaderView* header = m_ui->m_table_view->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, &ListStationsWidget::showColumnMenu);
     // Rows come in the service's order; no column is sorted until the user asks.
-    m_ui->m_table_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_ui->m_table_view->setModel(m_proxy);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_ui->m_table_view->setModel(m_model);
+    applyColumnChoice();
+    updateCount();
 }
 
-// The translated caption of each field column, in the order of the description's fields.
-QStringList ListStationsWidget::columnHeaders() const {
+std::vector<StationTableModel::Column> ListStationsWidget::tableColumns() const {
     const WebServiceListInfo* listInfo = m_set->listInfo();
     const auto captions = listInfo->columnCaptions();
-    QStringList headers;
+    std::vector<StationTableModel::Column> columns;
     for (const std::string& field : listInfo->requiredFieldNames()) {
         std::string key;
-        headers << (findValue(captions, field, key) ? translate(m_set->translationContext(), key)
-                                                    : QString());
+        columns.push_back(
+            {field, findValue(captions, field, key) ? translate(m_set->translationContext(), key) : QString(),
+             StationDetail::Kind::Text, false});
     }
-    return headers;
+    for (const StationDetail& detail : listInfo->details())
+        columns.push_back(
+            {detail.field, translate(m_set->translationContext(), detail.captionKey), detail.kind, true});
+    return columns;
+}
+
+void ListStationsWidget::applyColumnChoice() {
+    const QStringList chosen = UserSettings().stationColumns();
+    QHeaderView* header = m_ui->m_table_view->horizontalHeader();
+    const auto& columns = m_model->columns();
+    for (size_t column = 0; column < columns.size(); ++column) {
+        const bool shown =
+            !columns[column].optional ||
+            (m_model->hasValues(column) && chosen.contains(QString::fromStdString(columns[column].field)));
+        header->setSectionHidden(int(column) + 1, !shown);
+    }
+}
+
+void ListStationsWidget::showColumnMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("m_menu_columns"));
+    QStringList chosen = UserSettings().stationColumns();
+    const auto& columns = m_model->columns();
+    for (size_t column = 0; column < columns.size(); ++column) {
+        if (!columns[column].optional || !m_model->hasValues(column))
+            continue;
+        const QString field = QString::fromStdString(columns[column].field);
+        QAction* action = menu.addAction(columns[column].caption);
+        action->setCheckable(true);
+        action->setChecked(chosen.contains(field));
+        connect(action, &QAction::toggled, this, [this, field](bool shown) {
+            UserSettings settings;
+            QStringList fields = settings.stationColumns();
+            fields.removeAll(field);
+            if (shown)
+                fields << field;
+            settings.setStationColumns(fields);
+            applyColumnChoice();
+        });
+    }
+    if (!menu.isEmpty())
+        menu.exec(m_ui->m_table_view->horizontalHeader()->mapToGlobal(position));
 }
 
 ListStationsWidget::~ListStationsWidget() {
@@ -127,35 +159,29 @@ ListStationsWidget::~ListStationsWidget() {
 
 void ListStationsWidget::clearTable() {
     auto empty = std::make_shared<StationTable>();
-    empty->model = std::make_unique<StationTableModel>(columnHeaders());
+    empty->model = std::make_unique<StationTableModel>(tableColumns());
     replaceTable(std::move(empty));
 }
 
 void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
-    auto old = std::make_shared<StationTable>();
-    old->model.reset(m_model);
-    old->rowRecords.swap(m_rowRecords);
-    m_tickedRecords.clear();
-
+    std::unique_ptr<StationTableModel> old(m_model);
     m_model = table->model.release();
     m_model->setParent(this);
-    m_rowRecords.swap(table->rowRecords);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &ListStationsWidget::onCheckChanged);
-    // A new list shows in the service's order, as the first one did; sorting tens of thousands of
-    // rows here would hold the window up. The header's indicator sorts the proxy through the view.
-    QHeaderView* header = m_ui->m_table_view->horizontalHeader();
-    if (header->sortIndicatorSection() >= 0 && header->sortIndicatorSection() < m_proxy->columnCount()) {
-        m_proxy->setSourceModel(nullptr);
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-    }
-    m_proxy->setSourceModel(m_model);
+    connect(m_model, &StationTableModel::ticksChanged, this, &ListStationsWidget::onTicksChanged);
+    // A new list shows in the service's order, as the first one did.
+    m_ui->m_table_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    QItemSelectionModel* oldSelection = m_ui->m_table_view->selectionModel();
+    m_ui->m_table_view->setModel(m_model);
+    delete oldSelection; // the view does not free it
+    m_model->setSearch(m_ui->m_line_edit_search->text());
+    applyColumnChoice();
+    updateCount();
 
-    // Freeing tens of thousands of items takes longer than a frame.
-    old->model->disconnect(this);
-    old->model->setParent(nullptr);
-    old->model->moveToThread(nullptr);
-    // Moved, so that the work holds the only reference and the table goes on its thread.
-    m_work.start([old = std::move(old)]() mutable {
+    // Freeing tens of thousands of stations takes longer than a frame.
+    old->disconnect(this);
+    old->setParent(nullptr);
+    old->moveToThread(nullptr);
+    m_work.start([old = std::shared_ptr<StationTableModel>(std::move(old))]() mutable {
         old.reset();
         return BackgroundWork::Finish();
     });
@@ -214,14 +240,17 @@ void ListStationsWidget::leaveStep() {
     m_responses.clear();
     m_work.dropAll();
 
-    // Handed on in the table's current order, which is what the user saw.
-    m_selectedStations->clear();
-    for (int row = 0; row < m_proxy->rowCount(); ++row) {
-        QStandardItem* item = m_model->itemFromIndex(m_proxy->mapToSource(m_proxy->index(row, 0)));
-        auto found = m_rowRecords.find(item);
-        if (found != m_rowRecords.end() && m_tickedRecords.count(&found->second) > 0)
-            m_selectedStations->push_back(found->second);
-    }
+    // Handed on in the table's current order, which is what the user saw; ticked stations the
+    // search hides are still wanted.
+    // Entering the step again asks for a fresh list, so the stations move on instead of being copied.
+    // The stations handed on last time go on the thread pool too, like a replaced table.
+    auto previous = std::make_shared<RecordList>(m_model->takeTickedStations());
+    previous->swap(*m_selectedStations);
+    m_work.start([previous = std::move(previous)]() mutable {
+        previous.reset();
+        return BackgroundWork::Finish();
+    });
+    clearTable();
 }
 
 void ListStationsWidget::disableNext() {
@@ -232,34 +261,14 @@ void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
     // Everything the work reads belongs to the set, which outlives the page, or is its own copy.
     const WebServiceListInfo* listInfo = m_set->listInfo();
     QThread* pageThread = thread();
-    m_work.start([listInfo, pageThread, headers = columnHeaders(),
+    m_work.start([listInfo, pageThread, columns = tableColumns(),
                   body = std::make_shared<std::string>(std::move(response->body)), this]() mutable {
         auto table = std::make_shared<StationTable>();
         Answer answer = readAnswer(listInfo, *body);
-        body.reset(); // the answer's bytes go before the table's items come
+        body.reset(); // the answer's bytes go before the table's keys come
         table->failure = answer.failure;
-        RecordList& records = answer.records;
-
-        const auto fields = listInfo->requiredFieldNames();
-        auto model = std::make_unique<StationTableModel>(headers);
-        model->setRowCount(int(records.size()));
-        for (int row = 0; row < int(records.size()); ++row) {
-            Record& record = records[std::size_t(row)];
-            auto* box = new QStandardItem();
-            box->setCheckable(true);
-            box->setEditable(false);
-            model->setItem(row, 0, box);
-            int column = 1;
-            for (const std::string& field : fields) {
-                auto value = record.find(field);
-                if (value == record.end())
-                    continue;
-                auto* cell = new QStandardItem(QString::fromStdString(value->second));
-                cell->setEditable(false);
-                model->setItem(row, column++, cell);
-            }
-            table->rowRecords.emplace(box, std::move(record));
-        }
+        auto model = std::make_unique<StationTableModel>(std::move(columns));
+        model->setStations(std::move(answer.records), listInfo->codeField(), listInfo->nameField());
         model->moveToThread(pageThread);
         table->model = std::move(model);
         return [this, table] { onStationsReceived(table); };
@@ -273,7 +282,7 @@ void ListStationsWidget::onStationsReceived(const std::shared_ptr<StationTable>&
     }
     m_loadingMovie->stop();
     m_ui->m_label_status->setMovie(nullptr);
-    if (table->rowRecords.empty()) {
+    if (table->model->stationCount() == 0) {
         m_ui->m_table_view->setEnabled(false);
         m_wizard->setNextEnabled(false);
         m_ui->m_label_status->show();
@@ -307,27 +316,13 @@ void ListStationsWidget::onClickRetry() {
     requestStations();
 }
 
-void ListStationsWidget::onCheckChanged(QStandardItem* item) {
-    auto found = m_rowRecords.find(item);
-    if (found == m_rowRecords.end())
-        return;
-    if (item->checkState() == Qt::Checked)
-        m_tickedRecords.insert(&found->second);
-    else
-        m_tickedRecords.erase(&found->second);
+void ListStationsWidget::onTicksChanged() {
     updateNext();
+    updateCount();
 }
 
 void ListStationsWidget::setAllChecked(bool checked) {
-    m_tickedRecords.clear();
-    stationModel(m_model)->changeColumnWith(0, [&] {
-        for (auto& [item, record] : m_rowRecords) {
-            item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-            if (checked)
-                m_tickedRecords.insert(m_tickedRecords.end(), &record);
-        }
-    });
-    updateNext();
+    m_model->setShownTicked(checked);
 }
 
 void ListStationsWidget::onClickSelectAll() {
@@ -339,5 +334,51 @@ void ListStationsWidget::onClickUnselectAll() {
 }
 
 void ListStationsWidget::updateNext() {
-    m_wizard->setNextEnabled(!m_tickedRecords.empty());
+    m_wizard->setNextEnabled(m_model->tickedCount() > 0);
+}
+
+void ListStationsWidget::updateCount() {
+    m_ui->m_label_count->setText(
+        translate(view::CONTEXT, view::LIST_STATIONS_COUNT_TICKED, int(m_model->tickedCount())) +
+        QStringLiteral(", ") +
+        translate(view::CONTEXT, view::LIST_STATIONS_COUNT_SHOWN, int(m_model->shownCount())));
+    // A longer count takes its room at once, not a turn later.
+    if (layout())
+        layout()->activate();
+}
+
+void ListStationsWidget::exportStations(bool tickedOnly) {
+    const QString csvFilter =
+        translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_CSV_FILTER) + QStringLiteral(" (*.csv)");
+    const QString geoJsonFilter =
+        translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_GEOJSON_FILTER) + QStringLiteral(" (*.geojson)");
+    QString chosenFilter = csvFilter;
+    QString path = FolderDialog::getSaveFileName(
+        this, translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_TITLE), UserSettings().outputFolder(),
+        csvFilter + QStringLiteral(";;") + geoJsonFilter, &chosenFilter);
+    if (path.isEmpty())
+        return;
+    const bool geoJson =
+        path.endsWith(QStringLiteral(".geojson"), Qt::CaseInsensitive) ||
+        path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ||
+        (chosenFilter == geoJsonFilter && !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive));
+    if (!path.contains(QLatin1Char('.')) ||
+        path.lastIndexOf(QLatin1Char('.')) < path.lastIndexOf(QLatin1Char('/')))
+        path += geoJson ? QStringLiteral(".geojson") : QStringLiteral(".csv");
+    const std::vector<const Record*> stations =
+        tickedOnly ? m_model->tickedStations() : m_model->shownStations();
+    const WebServiceListInfo* listInfo = m_set->listInfo();
+    const QByteArray bytes =
+        geoJson ? stationsGeoJson(stations, listInfo->latitudeField(), listInfo->longitudeField())
+                : stationsCsv(stations);
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    m_ui->m_label_status->show();
+    m_ui->m_label_status->setText(
+        written
+            ? QString(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_DONE_ACTION, int(stations.size())) +
+                      QStringLiteral(": ") + path)
+            : QString(translate(view::CONTEXT, view::LIST_STATIONS_EXPORT_FAILED_ACTION) +
+                      QStringLiteral(" ") + path + QStringLiteral(": ") + file.errorString()));
 }

@@ -2,6 +2,7 @@
 #ifndef ORVALIS_LISTSTATIONSWIDGET_H
 #define ORVALIS_LISTSTATIONSWIDGET_H
 
+#include "download/StationTableModel.h"
 #include "model/Record.h"
 #include "net/BackgroundWork.h"
 #include "net/Failure.h"
@@ -11,15 +12,12 @@
 
 #include <QStringList>
 
-#include <map>
 #include <memory>
-#include <set>
+#include <vector>
 
 class ListStationsWidget;
 class QMovie;
-class QSortFilterProxyModel;
-class QStandardItem;
-class QStandardItemModel;
+class StationTableModel;
 class WebServiceSet;
 class WebServiceSetupWidget;
 
@@ -52,8 +50,11 @@ public:
 
     void disableNext();
 
+    // Writes the shown or the ticked stations as CSV or GeoJSON to a file the user chooses.
+    void exportStations(bool tickedOnly);
+
 private slots:
-    void onCheckChanged(QStandardItem* item);
+    void onTicksChanged();
     void onClickUnselectAll();
     void onClickSelectAll();
     void onClickRetry();
@@ -69,24 +70,26 @@ private:
     void showFailure(const Failure& failure);
     void requestStations();
     void clearTable();
+    // The ticks and the code and name columns, then the station's details the service may send.
+    std::vector<StationTableModel::Column> tableColumns() const;
+    // Shows the optional columns the user chose (remembered) that this answer has.
+    void applyColumnChoice();
+    void showColumnMenu(const QPoint& position);
+    void updateCount();
     // Puts a new model behind the view and lets the old one go on another thread.
     void replaceTable(std::shared_ptr<StationTable> table);
-    QStringList columnHeaders() const;
     void showLoadingState();
     void setAllChecked(bool checked);
     void updateNext();
 
     ParameterMap* m_filterValues;
-    std::map<QStandardItem*, Record> m_rowRecords;
-    std::set<const Record*> m_tickedRecords;
     RecordList* m_selectedStations;
     WebServiceSet* m_set;
     WebServiceRequester m_requester;
     WebServiceSetupWidget* m_wizard;
     std::unique_ptr<ListStationsWidgetListener> m_listener;
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
-    QStandardItemModel* m_model;
-    QSortFilterProxyModel* m_proxy;
+    StationTableModel* m_model;
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

@@ -1,8 +1,11 @@
 #include "download/SeriesFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -62,19 +65,82 @@ QString seriesFilePath(const QString& folder, const std::string& stationCode) {
     return path + QString::fromStdString(stationCode) + QStringLiteral(".srs");
 }
 
-QByteArray formatSeriesValue(double value) {
+namespace {
+
+// "%g" with six digits into `out` (room for 32 bytes); returns its length.
+std::size_t formatValue(char* out, double value) {
     // to_chars is printf's "%.6g" in the C locale, whatever locale the program runs in.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    QByteArray text(buffer, int(result.ptr - buffer));
-    const int exponent = text.indexOf('e');
-    if (exponent >= 0) {
+    char* end = std::to_chars(out, out + 32, value, std::chars_format::general, 6).ptr;
+    char* exponent = std::find(out, end, 'e');
+    if (exponent != end) {
         // Sign, then at least three digits: 1e+06 becomes 1e+006.
-        const int digits = text.size() - exponent - 2;
-        if (digits < 3)
-            text.insert(exponent + 2, QByteArray(3 - digits, '0'));
+        const std::ptrdiff_t digits = end - exponent - 2;
+        if (digits < 3) {
+            std::memmove(exponent + 2 + (3 - digits), exponent + 2, std::size_t(digits));
+            std::fill(exponent + 2, exponent + 2 + (3 - digits), '0');
+            end += 3 - digits;
+        }
     }
-    return text;
+    return std::size_t(end - out);
+}
+
+char* twoDigits(char* out, int value) {
+    out[0] = char('0' + value / 10);
+    out[1] = char('0' + value % 10);
+    return out + 2;
+}
+
+// From day `from` on, with printf's widths: years beyond four digits are no real data.
+QByteArray seriesFileContentSlowly(QByteArray content, const std::vector<DayValue>& days, std::size_t from) {
+    char line[96];
+    for (std::size_t i = from; i < days.size(); ++i) {
+        const QDate date = days[i].date();
+        int length = std::snprintf(line, 64, "%02d/%02d/%04d\t", date.day(), date.month(), date.year());
+        length += int(formatValue(line + length, days[i].value));
+        content.append(line, length).append("\r\n");
+    }
+    return content;
+}
+
+} // namespace
+
+QByteArray formatSeriesValue(double value) {
+    char buffer[64];
+    return QByteArray(buffer, int(formatValue(buffer, value)));
+}
+
+QByteArray seriesFileContent(const std::vector<DayValue>& days) {
+    // "dd/MM/yyyy", a tab, at most 13 characters of value, CR LF.
+    QByteArray content(int(days.size()) * 32 + 32, Qt::Uninitialized);
+    char* out = content.data();
+    for (const DayValue& day : days) {
+        int year = 0;
+        int month = 0;
+        int dayOfMonth = 0;
+        day.date().getDate(&year, &month, &dayOfMonth);
+        if (year < 1 || year > 9999) {
+            content.truncate(int(out - content.constData()));
+            return seriesFileContentSlowly(content, days, std::size_t(&day - days.data()));
+        }
+        out = twoDigits(out, dayOfMonth);
+        *out++ = '/';
+        out = twoDigits(out, month);
+        *out++ = '/';
+        out = twoDigits(twoDigits(out, year / 100 % 100), year % 100);
+        *out++ = '\t';
+        out += formatValue(out, day.value);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    content.truncate(int(out - content.constData()));
+    return content;
+}
+
+std::vector<DayValue> seriesDays(const DateSeries& series) {
+    std::vector<DayValue> days;
+    for (const auto& [date, value] : series.values())
+        days.push_back({int32_t(date.toJulianDay()), value});
+    return days;
 }
 
 void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& valueText) {
@@ -88,10 +154,7 @@ void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& 
 }
 
 QByteArray seriesFileContent(const DateSeries& series) {
-    QByteArray content;
-    for (const auto& [date, value] : series.values())
-        appendSeriesLine(content, date, formatSeriesValue(value));
-    return content;
+    return seriesFileContent(seriesDays(series));
 }
 
 namespace {
@@ -118,11 +181,33 @@ QString openFailure(const QString& path, const QSaveFile& file) {
 
 } // namespace
 
+QString folderWriteProblem(const QString& folder) {
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.exists())
+        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOENT)));
+    if (!info.isDir())
+        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
+    // The mode bits are not all: the superuser passes them where the system still refuses a file.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".orvalis-XXXXXX")));
+    if (!probe.open())
+        return reasonClause(probe.errorString());
+    return {};
+}
+
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason) {
-    const QString path = seriesFilePath(folder, downloaded.stationCode);
-    if (path.isEmpty() || !downloaded.series)
+    if (!downloaded.series)
         return false;
-    return writeSeriesBytes(path, seriesFileContent(*downloaded.series), reason);
+    return writeSeriesFile(seriesDays(*downloaded.series), downloaded.stationCode, folder, reason);
+}
+
+bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stationCode, const QString& folder,
+                     QString* reason) {
+    const QString path = seriesFilePath(folder, stationCode);
+    if (path.isEmpty())
+        return false;
+    return writeSeriesBytes(path, seriesFileContent(days), reason);
 }
 
 bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* reason) {

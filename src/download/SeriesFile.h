@@ -3,12 +3,14 @@
 #define ORVALIS_SERIESFILE_H
 
 #include "model/DateSeries.h"
+#include "model/DayValue.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct DownloadedSeries {
     DateSeries* series; // not owned
@@ -34,11 +36,22 @@ void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& 
 
 // The file's bytes: "dd/MM/yyyy", a tab, the value, CR LF; one line per day with a value.
 QByteArray seriesFileContent(const DateSeries& series);
+// The same of days in ascending order, one value per day.
+QByteArray seriesFileContent(const std::vector<DayValue>& days);
+// A series' days with a value, ascending.
+std::vector<DayValue> seriesDays(const DateSeries& series);
 
 // True only when the whole file was written and moved into place. On any failure an existing
 // file is left as it was, no partial file remains, and the system's reason goes to reason.
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason = nullptr);
 // The same for a file's bytes made elsewhere (a merge).
 bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* reason = nullptr);
+// The same of days in ascending order, one value per day.
+bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stationCode, const QString& folder,
+                     QString* reason = nullptr);
+
+// Why no series file could be written into that folder, in the system's words ("permission
+// denied"); empty when a file can be created there. Tries with a temporary file, which it removes.
+QString folderWriteProblem(const QString& folder);
 
 #endif // ORVALIS_SERIESFILE_H

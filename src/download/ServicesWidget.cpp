@@ -5,6 +5,7 @@
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
+#include "download/SeriesFile.h"
 #include "download/WsOutputWidget.h"
 #include "model/WebServiceSet.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -13,14 +14,12 @@
 #include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStyle>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -82,6 +81,7 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     m_ui->m_label_status->setText(
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_WAITING), "..."));
     m_ui->m_button_request->setEnabled(false);
+    m_ui->m_label_folder_problem->hide();
 
     translateForm();
     buildOutputBoxes(settings);
@@ -109,18 +109,21 @@ void ServicesWidget::buildOutputBoxes(const UserSettings& settings) {
         box->setParameterValues(settings.outputDates(m_set->translationContext(), id));
         connect(box, &WsOutputWidget::serviceSelectedSignal, this, &ServicesWidget::onServiceSelected);
         connect(box, &WsOutputWidget::serviceUnselectedSignal, this, &ServicesWidget::onServiceUnselected);
+        connect(box, &WsOutputWidget::datesChangedSignal, this, &ServicesWidget::onDatesChanged);
+        box->setTicked(settings.outputTicked(m_set->translationContext(), id));
     }
+    // Ticking a remembered output is no choice of the user's: Next waits for a download.
+    m_wizard->setNextEnabled(false);
 }
 
 // The results list: shown from the first run on, closed until the user opens it.
 void ServicesWidget::buildResultsList() {
     m_nameField = nameFieldOf(m_set);
-    std::string codeField;
     if (!m_set->outputs().empty()) {
         const WebServiceOutputInfo* output = m_set->outputs().begin()->second;
-        findValue(output->stationParameters(), output->stationParameter(), codeField);
+        findValue(output->stationParameters(), output->stationParameter(), m_codeField);
     }
-    m_results = new DownloadResultsModel(m_nameField, columnCaption(m_set, codeField),
+    m_results = new DownloadResultsModel(m_nameField, columnCaption(m_set, m_codeField),
                                          columnCaption(m_set, m_nameField), this);
     m_resultsProxy = new QSortFilterProxyModel(this);
     m_resultsProxy->setSourceModel(m_results);
@@ -134,8 +137,8 @@ void ServicesWidget::buildResultsList() {
     m_ui->m_widget_results->hide();
 }
 
-// Widths from the texts the columns hold, measured once: measuring the rows would cost a pass over
-// all of them on every answer.
+// Widths from the texts the columns hold, measured once a run: measuring the rows would cost a pass
+// over all of them on every answer. Reason, last, takes what is left.
 void ServicesWidget::sizeResultColumns() {
     QTableView* table = m_ui->m_table_results;
     const QFontMetrics metrics = table->fontMetrics();
@@ -145,7 +148,19 @@ void ServicesWidget::sizeResultColumns() {
             column, std::max(metrics.horizontalAdvance(header) + 24, metrics.horizontalAdvance(sample) + 12));
     };
     width(DownloadResultsModel::CodeColumn, QStringLiteral("00000000"));
-    table->setColumnWidth(DownloadResultsModel::NameColumn, metrics.horizontalAdvance(QLatin1Char('x')) * 18);
+    // The longest names are the widest but for a few letters: measuring those few is enough.
+    std::vector<QString> names;
+    for (int row = 0; row < m_results->rowCount(); ++row)
+        names.push_back(m_results->index(row, DownloadResultsModel::NameColumn).data().toString());
+    const std::size_t measured = std::min<std::size_t>(names.size(), 64);
+    std::partial_sort(names.begin(), names.begin() + std::ptrdiff_t(measured), names.end(),
+                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString widestName = QStringLiteral("xxxxxxxxxx");
+    for (std::size_t i = 0; i < measured; ++i) {
+        if (metrics.horizontalAdvance(names[i]) > metrics.horizontalAdvance(widestName))
+            widestName = names[i];
+    }
+    width(DownloadResultsModel::NameColumn, widestName);
     QString longestOutcome;
     for (auto kind : {StationOutcome::Kind::Pending, StationOutcome::Kind::Saved,
                       StationOutcome::Kind::NoData, StationOutcome::Kind::Failed}) {
@@ -163,8 +178,8 @@ void ServicesWidget::sizeResultColumns() {
 void ServicesWidget::connectControls() {
     connect(m_ui->m_button_select_folder, &QPushButton::clicked, this,
             &ServicesWidget::onClickSelectPathButton);
-    connect(m_ui->m_line_edit_selected_folder, &QLineEdit::returnPressed, this,
-            &ServicesWidget::onClickSelectPathButton);
+    connect(m_ui->m_line_edit_selected_folder, &QLineEdit::editingFinished, this,
+            &ServicesWidget::onFolderEdited);
     connect(m_ui->m_button_request, &QPushButton::clicked, this, &ServicesWidget::onClickRequestButton);
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &ServicesWidget::onClickRetryButton);
     connect(m_ui->m_button_open_folder, &QPushButton::clicked, this,
@@ -183,7 +198,54 @@ ServicesWidget::~ServicesWidget() {
     m_run.reset();
 }
 
-void ServicesWidget::enterStep() {}
+// A new choice of stations starts afresh; the same stations find the page as they left it.
+void ServicesWidget::enterStep() {
+    if (m_run && !m_run->isRunning() && stationCodes() != m_runStations)
+        showWaiting();
+}
+
+std::vector<std::string> ServicesWidget::stationCodes() const {
+    std::vector<std::string> codes;
+    codes.reserve(m_selectedStations->size());
+    for (const Record& station : *m_selectedStations) {
+        const auto code = station.find(m_codeField);
+        codes.push_back(code == station.end() ? std::string() : code->second);
+    }
+    return codes;
+}
+
+void ServicesWidget::showWaiting() {
+    m_run.reset();
+    m_runStations.clear();
+    m_results->clear();
+    m_anyFileWritten = false;
+    m_progress = 0.0;
+    m_ui->m_progress_bar->setValue(0);
+    m_ui->m_label_status->setText(
+        withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_WAITING), "..."));
+    m_ui->m_button_results->setChecked(false);
+    m_ui->m_widget_results->hide();
+    m_ui->m_button_retry->setEnabled(false);
+    m_wizard->setNextEnabled(false);
+    setInputsEnabled(true);
+    m_ui->m_button_request->setEnabled(canRequest());
+}
+
+bool ServicesWidget::canRequest() const {
+    if (m_selectedOutputs.empty())
+        return false;
+    for (int32_t id : m_selectedOutputs) {
+        const auto box = m_outputWidgets.find(id);
+        if (box != m_outputWidgets.end() && !box->second->datesInOrder())
+            return false;
+    }
+    return true;
+}
+
+void ServicesWidget::onDatesChanged() {
+    // The dates change only while the boxes are usable, that is outside a run.
+    m_ui->m_button_request->setEnabled(canRequest());
+}
 
 void ServicesWidget::leaveStep() {
     if (m_run)
@@ -192,14 +254,14 @@ void ServicesWidget::leaveStep() {
 
 void ServicesWidget::onServiceSelected(WebServiceOutputInfo& ws_output_info) {
     m_selectedOutputs.insert(ws_output_info.id());
-    m_ui->m_button_request->setEnabled(true);
+    m_ui->m_button_request->setEnabled(canRequest());
 }
 
 void ServicesWidget::onServiceUnselected(WebServiceOutputInfo& ws_output_info) {
     m_selectedOutputs.erase(ws_output_info.id());
     const bool any = !m_selectedOutputs.empty();
     m_wizard->setNextEnabled(any);
-    m_ui->m_button_request->setEnabled(any);
+    m_ui->m_button_request->setEnabled(canRequest());
 }
 
 void ServicesWidget::onClickSelectPathButton() {
@@ -210,10 +272,33 @@ void ServicesWidget::onClickSelectPathButton() {
     if (folder.isEmpty())
         return;
     m_ui->m_line_edit_selected_folder->setText(folder);
-    UserSettings().setOutputFolder(folder);
-    // The answers still to come of a running download go there too.
-    if (m_run && m_run->isRunning())
-        m_run->setFolder(folder);
+    if (checkFolder(folder))
+        UserSettings().setOutputFolder(folder);
+}
+
+// A folder typed into the field counts as one chosen.
+void ServicesWidget::onFolderEdited() {
+    const QString folder = m_ui->m_line_edit_selected_folder->text();
+    if (!m_ui->m_line_edit_selected_folder->isModified() || folder.isEmpty())
+        return;
+    m_ui->m_line_edit_selected_folder->setModified(false);
+    if (checkFolder(folder))
+        UserSettings().setOutputFolder(folder);
+}
+
+bool ServicesWidget::checkFolder(const QString& folder) {
+    const QString problem = folderWriteProblem(folder);
+    QLabel* label = m_ui->m_label_folder_problem;
+    if (problem.isEmpty()) {
+        label->hide();
+        return true;
+    }
+    label->setText(withSuffix(translate(view::CONTEXT, view::SERVICES_FOLDER_NOT_WRITABLE), ".")
+                       .arg(QDir::toNativeSeparators(folder), problem));
+    label->show();
+    // The message's lines must not squeeze the boxes' wrapped descriptions.
+    growWindowToFit();
+    return false;
 }
 
 std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
@@ -228,10 +313,16 @@ std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
 }
 
 void ServicesWidget::onClickRequestButton() {
+    // Nothing is asked for when its files could not be kept.
+    if (!checkFolder(m_ui->m_line_edit_selected_folder->text()))
+        return;
     UserSettings settings;
     settings.setOutputFolder(m_ui->m_line_edit_selected_folder->text());
+    for (const auto& [id, box] : m_outputWidgets)
+        settings.setOutputTicked(m_set->translationContext(), id, box->isTicked());
     for (int id : m_selectedOutputs)
         settings.setOutputDates(m_set->translationContext(), id, m_outputWidgets[id]->parameterValues());
+    m_runStations = stationCodes();
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
     setOutputsEnabled(false);
@@ -264,6 +355,8 @@ void ServicesWidget::onClickRequestButton() {
 }
 
 void ServicesWidget::onClickRetryButton() {
+    if (!checkFolder(m_ui->m_line_edit_selected_folder->text()))
+        return;
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
     setOutputsEnabled(false);
@@ -281,6 +374,7 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
     m_ui->m_button_retry->setEnabled(false);
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
+    setInputsEnabled(false);
     m_anyFileWritten = false;
     // Set before the run starts: a run whose requests cannot be sent ends at once with its own status.
     m_ui->m_label_status->setText(
@@ -290,6 +384,7 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
     m_results->show(m_run->items());
     m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
                                     QStringLiteral(" (%1)").arg(m_results->rowCount()));
+    sizeResultColumns();
     m_ui->m_widget_results->show();
     m_run->start(m_ui->m_line_edit_selected_folder->text());
 }
@@ -325,15 +420,19 @@ void ServicesWidget::onRunFinished() {
     m_anyFileWritten = m_results->count(StationOutcome::Kind::Saved) > 0;
     m_ui->m_progress_bar->setValue(100);
     m_ui->m_label_status->setText(outcomeSummary());
-    m_ui->m_button_retry->setEnabled(m_results->count(StationOutcome::Kind::Failed) > 0);
+    const bool anyFailed = m_results->count(StationOutcome::Kind::Failed) > 0;
+    m_ui->m_button_retry->setEnabled(anyFailed);
+    // What failed and why is the first thing to look at.
+    if (anyFailed)
+        m_ui->m_button_results->setChecked(true);
     if (m_anyFileWritten) {
         m_wizard->setNextEnabled(true);
         return;
     }
     m_wizard->setBackEnabled(true);
     m_wizard->setNextEnabled(false);
-    m_ui->m_button_request->setEnabled(true);
-    setOutputsEnabled(true);
+    setInputsEnabled(true);
+    m_ui->m_button_request->setEnabled(canRequest());
 }
 
 void ServicesWidget::setOutputsEnabled(bool enabled) {
@@ -341,9 +440,16 @@ void ServicesWidget::setOutputsEnabled(bool enabled) {
         box->setInputEnabled(enabled);
 }
 
+void ServicesWidget::setInputsEnabled(bool enabled) {
+    setOutputsEnabled(enabled);
+    m_ui->m_line_edit_selected_folder->setEnabled(enabled);
+    m_ui->m_button_select_folder->setEnabled(enabled);
+}
+
 void ServicesWidget::onClickOpenFolderButton() {
     const QString folder = m_run ? m_run->folder() : m_ui->m_line_edit_selected_folder->text();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    FolderDialog::openFolder(this, folder, translate(view::CONTEXT, view::SERVICES_BUTTON_OPEN_FOLDER),
+                             withSuffix(translate(view::CONTEXT, view::SERVICES_OPEN_FOLDER_FAILED), ":"));
 }
 
 void ServicesWidget::onToggleResults(bool shown) {
@@ -365,13 +471,13 @@ void ServicesWidget::growWindowToFit() {
         return;
     if (QLayout* layout = area->widget()->layout())
         layout->activate();
-    // Every column in view, with room for a short reason in the last one.
+    // With the list open, every column in view, with room for a short reason in the last one.
     QTableView* table = m_ui->m_table_results;
     int tableWidth = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                      table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
     for (int column = 0; column < DownloadResultsModel::ReasonColumn; ++column)
         tableWidth += table->horizontalHeader()->sectionSize(column);
-    const int missingWidth = tableWidth - table->width();
+    const int missingWidth = table->isVisible() ? tableWidth - table->width() : 0;
     const int missingHeight = area->widget()->minimumSizeHint().height() - area->viewport()->height();
     QWidget* top = window();
     const QRect screen = top->screen() ? top->screen()->availableGeometry() : QRect();

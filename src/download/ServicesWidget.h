@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class DownloadResultsModel;
 class DownloadRun;
@@ -45,6 +46,8 @@ private slots:
     void onServiceSelected(WebServiceOutputInfo& ws_output_info);
     void onServiceUnselected(WebServiceOutputInfo& ws_output_info);
     void onClickSelectPathButton();
+    void onFolderEdited();
+    void onDatesChanged();
     void onClickRequestButton();
     void onClickRetryButton();
     void onClickOpenFolderButton();
@@ -66,9 +69,20 @@ private:
     // Shows the run's stations as waiting and sends them.
     void startRun(std::unique_ptr<DownloadRun> run);
     void setOutputsEnabled(bool enabled);
+    // The outputs, months and folder can be changed only outside a run, and while no file was written.
+    void setInputsEnabled(bool enabled);
+    // At least one output ticked, and each ticked one with its months in order.
+    bool canRequest() const;
+    // Says at once why the folder cannot take the files, or hides the message; true when it can.
+    bool checkFolder(const QString& folder);
+    // Back to the waiting state: no run, no results, nothing counted.
+    void showWaiting();
+    // The codes of the ticked stations, in order.
+    std::vector<std::string> stationCodes() const;
     // "12 saved, 3 without data, 2 failed", or "No data found..." when nothing came and nothing failed.
     QString outcomeSummary() const;
-    // Makes the window tall enough for the page with its results list open, as far as the screen allows.
+    // Makes the window tall enough for the page as it is (results list open, a message shown), as far
+    // as the screen allows.
     void growWindowToFit();
 
     std::map<int32_t, WsOutputWidget*> m_outputWidgets;
@@ -77,9 +91,11 @@ private:
     RecordList* m_selectedStations;
     WebServiceSetupWidget* m_wizard;
     std::unique_ptr<Ui::ServicesWidget> m_ui;
-    bool m_anyFileWritten = false; // by the runs whose rows the results list shows
-    double m_progress = 0.0;       // of the current run, in percent
-    std::string m_nameField;       // of the station records, shown in the results list
+    bool m_anyFileWritten = false;          // by the runs whose rows the results list shows
+    double m_progress = 0.0;                // of the current run, in percent
+    std::string m_nameField;                // of the station records, shown in the results list
+    std::string m_codeField;                // of the station records, the outputs' station parameter
+    std::vector<std::string> m_runStations; // the stations of the last run, to tell a new choice
     DownloadResultsModel* m_results;
     QSortFilterProxyModel* m_resultsProxy;
     // The current or last run; kept until the next one, since it must not go inside its own signals.

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 
 WsOutputWidget::WsOutputWidget(std::string translationContext, WebServiceOutputInfo* outputInfo,
                                QWidget* parent)
@@ -24,9 +25,19 @@ WsOutputWidget::WsOutputWidget(std::string translationContext, WebServiceOutputI
     m_ui->m_label_desc_content->setText(
         withSuffix(translate(m_translationContext, m_outputInfo->descriptionKey()), "."));
 
+    QHBoxLayout* lastRow = nullptr;
     for (const WebServiceInputField& field : m_outputInfo->inputFields())
-        addDateRow(field.kind, field.parameter,
-                   withSuffix(translate(m_translationContext, field.captionKey), ":"));
+        lastRow = addDateRow(field.kind, field.parameter,
+                             withSuffix(translate(m_translationContext, field.captionKey), ":"));
+    // Why such a range cannot be asked for, beside the row that ends it.
+    if (lastRow && m_rows.size() > 1) {
+        m_label_dates_order =
+            new QLabel(withSuffix(translate(view::CONTEXT, view::SERVICES_DATES_REVERSED), "."));
+        m_label_dates_order->setObjectName(QStringLiteral("m_label_dates_order"));
+        m_label_dates_order->setStyleSheet(QStringLiteral("color: #b3261e;"));
+        lastRow->insertWidget(1, m_label_dates_order);
+        m_label_dates_order->hide();
+    }
 
     connect(m_ui->m_group_box, &QGroupBox::clicked, this, &WsOutputWidget::onCheckboxStateChanged);
     m_ui->m_group_box->setChecked(false);
@@ -34,7 +45,7 @@ WsOutputWidget::WsOutputWidget(std::string translationContext, WebServiceOutputI
 
 WsOutputWidget::~WsOutputWidget() = default;
 
-void WsOutputWidget::addDateRow(int kind, const std::string& parameter, const QString& caption) {
+QHBoxLayout* WsOutputWidget::addDateRow(int kind, const std::string& parameter, const QString& caption) {
     auto* label = new QLabel(caption);
     auto* editor = new QDateEdit();
     editor->setObjectName(QString::fromStdString(parameter));
@@ -57,8 +68,37 @@ void WsOutputWidget::addDateRow(int kind, const std::string& parameter, const QS
         break;
     }
     connect(editor, &QDateEdit::dateChanged, this, &WsOutputWidget::onDateChanged);
-    m_parameterValues[parameter] = editor->text().toStdString();
+    m_parameterValues[parameter] = parameterText(editor);
     m_editParameters[editor] = parameter;
+    m_rows.emplace_back(editor, kind);
+    return row;
+}
+
+std::string WsOutputWidget::parameterText(const QDateEdit* editor) {
+    // The editor's own text follows the locale's digits ("٠١/٢٠١٩" in Arabic); the service reads ASCII.
+    return QLocale::c().toString(editor->date(), editor->displayFormat()).toStdString();
+}
+
+bool WsOutputWidget::datesInOrder() const {
+    if (m_rows.size() < 2)
+        return true;
+    const auto at = [](const std::pair<QDateEdit*, int>& row) {
+        const QDate date = row.first->date();
+        switch (row.second) {
+        case Month:
+            return qint64(date.year()) * 12 + date.month();
+        case Year:
+            return qint64(date.year());
+        default:
+            return date.toJulianDay();
+        }
+    };
+    return at(m_rows.front()) <= at(m_rows.back());
+}
+
+void WsOutputWidget::showDatesOrder() {
+    if (m_label_dates_order)
+        m_label_dates_order->setVisible(!datesInOrder());
 }
 
 void WsOutputWidget::setParameterValues(const ParameterMap& values) {
@@ -66,7 +106,7 @@ void WsOutputWidget::setParameterValues(const ParameterMap& values) {
         std::string text;
         if (!findValue(values, parameter, text))
             continue;
-        const QDate date = QDate::fromString(QString::fromStdString(text), editor->displayFormat());
+        const QDate date = QLocale::c().toDate(QString::fromStdString(text), editor->displayFormat());
         if (date.isValid() && date >= editor->minimumDate() && date <= editor->maximumDate())
             editor->setDate(date); // dateChanged keeps m_parameterValues in step
     }
@@ -74,6 +114,17 @@ void WsOutputWidget::setParameterValues(const ParameterMap& values) {
 
 void WsOutputWidget::setInputEnabled(bool enabled) {
     m_ui->m_group_box->setEnabled(enabled);
+}
+
+bool WsOutputWidget::isTicked() const {
+    return m_ui->m_group_box->isChecked();
+}
+
+void WsOutputWidget::setTicked(bool ticked) {
+    if (ticked == isTicked())
+        return;
+    m_ui->m_group_box->setChecked(ticked);
+    onCheckboxStateChanged(ticked);
 }
 
 void WsOutputWidget::onCheckboxStateChanged(bool checked) {
@@ -87,5 +138,7 @@ void WsOutputWidget::onDateChanged(QDate) {
     auto* editor = qobject_cast<QDateEdit*>(sender());
     auto found = m_editParameters.find(editor);
     if (found != m_editParameters.end())
-        m_parameterValues[found->second] = editor->text().toStdString();
+        m_parameterValues[found->second] = parameterText(editor);
+    showDatesOrder();
+    emit datesChangedSignal();
 }

@@ -10,8 +10,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QDateEdit;
+class QHBoxLayout;
+class QLabel;
 class WebServiceOutputInfo;
 
 namespace Ui {
@@ -26,29 +30,43 @@ public:
                    QWidget* parent = nullptr);
     ~WsOutputWidget() override;
 
-    // Parameter name to the date text as shown in its row.
+    // Parameter name to the date text of its row in the row's format, with ASCII digits whatever
+    // the locale shows.
     ParameterMap parameterValues() const { return m_parameterValues; }
+    // False when the first date row lies after the last one, at the rows' resolution.
+    bool datesInOrder() const;
     // Shows the given texts in the rows of their parameters where they read as dates in the row's
     // format; the other rows keep their dates.
     void setParameterValues(const ParameterMap& values);
     void setInputEnabled(bool enabled);
+    bool isTicked() const;
+    // Ticks or unticks the box as the user's click does, signals included.
+    void setTicked(bool ticked);
 
 signals:
     void serviceSelectedSignal(WebServiceOutputInfo& ws_output);
     void serviceUnselectedSignal(WebServiceOutputInfo& ws_output);
+    // A date row changed; datesInOrder may have changed with it.
+    void datesChangedSignal();
 
 private slots:
     void onCheckboxStateChanged(bool checked);
     void onDateChanged(QDate date);
 
 private:
-    void addDateRow(int kind, const std::string& parameter, const QString& caption);
+    // Adds a row and gives its layout.
+    QHBoxLayout* addDateRow(int kind, const std::string& parameter, const QString& caption);
+    // The date's text as sent: the row's format, ASCII digits.
+    static std::string parameterText(const QDateEdit* editor);
+    void showDatesOrder();
 
     ParameterMap m_parameterValues;
     std::map<QDateEdit*, std::string> m_editParameters;
+    std::vector<std::pair<QDateEdit*, int>> m_rows; // in order, with their resolution
     std::string m_translationContext;
     WebServiceOutputInfo* m_outputInfo;
     std::unique_ptr<Ui::WsOutputWidget> m_ui;
+    QLabel* m_label_dates_order = nullptr; // beside the last date row
 };
 
 #endif // ORVALIS_WSOUTPUTWIDGET_H

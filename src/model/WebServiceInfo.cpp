@@ -21,3 +21,23 @@ void dropIncompleteRecords(const WebServiceInfo* description, RecordList& record
     };
     records.erase(std::remove_if(records.begin(), records.end(), incomplete), records.end());
 }
+
+namespace {
+
+std::string detailField(const std::vector<StationDetail>& details, StationDetail::Kind kind) {
+    for (const StationDetail& detail : details) {
+        if (detail.kind == kind)
+            return detail.field;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string WebServiceListInfo::latitudeField() const {
+    return detailField(m_details, StationDetail::Kind::Latitude);
+}
+
+std::string WebServiceListInfo::longitudeField() const {
+    return detailField(m_details, StationDetail::Kind::Longitude);
+}

@@ -4,6 +4,7 @@
 
 #include "model/DataParser.h"
 #include "model/DateSeries.h"
+#include "model/DayValue.h"
 #include "model/Record.h"
 
 #include <cstdint>
@@ -53,20 +54,46 @@ public:
     virtual std::string displayTemplate() const = 0;
 };
 
+// A station field the service may send beside the required ones: an optional column of the table.
+struct StationDetail {
+    enum class Kind { Text, Number, Latitude, Longitude };
+    std::string field;
+    std::string captionKey; // translated under the set's context
+    Kind kind = Kind::Text;
+};
+
 // The station list that the filters narrow down.
 class WebServiceListInfo : public WebServiceInfo {
 public:
     using WebServiceInfo::WebServiceInfo;
     std::map<std::string, std::string> columnCaptions() const { return m_columnCaptions; }
+    const std::vector<StationDetail>& details() const { return m_details; }
+    // The fields a station is found by when the user searches.
+    const std::string& codeField() const { return m_codeField; }
+    const std::string& nameField() const { return m_nameField; }
+    // The fields holding a station's place, or empty texts when the list has none.
+    std::string latitudeField() const;
+    std::string longitudeField() const;
 
 protected:
     std::map<std::string, std::string> m_columnCaptions; // field name to caption key
+    std::vector<StationDetail> m_details;
+    std::string m_codeField;
+    std::string m_nameField;
 };
 
 struct WebServiceInputField {
     std::string captionKey;
     std::string parameter;
     int32_t kind; // a DateResolution
+};
+
+// The days of a series read row by row: what parseSeries gives for the same rows as records, once
+// those lacking a required field are dropped.
+class SeriesRowReader : public RowReader {
+public:
+    // The days with a value, ascending, one per day (of a day given twice, the later row's value).
+    virtual std::vector<DayValue> takeDays() = 0;
 };
 
 // A series output, requested per station and month range.
@@ -76,6 +103,8 @@ public:
 
     // A new series owned by the caller, or null when the records hold no value.
     virtual DateSeries* parseSeries(const RecordList& records) const = 0;
+    // Reads the series without a record per row; null when only parseSeries knows how.
+    virtual std::unique_ptr<SeriesRowReader> seriesRowReader() const { return nullptr; }
     virtual std::string stationParameter() const = 0;
     virtual std::string descriptionKey() const = 0;
 

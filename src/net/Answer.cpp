@@ -4,6 +4,8 @@
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
 
+#include <memory>
+
 Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& response) {
     if (response.failure.failed())
         return response.failure;
@@ -25,5 +27,28 @@ Answer readAnswer(const WebServiceInfo* info, const std::string& body) {
         return answer;
     }
     dropIncompleteRecords(info, answer.records);
+    return answer;
+}
+
+SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body) {
+    SeriesAnswer answer;
+    const auto* xml = dynamic_cast<const XmlParser*>(output->parser());
+    const std::unique_ptr<SeriesRowReader> rows = output->seriesRowReader();
+    if (xml && rows) {
+        if (!xml->readRows(body, *rows))
+            answer.failure = Failure::of(FailureCause::Unreadable);
+        else
+            answer.days = rows->takeDays();
+        return answer;
+    }
+    Answer records = readAnswer(output, body);
+    answer.failure = records.failure;
+    if (!records.readable())
+        return answer;
+    const std::unique_ptr<DateSeries> series(output->parseSeries(records.records));
+    if (series) {
+        for (const auto& [date, value] : series->values())
+            answer.days.push_back({int32_t(date.toJulianDay()), value});
+    }
     return answer;
 }

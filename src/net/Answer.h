@@ -3,12 +3,15 @@
 #ifndef ORVALIS_ANSWER_H
 #define ORVALIS_ANSWER_H
 
+#include "model/DayValue.h"
 #include "model/Record.h"
 #include "net/Failure.h"
 
 #include <string>
+#include <vector>
 
 class WebServiceInfo;
+class WebServiceOutputInfo;
 struct WebServiceResponse;
 
 struct Answer {
@@ -26,5 +29,17 @@ Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& r
 // on any thread. A body that is broken off or not XML is unreadable, with no records, rather than a
 // shorter list: the parser keeps the rows read before an error.
 Answer readAnswer(const WebServiceInfo* info, const std::string& body);
+
+// What a series answer holds: its days with a value, or why it cannot be used.
+struct SeriesAnswer {
+    std::vector<DayValue> days; // ascending, one per day; empty when the answer has no value
+    Failure failure;
+
+    bool readable() const { return !failure.failed(); }
+};
+
+// Reads a body of an accepted series reply as readAnswer and the output's parseSeries together
+// would, straight into days where the output can.
+SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body);
 
 #endif // ORVALIS_ANSWER_H

@@ -3,6 +3,12 @@
 #include <QMutexLocker>
 #include <QThreadPool>
 
+#include <algorithm>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 BackgroundWork::BackgroundWork(QObject* parent)
     : QObject(parent) {}
 
@@ -19,6 +25,7 @@ void BackgroundWork::start(std::function<Finish()> work) {
     }
     const quint64 generation = m_generation;
     QThreadPool::globalInstance()->start([this, generation, work = std::move(work)] {
+        lowerWorkerPriority();
         Finish finish = work();
         // A dropped outcome is let go here rather than on the starting thread: it can be large.
         if (generation != m_generation)
@@ -40,4 +47,16 @@ void BackgroundWork::start(std::function<Finish()> work) {
 
 void BackgroundWork::dropAll() {
     ++m_generation;
+}
+
+void lowerWorkerPriority() {
+    // QThread::setPriority() changes nothing for ordinary threads on Linux; a nice value, which
+    // is per thread there, does. Raising it needs no privilege.
+    static thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    const auto thread = id_t(::syscall(SYS_gettid));
+    const int nice = ::getpriority(PRIO_PROCESS, thread);
+    ::setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
 }

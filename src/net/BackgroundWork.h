@@ -34,4 +34,8 @@ private:
     int m_running = 0; // still on the pool
 };
 
+// Puts the calling worker thread below the threads that serve the window, so that a busy worker never
+// keeps the event loop waiting for a core. Once per thread; cheap afterwards.
+void lowerWorkerPriority();
+
 #endif // ORVALIS_BACKGROUNDWORK_H

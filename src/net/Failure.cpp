@@ -38,7 +38,7 @@ std::string Failure::describe() const {
     case FailureCause::UnusableCode:
         return "unusable code";
     case FailureCause::CannotWrite:
-        return "cannot write " + detail;
+        return "cannot write " + detail + (reason.empty() ? std::string() : ": " + reason);
     case FailureCause::NotSent:
         return "request not sent";
     }
@@ -76,7 +76,10 @@ QString Failure::text() const {
     case FailureCause::UnusableCode:
         return translate(CONTEXT, FAILURE_UNUSABLE_CODE);
     case FailureCause::CannotWrite:
-        return translate(CONTEXT, FAILURE_CANNOT_WRITE).arg(QString::fromStdString(detail));
+        // One arg call: a path holding "%2" stays as it is.
+        return translate(CONTEXT, FAILURE_CANNOT_WRITE)
+            .arg(QString::fromStdString(detail), reason.empty() ? translate(CONTEXT, FAILURE_UNKNOWN_REASON)
+                                                                : QString::fromStdString(reason));
     case FailureCause::NotSent:
         return translate(CONTEXT, FAILURE_NOT_SENT);
     }

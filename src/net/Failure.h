@@ -15,7 +15,7 @@ enum class FailureCause {
     TooLarge,     // the answer passed the size limit
     Unreadable,   // not a whole, well-formed document
     UnusableCode, // the station code cannot name a file or go into an address
-    CannotWrite,  // the file could not be written (detail: the path and the system's reason)
+    CannotWrite,  // the file could not be written (detail: the path; reason: the system's words)
     NotSent, // the request could not be made (a parameter without a value, an address that cannot be built)
 };
 
@@ -25,6 +25,7 @@ struct Failure {
     QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
     std::string detail;
     int retryAfter = -1; // seconds the service asked to wait before asking again (Retry-After)
+    std::string reason;  // the system's words, apart from the path, so each language can place them
 
     bool failed() const { return cause != FailureCause::None; }
     // Worth sending again: network errors, timeouts, HTTP 5xx and 429. A 4xx, a redirection or a bad
@@ -36,10 +37,13 @@ struct Failure {
     QString text() const;
 
     static Failure http(int status) {
-        return {FailureCause::HttpStatus, status, QNetworkReply::NoError, {}, -1};
+        return {FailureCause::HttpStatus, status, QNetworkReply::NoError, {}, -1, {}};
     }
     static Failure of(FailureCause cause, std::string detail = {}) {
-        return {cause, 0, QNetworkReply::NoError, std::move(detail), -1};
+        return {cause, 0, QNetworkReply::NoError, std::move(detail), -1, {}};
+    }
+    static Failure cannotWrite(std::string path, std::string reason) {
+        return {FailureCause::CannotWrite, 0, QNetworkReply::NoError, std::move(path), -1, std::move(reason)};
     }
 };
 

@@ -246,8 +246,8 @@ void WebServiceRequester::handleServerReply(QNetworkReply* reply) {
         } else if (status != 0 && status != 200) {
             response->failure = Failure::http(status);
         } else {
-            response->failure = {FailureCause::Network, 0, reply->error(), reply->errorString().toStdString(),
-                                 -1};
+            response->failure = {
+                FailureCause::Network, 0, reply->error(), reply->errorString().toStdString(), -1, {}};
         }
         if (response->failure.cause == FailureCause::HttpStatus)
             response->failure.retryAfter = retryAfterSeconds(reply->rawHeader("Retry-After"));

@@ -1,5 +1,7 @@
 #include "net/XmlParser.h"
 
+#include "net/PlainXmlReader.h"
+
 #include <QBuffer>
 #include <QXmlStreamReader>
 
@@ -23,10 +25,6 @@ void appendUtf8(std::string& out, const QStringRef& text) {
         out[start + std::size_t(i)] = char(c);
     }
 }
-
-// What a record and a field take in memory, roughly: map nodes, strings and the allocator's share.
-constexpr std::size_t recordCost = 80;
-constexpr std::size_t fieldCost = 112;
 
 // Field names repeat row after row in the same order; remembering the last row's names turns
 // almost every name into one comparison instead of a conversion. A row of thousands of names is
@@ -95,7 +93,52 @@ RecordList XmlParser::parse(const std::string& body) const {
     return parse(body, nullptr);
 }
 
+namespace {
+
+// Rows into records, as the stream reader makes them.
+class RecordRows : public RowReader {
+public:
+    void row(const std::vector<FieldText>& fields) override {
+        Record record;
+        for (const FieldText& field : fields)
+            record.insert_or_assign(std::string(field.name), std::string(field.text));
+        records.push_back(std::move(record));
+    }
+    void restart() override { records.clear(); }
+
+    RecordList records;
+};
+
+} // namespace
+
 RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
+    RecordRows rows;
+    if (readPlainXml(body, m_recordTag, rows)) {
+        if (wellFormed)
+            *wellFormed = true;
+        return std::move(rows.records);
+    }
+    RecordList().swap(rows.records); // not held while the stream reader makes its own
+    return parseWithStreamReader(body, wellFormed);
+}
+
+bool XmlParser::readRows(const std::string& body, RowReader& rows) const {
+    if (readPlainXml(body, m_recordTag, rows))
+        return true;
+    rows.restart();
+    bool wellFormed = false;
+    const RecordList records = parseWithStreamReader(body, &wellFormed);
+    std::vector<FieldText> fields;
+    for (const Record& record : records) {
+        fields.clear();
+        for (const auto& [name, text] : record)
+            fields.push_back({name, text});
+        rows.row(fields);
+    }
+    return wellFormed;
+}
+
+RecordList XmlParser::parseWithStreamReader(const std::string& body, bool* wellFormed) const {
     RecordList records;
     // Through a device, the reader decodes the body piece by piece instead of all of it at once.
     const QByteArray bytes = QByteArray::fromRawData(body.data(), int(body.size()));
@@ -145,13 +188,13 @@ RecordList XmlParser::parse(const std::string& body, bool* wellFormed) const {
             std::string text;
             if (!readFieldText(reader, text))
                 break;
-            cost += fieldCost + name.size() + text.size();
+            cost += FieldCost + name.size() + text.size();
             if (cost > MaxRecordBytes)
                 break;
             record[name] = std::move(text);
         }
         --depth; // the row's end, or the reading stopped
-        cost += recordCost;
+        cost += RecordCost;
         if (cost > MaxRecordBytes) {
             reader.raiseError(QStringLiteral("Answer too large."));
             RecordList().swap(records);

@@ -188,7 +188,8 @@ bool readSeriesFile(const QString& path, SeriesFile& file, SeriesReadError& erro
 }
 
 QString seriesReadErrorText(const QString& path, const SeriesReadError& error) {
-    const QString line = QStringLiteral("%1: line %2: ").arg(path).arg(error.line);
+    // One arg call: a path holding "%2" stays as it is.
+    const QString line = QStringLiteral("%1: line %2: ").arg(path, QString::number(error.line));
     switch (error.kind) {
     case SeriesReadError::None:
         break;
@@ -196,8 +197,7 @@ QString seriesReadErrorText(const QString& path, const SeriesReadError& error) {
         return QStringLiteral("%1: cannot read: %2").arg(path, error.detail);
     case SeriesReadError::TooLarge:
         return QStringLiteral("%1: larger than %2 MiB, not a series file")
-            .arg(path)
-            .arg(maximumSeriesFileSize / (1024 * 1024));
+            .arg(path, QString::number(maximumSeriesFileSize / (1024 * 1024)));
     case SeriesReadError::BadDate:
         return line + QStringLiteral("no date dd/MM/yyyy at the start");
     case SeriesReadError::BadValue:

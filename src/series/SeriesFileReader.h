@@ -4,20 +4,14 @@
 #ifndef ORVALIS_SERIESFILEREADER_H
 #define ORVALIS_SERIESFILEREADER_H
 
+#include "model/DayValue.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
-
-// One day with a value; the day is a Julian day number, as QDate::toJulianDay() gives.
-struct DayValue {
-    int32_t day;
-    double value;
-
-    QDate date() const { return QDate::fromJulianDay(day); }
-};
 
 struct SeriesFile {
     QString path;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace QtCharts;
 
@@ -85,6 +86,7 @@ struct PlotColumn {
     double low = 0, high = 0, firstValue = 0, lastValue = 0;
     int64_t firstDay = 0, lastDay = 0; // with a value
     int64_t lowDay = 0, highDay = 0;   // the first day of the lowest and of the highest value
+    int64_t fromDay = 0, toDay = -1;   // every day of the series in the column, with a value or not
 };
 
 // Draws the values inside the chart's plot area. At most one column of the values per pixel: where
@@ -107,6 +109,14 @@ public:
         update();
     }
     double hoverDay() const { return m_hoverDay; }
+    // The column under that point of the view, if the plot has one there.
+    std::optional<PlotColumn> columnAt(double x) const {
+        for (const PlotColumn& column : columns(m_chart->plotArea())) {
+            if (x >= column.left && x < column.right)
+                return column;
+        }
+        return std::nullopt;
+    }
 
     QRectF boundingRect() const override { return m_chart->plotArea(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
@@ -152,6 +162,9 @@ std::vector<PlotColumn> SeriesPlotItem::columns(const QRectF& area) const {
         for (; day < end; ++day) {
             if (day < firstDay || day > lastDay)
                 continue;
+            if (column.toDay < column.fromDay)
+                column.fromDay = day;
+            column.toDay = day;
             const double value = m_view.valueOf(day);
             if (std::isnan(value)) {
                 ++column.missing;
@@ -441,10 +454,40 @@ void SeriesChartView::updateAxes() {
     m_plot->setValueRange(low, high);
 }
 
+double SeriesChartView::hoverDay() const {
+    return m_plot->hoverDay();
+}
+
+// Where a pixel holds several days, the range, its maximum with its day (the marker's day) and,
+// for flow, its minimum: the peak must show however far out the plot is zoomed.
+QString SeriesChartView::columnHoverText(const PlotColumn& column) const {
+    using namespace series_view;
+    const auto value = [this](double v) -> QString {
+        return QLocale().toString(v, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
+    };
+    const QString range = ::translate(CONTEXT, SERIES_VIEW_DAYS_RANGE)
+                              .arg(formatDay(QDate::fromJulianDay(column.fromDay)),
+                                   formatDay(QDate::fromJulianDay(column.toDay)));
+    if (column.count == 0)
+        return range + QStringLiteral(": ") + ::translate(CONTEXT, SERIES_VIEW_NO_VALUE);
+    QStringList parts{::translate(CONTEXT, SERIES_VIEW_HOVER_MAXIMUM)
+                          .arg(value(column.high), formatDay(QDate::fromJulianDay(column.highDay)))};
+    if (m_kind == SeriesKind::Flow)
+        parts << ::translate(CONTEXT, SERIES_VIEW_HOVER_MINIMUM).arg(value(column.low));
+    return range + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
 void SeriesChartView::setHover(double x) {
     QString text;
     double hovered = std::nan("");
-    if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right()) {
+    const bool severalDaysAPixel = (m_lastVisible - m_firstVisible) / std::max(1.0, plotArea().width()) >= 1;
+    if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right() && severalDaysAPixel) {
+        if (const std::optional<PlotColumn> column = m_plot->columnAt(x);
+            column && column->toDay >= column->fromDay) {
+            hovered = double(column->count > 0 ? column->highDay : (column->fromDay + column->toDay) / 2);
+            text = columnHoverText(*column);
+        }
+    } else if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right()) {
         const int64_t day = int64_t(std::floor(dayAt(x) + 0.5));
         const double value = valueOf(day);
         if (day >= m_firstDay && day < m_firstDay + int64_t(m_values.size())) {

@@ -16,6 +16,7 @@ class QValueAxis;
 } // namespace QtCharts
 
 class SeriesPlotItem;
+struct PlotColumn;
 
 class SeriesChartView : public QtCharts::QChartView {
     Q_OBJECT
@@ -48,6 +49,9 @@ public:
     double valueOf(int64_t day) const;
     // The text the hover shows for the day under the pointer ("" outside the plot).
     QString hoverText() const { return m_hoverText; }
+    // The day the hover marker stands on (NaN when none): under the pointer, or where a pixel holds
+    // several days, the day of their maximum.
+    double hoverDay() const;
 
 signals:
     void hoverTextChangedSignal(const QString& text);
@@ -67,6 +71,7 @@ protected:
 private:
     void updateAxes();
     void setHover(double viewX);
+    QString columnHoverText(const PlotColumn& column) const;
 
     QtCharts::QCategoryAxis* m_timeAxis;
     QtCharts::QValueAxis* m_valueAxis;

@@ -60,6 +60,8 @@ QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
 
 QString readErrorText(const QString& path, const SeriesReadError& error) {
     const QString name = QDir::toNativeSeparators(path);
+    // Every argument in one arg call: a name holding "%2" must not take the line's place.
+    const QString line = QString::number(error.line);
     switch (error.kind) {
     case SeriesReadError::None:
         break;
@@ -68,11 +70,11 @@ QString readErrorText(const QString& path, const SeriesReadError& error) {
     case SeriesReadError::TooLarge:
         return text(SERIES_VIEW_ERROR_TOO_LARGE).arg(name);
     case SeriesReadError::BadDate:
-        return text(SERIES_VIEW_ERROR_BAD_DATE).arg(name).arg(error.line);
+        return text(SERIES_VIEW_ERROR_BAD_DATE).arg(name, line);
     case SeriesReadError::BadValue:
-        return text(SERIES_VIEW_ERROR_BAD_VALUE).arg(name).arg(error.line);
+        return text(SERIES_VIEW_ERROR_BAD_VALUE).arg(name, line);
     case SeriesReadError::DuplicateDate:
-        return text(SERIES_VIEW_ERROR_DUPLICATE_DATE).arg(name).arg(error.line).arg(error.otherLine);
+        return text(SERIES_VIEW_ERROR_DUPLICATE_DATE).arg(name, line, QString::number(error.otherLine));
     case SeriesReadError::NoValues:
         return text(SERIES_VIEW_ERROR_NO_VALUES).arg(name);
     }

@@ -3,6 +3,7 @@
 
 #include "services/ServiceAddress.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -18,14 +19,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::size_t skipDigits(const std::string& text, std::size_t position) {
+std::size_t skipDigits(std::string_view text, std::size_t position) {
     while (position < text.size() && isDigit(text[position]))
         ++position;
     return position;
 }
 
 // Year, month and day from "yyyy-MM-dd..."; false unless those places hold digits.
-bool readRowDate(const std::string& text, QDate& date) {
+bool readRowDate(std::string_view text, QDate& date) {
     static const int digitPlaces[] = {0, 1, 2, 3, 5, 6, 8, 9};
     if (text.size() < 10)
         return false;
@@ -34,15 +35,115 @@ bool readRowDate(const std::string& text, QDate& date) {
             return false;
     }
     const auto number = [&text](int from, int length) {
-        return std::stoi(text.substr(std::size_t(from), std::size_t(length)));
+        int value = 0;
+        for (int i = from; i < from + length; ++i)
+            value = value * 10 + (text[std::size_t(i)] - '0');
+        return value;
     };
     date = QDate(number(0, 4), number(5, 2), number(8, 2));
     return date.isValid();
 }
 
+// The fields a row is read for: the day fields 1 to 31, the date and the consistency level.
+constexpr int Date = 32;
+constexpr int Level = 33;
+
+// The days of one row, from its fields as `find` gives them (a pointer to the text, or null): none
+// unless the row is of the level read and dated.
+template <typename Find, typename Add>
+void readRow(const VezOutputValues& values, const Find& find, const Add& add) {
+    if (values.levelOneOnly) {
+        const std::string_view* level = find(Level);
+        if (!level || *level != "1")
+            return;
+    }
+    QDate month;
+    const std::string_view* date = find(Date);
+    if (!date || !readRowDate(*date, month))
+        return;
+    const int days = month.daysInMonth();
+    for (int day = 1; day <= days; ++day) {
+        const std::string_view* text = find(day);
+        // An empty or unreadable field is a day without a reading, not a zero.
+        if (!text)
+            continue;
+        if (const std::optional<double> value = readDayValue(*text))
+            add(QDate(month.year(), month.month(), day), *value);
+    }
+}
+
+// Rows straight into days: only the fields readRow asks for are kept, the later of two of a name.
+class VezSeriesRows final : public SeriesRowReader {
+public:
+    explicit VezSeriesRows(const VezOutputValues& values)
+        : m_values(values)
+        , m_prefix(values.dayFieldPrefix) {}
+
+    void row(const std::vector<FieldText>& fields) override {
+        std::string_view texts[34];
+        unsigned long long present = 0;
+        for (const FieldText& field : fields) {
+            const int slot = slotOf(field.name);
+            if (slot >= 0) {
+                texts[slot] = field.text;
+                present |= 1ull << slot;
+            }
+        }
+        const auto find = [&](int slot) { return present & (1ull << slot) ? &texts[slot] : nullptr; };
+        readRow(m_values, find, [this](const QDate& date, double value) {
+            const int32_t day = int32_t(date.toJulianDay());
+            m_ordered = m_ordered && (m_days.empty() || m_days.back().day < day);
+            m_days.push_back({day, value});
+        });
+    }
+    void restart() override {
+        m_days.clear();
+        m_ordered = true;
+    }
+    std::vector<DayValue> takeDays() override {
+        if (!m_ordered) {
+            // As a series keeps one value per day: the later row's.
+            std::stable_sort(m_days.begin(), m_days.end(),
+                             [](const DayValue& a, const DayValue& b) { return a.day < b.day; });
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < m_days.size(); ++i) {
+                if (kept > 0 && m_days[kept - 1].day == m_days[i].day)
+                    m_days[kept - 1] = m_days[i];
+                else
+                    m_days[kept++] = m_days[i];
+            }
+            m_days.resize(kept);
+        }
+        m_ordered = true;
+        return std::move(m_days);
+    }
+
+private:
+    int slotOf(std::string_view name) const {
+        if (name.size() == m_prefix.size() + 2 && name.compare(0, m_prefix.size(), m_prefix) == 0) {
+            const char tens = name[m_prefix.size()];
+            const char ones = name[m_prefix.size() + 1];
+            if (!isDigit(tens) || !isDigit(ones))
+                return -1;
+            const int day = (tens - '0') * 10 + (ones - '0');
+            return day >= 1 && day <= 31 ? day : -1;
+        }
+        if (name == "Data")
+            return Date;
+        if (name == "NivelConsistencia")
+            return Level;
+        return -1;
+    }
+
+    const VezOutputValues& m_values;
+    const std::string_view m_prefix;
+    std::vector<DayValue> m_days;
+    bool m_ordered = true;
+};
+
 } // namespace
 
-std::optional<double> readDayValue(const std::string& text) {
+std::optional<double> readDayValue(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
         ++start;
@@ -67,7 +168,7 @@ std::optional<double> readDayValue(const std::string& text) {
         if (exponentEnd > exponent)
             end = exponentEnd;
     }
-    std::string number = text.substr(start, end - start);
+    std::string number(text.substr(start, end - start));
     for (char& c : number) {
         if (c == ',')
             c = '.';
@@ -102,31 +203,33 @@ std::string VezSeriesOutput::pathTemplate() const {
 }
 
 DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const {
-    std::string dayFields[31];
+    std::string names[34];
     for (int day = 1; day <= 31; ++day) {
-        dayFields[day - 1] = m_values.dayFieldPrefix;
-        dayFields[day - 1] += char('0' + day / 10);
-        dayFields[day - 1] += char('0' + day % 10);
+        names[day] = m_values.dayFieldPrefix;
+        names[day] += char('0' + day / 10);
+        names[day] += char('0' + day % 10);
     }
+    names[Date] = "Data";
+    names[Level] = "NivelConsistencia";
 
     auto series = std::make_unique<DateSeries>(Day);
-    std::string text;
+    std::string_view text;
     for (const Record& record : records) {
-        if (m_values.levelOneOnly && !(findValue(record, "NivelConsistencia", text) && text == "1"))
-            continue;
-        QDate month;
-        if (!findValue(record, "Data", text) || !readRowDate(text, month))
-            continue;
-        const int days = month.daysInMonth();
-        for (int day = 1; day <= days; ++day) {
-            if (!findValue(record, dayFields[day - 1], text))
-                continue;
-            // An empty or unreadable field is a day without a reading, not a zero.
-            if (const std::optional<double> value = readDayValue(text))
-                series->addValue(QDate(month.year(), month.month(), day), *value);
-        }
+        const auto find = [&](int slot) -> const std::string_view* {
+            const auto found = record.find(names[slot]);
+            if (found == record.end())
+                return nullptr;
+            text = found->second;
+            return &text;
+        };
+        readRow(m_values, find,
+                [&series](const QDate& date, double value) { series->addValue(date, value); });
     }
     return series->isEmpty() ? nullptr : series.release();
+}
+
+std::unique_ptr<SeriesRowReader> VezSeriesOutput::seriesRowReader() const {
+    return std::make_unique<VezSeriesRows>(m_values);
 }
 
 WsVezOutputRainfall::WsVezOutputRainfall(int32_t id)

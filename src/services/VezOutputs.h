@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct VezOutputValues {
     const char* operation;      // row tag and operation name
@@ -24,6 +25,7 @@ public:
     std::string nameKey() const override { return m_values.nameKey; }
     RequestKind requestKind() const override { return RequestKind::HttpGet; }
     DateSeries* parseSeries(const RecordList& records) const override;
+    std::unique_ptr<SeriesRowReader> seriesRowReader() const override;
     std::string stationParameter() const override { return "iEstacao"; }
     std::string descriptionKey() const override { return m_values.descriptionKey; }
     // The service's operation, which also names the output in a folder's record.
@@ -47,6 +49,6 @@ public:
 
 // A day field's value: a decimal number after leading white space ("." or "," as decimal point,
 // optional sign and exponent). Anything else (empty, "nan", "inf", hexadecimal) is a missing day.
-std::optional<double> readDayValue(const std::string& text);
+std::optional<double> readDayValue(std::string_view text);
 
 #endif // ORVALIS_VEZOUTPUTS_H

@@ -14,6 +14,20 @@ VezStationList::VezStationList(int32_t id, const char* stationType)
                            {"iEstado", "0"}, {"iMunicipio", "0"}, {"iTipo", stationType}};
     m_columnCaptions = {{"Codigo", services_vez::VEZ_LIST_INFO_COL_CODE},
                         {"Nome", services_vez::VEZ_LIST_INFO_COL_NAME}};
+    m_codeField = "Codigo";
+    m_nameField = "Nome";
+    // Sent by the service beside code and name; shown on request.
+    using Kind = StationDetail::Kind;
+    m_details = {
+        {"RioNome", services_vez::VEZ_LIST_INFO_COL_RIVER, Kind::Text},
+        {"EstadoSigla", services_vez::VEZ_LIST_INFO_COL_STATE, Kind::Text},
+        {"MunicipioNome", services_vez::VEZ_LIST_INFO_COL_CITY, Kind::Text},
+        {"ResponsavelSigla", services_vez::VEZ_LIST_INFO_COL_OPERATOR, Kind::Text},
+        {"Latitude", services_vez::VEZ_LIST_INFO_COL_LATITUDE, Kind::Latitude},
+        {"Longitude", services_vez::VEZ_LIST_INFO_COL_LONGITUDE, Kind::Longitude},
+        {"Altitude", services_vez::VEZ_LIST_INFO_COL_ALTITUDE, Kind::Number},
+        {"AreaDrenagem", services_vez::VEZ_LIST_INFO_COL_DRAINAGE_AREA, Kind::Number},
+    };
 }
 
 std::string VezStationList::host() const {

@@ -31,6 +31,8 @@ class WebServiceSetVEZFlow final : public VezServiceSet {
 public:
     explicit WebServiceSetVEZFlow(int32_t id);
     std::string translationContext() const override { return services_vez_flow::CONTEXT; }
+    // Its own picture, so that the two rows of the main window tell the sets apart at a glance.
+    std::string iconPath() const override { return "image/icon_flow.jpg"; }
 };
 
 #endif // ORVALIS_WEBSERVICESETVEZ_H

@@ -16,9 +16,15 @@ QString& chosenFile() {
 
 const QString FolderKey = QStringLiteral("output/folder");
 const QString ServiceAddressKey = QStringLiteral("service/address");
+const QString StationColumnsKey = QStringLiteral("stations/columns");
 
 QString datesGroup(const std::string& context, int outputId) {
     return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
+           QString::number(outputId);
+}
+
+QString tickedKey(const std::string& context, int outputId) {
+    return QStringLiteral("ticked/") + QString::fromStdString(context) + QLatin1Char('-') +
            QString::number(outputId);
 }
 
@@ -91,6 +97,17 @@ void UserSettings::setOutputDates(const std::string& context, int outputId, cons
                              QString::fromStdString(date));
 }
 
+bool UserSettings::outputTicked(const std::string& context, int outputId) const {
+    // Written as "true" or "false"; anything else counts as not ticked.
+    return text(tickedKey(context, outputId)) == QLatin1String("true");
+}
+
+void UserSettings::setOutputTicked(const std::string& context, int outputId, bool ticked) {
+    if (m_settings)
+        m_settings->setValue(tickedKey(context, outputId),
+                             ticked ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 QByteArray UserSettings::windowGeometry(const QString& window) const {
     if (!m_settings)
         return {};
@@ -120,4 +137,13 @@ void UserSettings::applyServiceAddress() const {
     const QString address = serviceAddress();
     if (!address.isEmpty() && qEnvironmentVariableIsEmpty("ORVALIS_SERVICE_URL"))
         setServiceBaseAddress(address);
+}
+
+QStringList UserSettings::stationColumns() const {
+    return text(StationColumnsKey).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void UserSettings::setStationColumns(const QStringList& fields) {
+    if (m_settings)
+        m_settings->setValue(StationColumnsKey, fields.join(QLatin1Char(',')));
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -32,10 +33,17 @@ public:
     // translation context and the output's id.
     ParameterMap outputDates(const std::string& context, int outputId) const;
     void setOutputDates(const std::string& context, int outputId, const ParameterMap& dates);
+    // Whether that output was ticked at the last download; false when nothing is remembered.
+    bool outputTicked(const std::string& context, int outputId) const;
+    void setOutputTicked(const std::string& context, int outputId, bool ticked);
 
     // A window's size and place as QWidget::saveGeometry gives them; empty when none.
     QByteArray windowGeometry(const QString& window) const;
     void setWindowGeometry(const QString& window, const QByteArray& geometry);
+
+    // The optional station table columns shown, by field name; empty when none.
+    QStringList stationColumns() const;
+    void setStationColumns(const QStringList& fields);
 
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;

@@ -16,6 +16,14 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                         QString* selectedFilter);
 
+// Shows the folder in the desktop's file manager. Where none can (QDesktopServices::openUrl fails,
+// as on a desktop without a file manager), a small message shows the text and the folder's path,
+// which the user can select and copy. The message is a window of its own ("m_message_folder_path")
+// that never blocks; it is returned, or null when the folder was shown.
+QWidget* openFolder(QWidget* parent, const QString& folder, const QString& title, const QString& text);
+// Answers the next openFolder's QDesktopServices::openUrl in advance: shown or not, nothing launched.
+void setNextOpenResult(bool opened);
+
 void setNextAnswer(const QString& folder);
 void clearNextAnswer();
 // The caption and start folder (or file) of the last call, for tests.

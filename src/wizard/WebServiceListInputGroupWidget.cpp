@@ -87,21 +87,24 @@ bool WebServiceListInputGroupWidget::isActive() const {
 bool WebServiceListInputGroupWidget::isConfigurationSet() const {
     if (!isActive())
         return true;
-    if (m_loadedLists.size() != m_group->members().size())
-        return false;
-    // A list that answered with no entry leaves nothing to filter by.
+    // The lists below the first ones may stop at "all" (or not be in yet): the first ones need a choice.
     for (const auto& member : m_group->members()) {
-        if (!currentRecord(member.first))
+        if (m_group->predecessors(member.first).empty() && !currentRecord(member.first))
             return false;
     }
     return true;
+}
+
+bool WebServiceListInputGroupWidget::isAllChosen(int32_t id) const {
+    const auto row = m_rows.find(id);
+    return row != m_rows.end() && row->second->hasAllEntry && row->second->comboBox->currentIndex() == 0;
 }
 
 const Record* WebServiceListInputGroupWidget::currentRecord(int32_t id) const {
     const auto row = m_rows.find(id);
     if (row == m_rows.end())
         return nullptr;
-    const int index = row->second->comboBox->currentIndex();
+    const int index = row->second->comboBox->currentIndex() - (row->second->hasAllEntry ? 1 : 0);
     if (index < 0 || size_t(index) >= row->second->records.size())
         return nullptr;
     return &row->second->records[size_t(index)];
@@ -109,16 +112,17 @@ const Record* WebServiceListInputGroupWidget::currentRecord(int32_t id) const {
 
 const ParameterMap& WebServiceListInputGroupWidget::parameters() {
     m_parameters.clear();
-    if (isActive() && m_loadedLists.size() != m_group->members().size())
+    if (!isConfigurationSet())
         return m_parameters;
     const bool checked = isActive();
     for (const auto& entry : m_group->exports()) {
-        const Record* record = checked ? currentRecord(entry.first) : nullptr;
+        // A list at "all", below one, or not in yet stands aside as in an unchecked group.
+        const Record* record = checked && !isBelowAll(entry.first) ? currentRecord(entry.first) : nullptr;
         const auto member = m_group->members().find(entry.first);
         for (const WebServiceListInputExport& exported : entry.second) {
             std::string value;
-            if (checked) {
-                if (record && findValue(*record, exported.field, value))
+            if (record) {
+                if (findValue(*record, exported.field, value))
                     m_parameters[exported.parameter] = value;
             } else if (member != m_group->members().end() &&
                        member->second->defaultParameter(exported.field, value)) {
@@ -127,6 +131,14 @@ const ParameterMap& WebServiceListInputGroupWidget::parameters() {
         }
     }
     return m_parameters;
+}
+
+bool WebServiceListInputGroupWidget::isBelowAll(int32_t id) const {
+    for (int32_t predecessor : m_group->predecessors(id)) {
+        if (isAllChosen(predecessor) || !currentRecord(predecessor) || isBelowAll(predecessor))
+            return true;
+    }
+    return false;
 }
 
 void WebServiceListInputGroupWidget::buildRows() {
@@ -156,6 +168,7 @@ void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
     row->retryButton->setIconSize(QSize(16, 16));
     row->retryButton->setCursor(Qt::PointingHandCursor);
     row->retryButton->hide();
+    row->hasAllEntry = !m_group->predecessors(list->id()).empty();
     const QString suffix = QString::number(list->id());
     row->container->setObjectName(QStringLiteral("m_widget_row_") + suffix);
     row->nameLabel->setObjectName(QStringLiteral("m_label_name_") + suffix);
@@ -182,7 +195,7 @@ void WebServiceListInputGroupWidget::addRow(WebServiceListInputInfo* list) {
 
 bool WebServiceListInputGroupWidget::isReady(const WebServiceListInputInfo* list) const {
     for (int32_t id : m_group->predecessors(list->id())) {
-        if (m_loadedLists.count(id) == 0)
+        if (m_loadedLists.count(id) == 0 || isAllChosen(id))
             return false;
     }
     return true;
@@ -231,9 +244,30 @@ bool WebServiceListInputGroupWidget::requestList(WebServiceListInputInfo* list) 
 void WebServiceListInputGroupWidget::requestReadyChildren(const WebServiceListInputInfo* list) {
     for (int32_t id : m_group->successors(list->id())) {
         const auto member = m_group->members().find(id);
-        if (member != m_group->members().end() && isReady(member->second))
+        if (member == m_group->members().end())
+            continue;
+        if (isAllChosen(list->id()))
+            setAsideBelow(id);
+        else if (isReady(member->second))
             requestList(member->second);
     }
+}
+
+void WebServiceListInputGroupWidget::setAsideBelow(int32_t id) {
+    const auto found = m_rows.find(id);
+    if (found == m_rows.end())
+        return;
+    ListRow& row = *found->second;
+    clearRow(row);
+    row.comboBox->setEnabled(false);
+    row.latest = nullptr; // an answer still on its way is not wanted any more
+    row.failed = false;
+    row.retryButton->hide();
+    row.movie->stop();
+    row.loadingLabel->hide();
+    m_loadedLists.erase(id);
+    for (int32_t below : m_group->successors(id))
+        setAsideBelow(below);
 }
 
 void WebServiceListInputGroupWidget::clearRow(ListRow& row) {
@@ -332,6 +366,8 @@ void WebServiceListInputGroupWidget::fillList(WebServiceListInputInfo* list, Web
     {
         const QSignalBlocker blocker(row.comboBox);
         const std::string displayTemplate = list->displayTemplate();
+        if (row.hasAllEntry)
+            row.comboBox->addItem(translate(view::CONTEXT, view::LIST_ALL_ENTRY));
         for (const Record& record : response->records) {
             std::string text;
             expandRecordTemplate(displayTemplate, record, text);

@@ -52,7 +52,8 @@ public:
     ~WebServiceListInputGroupWidget() override;
 
     void setChecked(bool checked);
-    // Unchecked, or checked with every list loaded and holding a chosen entry.
+    // Unchecked, or checked with an entry chosen in each of the group's first lists; the lists below
+    // may stop at their "all" entry.
     bool isConfigurationSet() const;
     const ParameterMap& parameters();
 
@@ -87,6 +88,7 @@ private:
         RecordList records;
         QToolButton* retryButton = nullptr; // the warning sign of a failed list; a click asks again
         bool failed = false;
+        bool hasAllEntry = false; // item 0 is "all": the list's default, the lists below stay empty
         QString failureText;
         const WebServiceResponse* latest = nullptr; // of the request in flight or being read
     };
@@ -98,6 +100,11 @@ private:
     bool requestList(WebServiceListInputInfo* list);
     void requestReadyChildren(const WebServiceListInputInfo* list);
     void clearRow(ListRow& row);
+    // Empties and disables the list and those below it: a list above stands at "all".
+    void setAsideBelow(int32_t id);
+    bool isAllChosen(int32_t id) const;
+    // Some list above stands at "all" or has no entry chosen.
+    bool isBelowAll(int32_t id) const;
     // The record behind the row's current entry, or null when there is none.
     const Record* currentRecord(int32_t id) const;
     bool isActive() const;

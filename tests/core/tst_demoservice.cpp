@@ -158,6 +158,8 @@ private slots:
     void firstBasinPathListsBothTypes();
     void everyFilterValueFindsStations();
     void seriesRowsPerMonthAndLevel();
+    void noValuesAfterToday_data();
+    void noValuesAfterToday();
     void independentReadingAgrees_data();
     void independentReadingAgrees();
     void seriesLookLikeMeasurements();
@@ -428,6 +430,43 @@ void TestDemoService::seriesRowsPerMonthAndLevel() {
     QCOMPARE(old.rows[0].value(QStringLiteral("Data")), QStringLiteral("1996-07-01 00:00:00"));
 }
 
+void TestDemoService::noValuesAfterToday_data() {
+    QTest::addColumn<int>("lastMonthIndex");
+    QTest::newRow("history up to this month") << 0;
+    QTest::newRow("history asked to end this month") << 2024 * 12 + 5;
+    QTest::newRow("history asked to end in the future") << 2030 * 12 + 11;
+}
+
+// A real service has no value for a day still to come: the history ends today, whatever month
+// it was asked to end with.
+void TestDemoService::noValuesAfterToday() {
+    QFETCH(int, lastMonthIndex);
+    DemoDataConfig config;
+    config.stations = 50;
+    config.years = 3;
+    config.lastMonthIndex = lastMonthIndex;
+    config.today = QDate(2024, 6, 13);
+    const DemoData data(config);
+    QCOMPARE(data.lastMonthIndex(), 2024 * 12 + 5);
+    for (const DemoSeriesKind kind : {DemoSeriesKind::Rainfall, DemoSeriesKind::Flow}) {
+        const DemoStationType type =
+            kind == DemoSeriesKind::Rainfall ? DemoStationType::Rainfall : DemoStationType::Flow;
+        DemoStationFilter filter;
+        filter.type = int(type);
+        const std::string code = data.filterStations(filter).at(0)->code;
+        const std::map<QDate, double> values =
+            data.expectedDailyValues(code, kind, QStringLiteral("05/2024"), QStringLiteral("12/2030"));
+        QVERIFY(!values.empty());
+        QVERIFY2(values.rbegin()->first <= config.today, qPrintable(values.rbegin()->first.toString()));
+        QVERIFY(values.lower_bound(QDate(2024, 6, 1)) != values.end()); // this month up to today
+        for (const DemoSeriesRow& row : data.seriesRows(code, kind, 2024 * 12 + 5, 2030 * 12 + 11)) {
+            QCOMPARE(row.year * 12 + row.month - 1, 2024 * 12 + 5);
+            for (int day = 14; day <= row.daysInMonth; ++day)
+                QVERIFY(!row.days[std::size_t(day - 1)].present);
+        }
+    }
+}
+
 void TestDemoService::independentReadingAgrees_data() {
     QTest::addColumn<bool>("emptyDays");
     QTest::addColumn<QString>("code");
@@ -517,7 +556,7 @@ void TestDemoService::seriesLookLikeMeasurements() {
 
 void TestDemoService::sameSeedSameBytes() {
     auto body = [](std::uint64_t seed, int stations) {
-        DemoDataConfig config{seed, stations, 30, kLastMonth, false};
+        DemoDataConfig config{seed, stations, 30, kLastMonth, false, QDate()};
         const DemoData data(config);
         return demoSeriesDocument(data, DemoSeriesKind::Flow, "2345", kLastMonth - 40, kLastMonth,
                                   DemoRows::Normal)

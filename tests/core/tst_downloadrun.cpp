@@ -1,4 +1,5 @@
 // The download run without widgets, against the stand-in service and its faults.
+#include "app/Translation.h"
 #include "download/DownloadRun.h"
 #include "download/FolderRecord.h"
 #include "download/SeriesFile.h"
@@ -67,6 +68,8 @@ private slots:
     void cannotWrite_data();
     void cannotWrite();
     void skipExisting();
+    void cannotWriteInEveryLanguage_data();
+    void cannotWriteInEveryLanguage();
 
 private:
     void addStation(DownloadRun& run, const std::string& code);
@@ -282,6 +285,15 @@ void TestDownloadRun::cannotWrite() {
     QVERIFY2(words.startsWith(QStringLiteral("cannot write ") + folder + QStringLiteral("/1000031.srs: ")),
              qPrintable(words));
     QVERIFY2(words.contains(reason, Qt::CaseInsensitive), qPrintable(words));
+    // The path and the system's words apart, so that each language can place them.
+    QCOMPARE(QString::fromStdString(outcome.failure.detail), folder + QStringLiteral("/1000031.srs"));
+    QVERIFY(QString::fromStdString(outcome.failure.reason).contains(reason, Qt::CaseInsensitive));
+    // The folder itself is found wanting before anything is sent, where it is the folder's fault.
+    const QString problem = folderWriteProblem(folder);
+    if (setup == QLatin1String("folder"))
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    else if (setup != QLatin1String("full"))
+        QVERIFY2(problem.contains(reason, Qt::CaseInsensitive), qPrintable(problem));
     if (mount) {
         QCOMPARE(readFileBytes(folder + QStringLiteral("/1000031.srs")), earlier);
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -289,6 +301,34 @@ void TestDownloadRun::cannotWrite() {
         QCOMPARE(left, QStringList({QStringLiteral("1000031.srs"), QStringLiteral("filler")})
                            .mid(0, setup == QLatin1String("full") ? 2 : 1));
     }
+}
+
+void TestDownloadRun::cannotWriteInEveryLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << "en_US"
+                             << "cannot write /data/a%2b/00049585.srs: read-only file system";
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR"
+        << QString::fromUtf8("não foi possível gravar /data/a%2b/00049585.srs: read-only file system");
+    QTest::newRow("German") << "de_DE"
+                            << "/data/a%2b/00049585.srs kann nicht geschrieben werden: read-only file system";
+}
+
+// The path and the system's reason each in its place, a "%2" in the path left alone; the command
+// line's English words stay as they were.
+void TestDownloadRun::cannotWriteInEveryLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QVERIFY(loadTranslationPackage(locale));
+    const Failure failure = Failure::cannotWrite("/data/a%2b/00049585.srs", "read-only file system");
+    QCOMPARE(failure.text(), expected);
+    QCOMPARE(failure.describe(), std::string("cannot write /data/a%2b/00049585.srs: read-only file system"));
+    // Without the system's words, the text says so rather than leaving a hole.
+    const QString unknown = Failure::cannotWrite("/x.srs", {}).text();
+    QVERIFY(!unknown.endsWith(QStringLiteral(": ")) && !unknown.contains(QStringLiteral("%2")));
+    QCOMPARE(Failure::cannotWrite("/x.srs", {}).describe(), std::string("cannot write /x.srs"));
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
 void TestDownloadRun::skipExisting() {

@@ -33,6 +33,22 @@ Values parsed(const WebServiceOutputInfo& output, const RecordList& records) {
     return series ? series->values() : Values{{QDate(), -1.0}}; // a null series shows as one invalid date
 }
 
+// The same records handed to the output's row reader as rows, the way answers are read now.
+Values readAsRows(const WebServiceOutputInfo& output, const RecordList& records) {
+    const std::unique_ptr<SeriesRowReader> reader = output.seriesRowReader();
+    std::vector<FieldText> fields;
+    for (const Record& record : records) {
+        fields.clear();
+        for (const auto& [name, text] : record)
+            fields.push_back({name, text});
+        reader->row(fields);
+    }
+    Values values;
+    for (const DayValue& day : reader->takeDays())
+        values.emplace(day.date(), day.value);
+    return values.empty() ? Values{{QDate(), -1.0}} : values;
+}
+
 const Values null{{QDate(), -1.0}};
 
 } // namespace
@@ -135,6 +151,7 @@ void TestSeries::rainfall() {
     QFETCH(RecordList, records);
     QFETCH(Values, expected);
     QCOMPARE(parsed(WsVezOutputRainfall(7), records), expected);
+    QCOMPARE(readAsRows(WsVezOutputRainfall(7), records), expected);
 }
 
 void TestSeries::flow_data() {
@@ -159,6 +176,7 @@ void TestSeries::flow() {
     QFETCH(RecordList, records);
     QFETCH(Values, expected);
     QCOMPARE(parsed(WsVezFlowOutputFlow(8), records), expected);
+    QCOMPARE(readAsRows(WsVezFlowOutputFlow(8), records), expected);
 }
 
 void TestSeries::formatValue_data() {

@@ -52,6 +52,25 @@ void TestXmlParser::parse_data() {
                       "<![CDATA[<x>]]>&#233;"
                       "<!-- c --></Nome></Bacia></a>")
         << RecordList{{{"Codigo", "1"}, {"Nome", "S&o <x>\xc3\xa9"}}} << true;
+    QTest::newRow("declaration, references and comments in a field")
+        << QByteArray(
+               "<?xml version='1.0' encoding='UTF-8' standalone='yes'?>\r\n<!-- c -->"
+               "<a x=\"&lt;&#65;\"><Bacia><Codigo>&#x31;</Codigo><Nome>&quot;A<!-- b -->&apos;&gt;</Nome>"
+               "</Bacia></a >\n<!-- end -->")
+        << RecordList{{{"Codigo", "1"}, {"Nome", "\"A'>"}}} << true;
+    QTest::newRow("line ends in a field") << QByteArray("<a><Bacia><Nome>A\r\nB\rC&#13;</Nome></Bacia></a>")
+                                          << RecordList{{{"Nome", "A\nB\nC\r"}}} << true;
+    QTest::newRow("a second document element")
+        << QByteArray("<a><Bacia><Codigo>1</Codigo><Nome>A</Nome></Bacia></a><a/>") << RecordList{a} << false;
+    QTest::newRow("an attribute twice")
+        << QByteArray("<a><Bacia x='1' x='2'><Codigo>1</Codigo></Bacia></a>") << RecordList{} << false;
+    QByteArray attributes;
+    for (int i = 0; i < 5000; ++i)
+        attributes += " x" + QByteArray::number(i) + "='1'";
+    QTest::newRow("thousands of attributes") << "<a><Bacia" + attributes + "><Codigo>1</Codigo></Bacia></a>"
+                                             << RecordList{{{"Codigo", "1"}}} << true;
+    QTest::newRow("an undeclared entity")
+        << QByteArray("<a><Bacia><Nome>&nbsp;</Nome></Bacia></a>") << RecordList{} << false;
     QTest::newRow("UTF-8 text") << QByteArray("<a><Bacia><Nome>Paran\xc3\xa1</Nome></Bacia></a>")
                                 << RecordList{{{"Nome", "Paran\xc3\xa1"}}} << true;
     QTest::newRow("no record tag") << QByteArray("<a><Rio><Codigo>1</Codigo></Rio></a>") << RecordList{}
@@ -115,6 +134,10 @@ void TestXmlParser::parse() {
     QCOMPARE(records, expected);
     bool complete = !wellFormed;
     QCOMPARE(parser.parse(body.toStdString(), &complete), expected);
+    QCOMPARE(complete, wellFormed);
+    // Whichever reader took the body, QXmlStreamReader alone reads it the same.
+    complete = !wellFormed;
+    QCOMPARE(parser.parseWithStreamReader(body.toStdString(), &complete), expected);
     QCOMPARE(complete, wellFormed);
     // The parser keeps no state between calls.
     QCOMPARE(parser.parse(body.toStdString()), expected);

@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,6 +48,34 @@ const WebServiceSetVEZ& rainfallSet() {
 
 WebServiceOutputInfo* rainfallOutput() {
     return rainfallSet().outputs().begin()->second;
+}
+
+WebServiceOutputInfo* flowOutput() {
+    static const WebServiceSetVEZFlow set(1);
+    return set.outputs().begin()->second;
+}
+
+// A series answer read straight into days against the records QXmlStreamReader gives for it.
+const char* compareSeries(const WebServiceOutputInfo* output, const std::string& body) {
+    const auto* parser = dynamic_cast<const XmlParser*>(output->parser());
+    bool wellFormed = false;
+    RecordList records = parser->parseWithStreamReader(body, &wellFormed);
+    const SeriesAnswer answer = readSeriesAnswer(output, body);
+    if (answer.readable() != wellFormed)
+        return "a series answer read other than QXmlStreamReader reads it";
+    if (!wellFormed)
+        return nullptr;
+    dropIncompleteRecords(output, records);
+    const std::unique_ptr<DateSeries> series(output->parseSeries(records));
+    const std::vector<DayValue> expected = series ? seriesDays(*series) : std::vector<DayValue>();
+    const auto same = [](const DayValue& a, const DayValue& b) {
+        return a.day == b.day && std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
+    };
+    if (!std::equal(answer.days.begin(), answer.days.end(), expected.begin(), expected.end(), same))
+        return "days other than those of the records";
+    if (!answer.days.empty() && seriesFileContent(answer.days) != seriesFileContent(*series))
+        return "a file other than the records'";
+    return nullptr;
 }
 
 bool isDigits(const QByteArray& text) {
@@ -115,6 +145,26 @@ const char* checkRecords(const std::uint8_t* data, std::size_t size) {
     }
     if (cost > XmlParser::MaxRecordBytes)
         return "records beyond the parser's limit";
+    return nullptr;
+}
+
+const char* checkRecordsDifferential(const std::uint8_t* data, std::size_t size) {
+    const std::string body = bytes(data, size);
+    for (const char* tag : {"Chuvas", "Bacia"}) {
+        const XmlParser parser(tag);
+        bool referenceWellFormed = false;
+        const RecordList reference = parser.parseWithStreamReader(body, &referenceWellFormed);
+        bool wellFormed = !referenceWellFormed;
+        const RecordList records = parser.parse(body, &wellFormed);
+        if (wellFormed != referenceWellFormed)
+            return "a verdict other than QXmlStreamReader's";
+        if (records != reference)
+            return "records other than QXmlStreamReader's";
+    }
+    for (const WebServiceOutputInfo* output : {rainfallOutput(), flowOutput()}) {
+        if (const char* broken = compareSeries(output, body))
+            return broken;
+    }
     return nullptr;
 }
 
@@ -232,6 +282,7 @@ const char* checkSeriesFileReader(const std::uint8_t* data, std::size_t size) {
 const std::vector<FuzzTarget>& fuzzTargets() {
     static const std::vector<FuzzTarget> targets{
         {"records", checkRecords},
+        {"records_differential", checkRecordsDifferential},
         {"series_text", checkSeriesText},
         {"file_name", checkFileName},
         {"url_template", checkUrlTemplate},

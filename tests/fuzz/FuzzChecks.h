@@ -18,6 +18,10 @@ struct FuzzTarget {
 
 // An answer body into records: the same every time, within the parser's limits.
 const char* checkRecords(const std::uint8_t* data, std::size_t size);
+// An answer body read by the quick reader (with QXmlStreamReader where it gives up) against
+// QXmlStreamReader alone: the same records and the same verdict on well-formedness, and the same
+// series days and file text when read straight into days.
+const char* checkRecordsDifferential(const std::uint8_t* data, std::size_t size);
 // An answer into a daily series and its .srs text: every line "dd/MM/yyyy<TAB>value<CR><LF>",
 // dates strictly increasing, every value a finite number.
 const char* checkSeriesText(const std::uint8_t* data, std::size_t size);

@@ -90,7 +90,9 @@ private slots:
     void init();
     void cleanup();
 
-    void cascadeLoadsBasinThenSubBasinThenRiver();
+    void cascadeStopsAtAllUntilChosen();
+    void allEntryInEachLanguage_data();
+    void allEntryInEachLanguage();
     void choosingAnotherBasinReloadsInOrder();
     void uncheckedGroupGivesListDefaults_data();
     void uncheckedGroupGivesListDefaults();
@@ -146,48 +148,104 @@ std::vector<DemoRequest> TestFilterGroup::waitForRequests(const std::string& ope
     return m_service.requestsFor(operation);
 }
 
-void TestFilterGroup::cascadeLoadsBasinThenSubBasinThenRiver() {
+void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
     WebServiceSetVEZ set(0);
     WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 0, NetworkTimeout);
 
     const DemoData& data = m_service.data();
     const DemoBasin& basin = data.basins().front();
     const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
     const DemoRiver* river = riversOf(data, subBasin->code).front();
+    const QString all = translate(view::CONTEXT, view::LIST_ALL_ENTRY);
 
-    const std::vector<DemoRequest> requests = m_service.requests();
-    QCOMPARE(operations(requests),
-             (QStringList{QStringLiteral("Bacia"), QStringLiteral("SubBacia"), QStringLiteral("Rio")}));
+    // The sub-basins start at "all": the whole basin, and no river list to wait for.
+    QTest::qWait(100);
+    std::vector<DemoRequest> requests = m_service.requests();
+    QCOMPARE(operations(requests), (QStringList{QStringLiteral("Bacia"), QStringLiteral("SubBacia")}));
     QVERIFY(requests[0].parameters.empty());
     QCOMPARE(requests[1].parameter("iBacia"), text(basin.code));
-    QCOMPARE(requests[2].parameter("iSubBacia"), text(subBasin->code));
-
     QCOMPARE(combo(&group, 1)->count(), int(data.basins().size()));
     QCOMPARE(combo(&group, 1)->itemText(0),
              QString::fromStdString(basin.name + " (" + text(basin.code) + ")"));
     QCOMPARE(combo(&group, 1)->currentIndex(), 0);
-    QStringList subBasinNames;
+    QStringList subBasinNames{all};
     for (const DemoSubBasin* each : subBasinsOf(data, basin.code))
         subBasinNames << QString::fromStdString(each->name);
     QCOMPARE(items(combo(&group, 2)), subBasinNames);
-    QCOMPARE(combo(&group, 3)->itemText(0),
+    QCOMPARE(combo(&group, 2)->currentIndex(), 0);
+    QVERIFY(combo(&group, 2)->isEnabled());
+    QCOMPARE(combo(&group, 3)->count(), 0);
+    QVERIFY(!combo(&group, 3)->isEnabled());
+    QVERIFY(!group.findChild<QLabel*>(QStringLiteral("m_label_loading_3"))->isVisible());
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters(),
+             (ParameterMap{{"iBacia", text(basin.code)}, {"iSubBacia", "0"}, {"iRio", "0"}}));
+
+    // A sub-basin chosen: its rivers come, starting at "all".
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    requests = m_service.requestsFor("Rio");
+    QCOMPARE(requests.size(), size_t(1));
+    QCOMPARE(requests[0].parameter("iSubBacia"), text(subBasin->code));
+    QCOMPARE(combo(&group, 3)->itemText(0), all);
+    QCOMPARE(combo(&group, 3)->itemText(1),
              QString::fromStdString(river->name + " [" + river->jurisdiction + "]"));
     for (int id = 1; id <= 3; ++id) {
         QVERIFY(combo(&group, id)->isEnabled());
         QVERIFY(!group.findChild<QLabel*>(QStringLiteral("m_label_loading_%1").arg(id))->isVisible());
     }
+    QCOMPARE(
+        group.parameters(),
+        (ParameterMap{{"iBacia", text(basin.code)}, {"iSubBacia", text(subBasin->code)}, {"iRio", "0"}}));
+    DRIVE(driver::chooseComboItem(combo(&group, 3), 1));
+    QCOMPARE(group.parameters(), (ParameterMap{{"iBacia", text(basin.code)},
+                                               {"iSubBacia", text(subBasin->code)},
+                                               {"iRio", text(river->code)}}));
+
+    // Back to "all": the river list empties and waits.
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 0));
+    QCOMPARE(combo(&group, 3)->count(), 0);
+    QVERIFY(!combo(&group, 3)->isEnabled());
+    QVERIFY(group.isConfigurationSet());
+    QCOMPARE(group.parameters(),
+             (ParameterMap{{"iBacia", text(basin.code)}, {"iSubBacia", "0"}, {"iRio", "0"}}));
 
     QCOMPARE(group.findChild<QGroupBox*>(QStringLiteral("m_group_box"))->title(),
              translate("SERVICES_VEZ", "VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE"));
     QCOMPARE(group.findChild<QLabel*>(QStringLiteral("m_label_name_2"))->text(),
              translate("SERVICES_VEZ", "VEZ_LIST_INPUT_INFO_SUB_BASIN_FORM_NAME") + QStringLiteral(":"));
+}
+
+void TestFilterGroup::allEntryInEachLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "(todas)";
+    QTest::newRow("en_US") << "en_US"
+                           << "(all)";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "(alle)";
+}
+
+void TestFilterGroup::allEntryInEachLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QVERIFY(loadTranslationPackage(locale));
+    WebServiceSetVEZ set(0);
+    // The city list below the states.
+    WebServiceListInputGroupWidget group(set.groups()[1], set.translationContext());
+    group.show();
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 5)->count() > 0, NetworkTimeout);
+    QCOMPARE(combo(&group, 5)->itemText(0), expected);
     QVERIFY(group.isConfigurationSet());
-    const ParameterMap expected{
-        {"iBacia", text(basin.code)}, {"iSubBacia", text(subBasin->code)}, {"iRio", text(river->code)}};
-    QCOMPARE(group.parameters(), expected);
+    // "All cities" leaves the city out, as an unchecked group does: the station list's own default.
+    const ParameterMap& parameters = group.parameters();
+    QVERIFY(parameters.count("iEstado") == 1);
+    QVERIFY(parameters.count("iMunicipio") == 0);
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
 void TestFilterGroup::choosingAnotherBasinReloadsInOrder() {
@@ -195,35 +253,35 @@ void TestFilterGroup::choosingAnotherBasinReloadsInOrder() {
     WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 0, NetworkTimeout);
+    DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
     QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
     QTRY_VERIFY(group.isConfigurationSet());
     m_service.clearRequests();
 
     QComboBox* basins = combo(&group, 1);
-    basins->setFocus();
-    QTest::keyClick(basins, Qt::Key_Down);
+    DRIVE(driver::chooseComboItem(basins, 1));
     QCOMPARE(basins->currentIndex(), 1);
-    // The river list empties at once, the sub-basins are loading again.
+    // The river list empties at once, the sub-basins are loading again; the basin alone is enough.
     QCOMPARE(combo(&group, 3)->count(), 0);
     QCOMPARE(combo(&group, 2)->count(), 0);
     QVERIFY(!combo(&group, 2)->isEnabled());
     QVERIFY(group.findChild<QLabel*>(QStringLiteral("m_label_loading_2"))->isVisible());
-    QVERIFY(!group.isConfigurationSet());
+    QVERIFY(group.isConfigurationSet());
 
     const DemoData& data = m_service.data();
     const DemoBasin& basin = data.basins()[1];
     const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
-    const DemoRiver* river = riversOf(data, subBasin->code).front();
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 0, NetworkTimeout);
+    QTest::qWait(100);
     const std::vector<DemoRequest> requests = m_service.requests();
-    QCOMPARE(operations(requests), (QStringList{QStringLiteral("SubBacia"), QStringLiteral("Rio")}));
+    QCOMPARE(operations(requests), (QStringList{QStringLiteral("SubBacia")}));
     QCOMPARE(requests[0].parameter("iBacia"), text(basin.code));
-    QCOMPARE(requests[1].parameter("iSubBacia"), text(subBasin->code));
-    QCOMPARE(combo(&group, 3)->itemText(0),
-             QString::fromStdString(river->name + " [" + river->jurisdiction + "]"));
+    QCOMPARE(combo(&group, 2)->itemText(1), QString::fromStdString(subBasin->name));
+    QVERIFY(!combo(&group, 3)->isEnabled());
     QVERIFY(group.isConfigurationSet());
     QCOMPARE(group.parameters().at("iBacia"), text(basin.code));
-    QCOMPARE(group.parameters().at("iRio"), text(river->code));
+    QCOMPARE(group.parameters().at("iRio"), std::string("0"));
 }
 
 void TestFilterGroup::uncheckedGroupGivesListDefaults_data() {
@@ -245,9 +303,11 @@ void TestFilterGroup::uncheckedGroupGivesListDefaults() {
     QVERIFY(group.isConfigurationSet());
     QCOMPARE(group.parameters(), expected);
     const size_t lists = set.groups()[size_t(groupIndex)]->members().size();
+    // The lists below an "all" entry are not asked for; the others fill in.
     QTRY_VERIFY_WITH_TIMEOUT(
-        combo(&group, int(set.groups()[size_t(groupIndex)]->members().rbegin()->first))->count() > 0,
+        combo(&group, int(set.groups()[size_t(groupIndex)]->members().begin()->first))->count() > 0,
         NetworkTimeout);
+    QTest::qWait(200);
     QVERIFY(lists > 0);
     QVERIFY(group.isConfigurationSet());
     QCOMPARE(group.parameters(), expected);
@@ -255,31 +315,34 @@ void TestFilterGroup::uncheckedGroupGivesListDefaults() {
 
 void TestFilterGroup::listWithoutItemsKeepsCheckedGroupUnset_data() {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("empty sub-basins") << QStringLiteral("SubBacia");
-    QTest::newRow("empty rivers") << QStringLiteral("Rio");
+    QTest::addColumn<bool>("set");
+    // No basin: nothing to filter by. No sub-basin: "all" of the chosen basin still stands.
+    QTest::newRow("empty basins") << QStringLiteral("Bacia") << false;
+    QTest::newRow("empty sub-basins") << QStringLiteral("SubBacia") << true;
 }
 
 void TestFilterGroup::listWithoutItemsKeepsCheckedGroupUnset() {
     QFETCH(QString, operation);
+    QFETCH(bool, set);
     m_service.service().setFault("op:" + operation.toStdString(), DemoFault::Empty);
-    WebServiceSetVEZ set(0);
-    WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
+    WebServiceSetVEZ services(0);
+    WebServiceListInputGroupWidget group(services.groups()[0], services.translationContext());
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
     waitForRequests(operation.toStdString(), 1);
-    const int emptyList = operation == QStringLiteral("Rio") ? 3 : 2;
-    // Filled without items: enabled and no longer loading, but nothing to choose.
+    const int emptyList = operation == QStringLiteral("Bacia") ? 1 : 2;
+    // Filled without items: enabled and no longer loading, but nothing to choose but "all".
     QTRY_VERIFY_WITH_TIMEOUT(combo(&group, emptyList)->isEnabled(), NetworkTimeout);
-    QCOMPARE(combo(&group, emptyList)->count(), 0);
-    QVERIFY(!group.isConfigurationSet());
-    // Asking for the values in that state must not fail; a list without a choice gives nothing.
-    const ParameterMap& parameters = group.parameters();
-    QVERIFY(parameters.count("iRio") == 0);
-    if (operation == QStringLiteral("SubBacia")) {
-        // No sub-basin to take a code from, so the river list cannot be asked for.
-        QTest::qWait(200);
-        QVERIFY(m_service.requestsFor("Rio").empty());
-    }
+    QCOMPARE(combo(&group, emptyList)->count(), emptyList == 1 ? 0 : 1);
+    QCOMPARE(group.isConfigurationSet(), set);
+    // Asking for the values in that state must not fail.
+    const ParameterMap parameters = group.parameters();
+    QCOMPARE(parameters.empty(), !set);
+    if (set)
+        QCOMPARE(parameters.at("iSubBacia"), std::string("0"));
+    // No sub-basin to take a code from, so the river list cannot be asked for.
+    QTest::qWait(200);
+    QVERIFY(m_service.requestsFor("Rio").empty());
     group.setChecked(false);
     QVERIFY(group.isConfigurationSet());
     QCOMPARE(group.parameters(), (ParameterMap{{"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}}));
@@ -315,6 +378,11 @@ void TestFilterGroup::failedListShowsWhyAndAsksAgain() {
     WebServiceListInputGroupWidget group(set.groups()[0], set.translationContext());
     group.show();
     QVERIFY(QTest::qWaitForWindowExposed(&group));
+    if (failedList == 3) {
+        // The rivers are asked for once a sub-basin is chosen.
+        QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 2)->count() > 1, NetworkTimeout);
+        DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
+    }
 
     // In place of the loading animation, a warning sign that names the reason.
     auto* warning = group.findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(failedList));
@@ -329,8 +397,11 @@ void TestFilterGroup::failedListShowsWhyAndAsksAgain() {
     QVERIFY(!combo(&group, failedList)->isEnabled());
     for (int id = failedList + 1; id <= 3; ++id)
         QVERIFY(!group.findChild<QToolButton*>(QStringLiteral("m_button_retry_%1").arg(id))->isVisible());
-    QVERIFY(!group.isConfigurationSet());
-    QVERIFY(group.parameters().empty());
+    // Without a basin nothing can be filtered; a failed list below stands at its default.
+    QCOMPARE(group.isConfigurationSet(), failedList > 1);
+    QCOMPARE(group.parameters().empty(), failedList == 1);
+    if (failedList == 3)
+        QCOMPARE(group.parameters().at("iRio"), std::string("0"));
 
     // Once the service answers, a click asks again: loading, then filled down the cascade.
     if (fault == ServiceDown)
@@ -340,8 +411,7 @@ void TestFilterGroup::failedListShowsWhyAndAsksAgain() {
     QTest::mouseClick(warning, Qt::LeftButton);
     QVERIFY(!warning->isVisible());
     QVERIFY(loading->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
-    QVERIFY(combo(&group, failedList)->count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, failedList)->count() > 0, NetworkTimeout);
     QVERIFY(!loading->isVisible());
     QVERIFY(!warning->isVisible());
     QVERIFY(group.isConfigurationSet());
@@ -417,7 +487,7 @@ void TestFilterGroup::collapseHidesRowsAndExpandShowsThem() {
 }
 
 void TestFilterGroup::nextFollowsTheGroups() {
-    m_service.service().setFault("op:Rio", DemoFault::Http500);
+    m_service.service().setFault("op:Entidade", DemoFault::Http500);
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
     addDownloadPages(&wizard);
@@ -430,78 +500,75 @@ void TestFilterGroup::nextFollowsTheGroups() {
 
     // All groups unchecked: the first accepted answer lets the user go on.
     QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
-    waitForRequests("Rio", 1);
+    waitForRequests("Entidade", 1);
     const QList<QGroupBox*> boxes = filterBoxes(wizard);
     QCOMPARE(boxes.size(), 3);
     for (QGroupBox* box : boxes)
         QVERIFY(!box->isChecked());
 
-    // Checked with a failed list: not complete.
-    clickGroupCheckBox(boxes[0]);
-    QVERIFY(boxes[0]->isChecked());
+    // Checked with its first list failed: not complete.
+    clickGroupCheckBox(boxes[2]);
+    QVERIFY(boxes[2]->isChecked());
     QVERIFY(!next->isEnabled());
-    clickGroupCheckBox(boxes[0]);
+    clickGroupCheckBox(boxes[2]);
     QVERIFY(next->isEnabled());
 
-    // Checked and complete once the rivers come.
-    m_service.service().clearFaults();
-    clickGroupCheckBox(boxes[0]);
-    QVERIFY(!next->isEnabled());
-    QComboBox* basins = combo(&wizard, 1);
-    basins->setFocus();
-    QTest::keyClick(basins, Qt::Key_Down);
-    QVERIFY(!next->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
-
-    // A river list without items: checked, loaded, yet nothing to filter by.
-    m_service.service().setFault("op:Rio", DemoFault::Empty);
-    const size_t riverRequests = m_service.requestsFor("Rio").size();
-    QTest::keyClick(basins, Qt::Key_Down);
-    waitForRequests("Rio", riverRequests + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->isEnabled(), NetworkTimeout);
-    QCOMPARE(combo(&wizard, 3)->count(), 0);
-    QVERIFY(!next->isEnabled());
+    // The basin group is complete as soon as a basin is chosen, whatever is loading below it.
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 1)->count() > 1, NetworkTimeout);
     clickGroupCheckBox(boxes[0]);
     QVERIFY(next->isEnabled());
+    DRIVE(driver::chooseComboItem(combo(&wizard, 1), 1));
+    QVERIFY(!combo(&wizard, 2)->isEnabled());
+    QVERIFY(next->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 1, NetworkTimeout);
+    DRIVE(driver::chooseComboItem(combo(&wizard, 2), 1));
+    QVERIFY(next->isEnabled());
 
-    // Another checked group waits for its own lists.
+    // Another checked group waits for its own first list.
     clickGroupCheckBox(boxes[1]);
     QVERIFY(boxes[1]->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(next->isEnabled(), NetworkTimeout);
-    QVERIFY(combo(&wizard, 5)->count() > 0);
+    QVERIFY(combo(&wizard, 4)->count() > 0);
 }
 
 void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch_data() {
-    QTest::addColumn<bool>("checkBasins");
-    QTest::newRow("all unchecked") << false;
-    QTest::newRow("basin group checked") << true;
+    QTest::addColumn<int>("depth"); // how many lists of the basin group are chosen; 0: unchecked
+    QTest::newRow("all unchecked") << 0;
+    QTest::newRow("whole basin") << 1;
+    QTest::newRow("whole sub-basin") << 2;
+    QTest::newRow("one river") << 3;
 }
 
 void TestFilterGroup::leavingTheStepHandsValuesToTheStationSearch() {
-    QFETCH(bool, checkBasins);
+    QFETCH(int, depth);
     WebServiceSetVEZ set(0);
     WebServiceSetupWidget wizard(&set, &m_mainWidget);
     addDownloadPages(&wizard);
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0 && combo(&wizard, 6)->count() > 0,
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0 && combo(&wizard, 6)->count() > 0,
                              NetworkTimeout);
 
     const DemoData& data = m_service.data();
     std::map<std::string, std::string> expected{
         {"iBacia", "0"}, {"iSubBacia", "0"}, {"iRio", "0"}, {"iEntidade", "0"}};
-    if (checkBasins) {
+    if (depth > 0) {
         clickGroupCheckBox(filterBoxes(wizard)[0]);
-        QComboBox* basins = combo(&wizard, 1);
-        basins->setFocus();
-        QTest::keyClick(basins, Qt::Key_Down);
-        QTRY_VERIFY_WITH_TIMEOUT(driver::nextButton(&wizard)->isEnabled(), NetworkTimeout);
+        DRIVE(driver::chooseComboItem(combo(&wizard, 1), 1));
         const DemoBasin& basin = data.basins()[1];
         const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
         expected["iBacia"] = text(basin.code);
-        expected["iSubBacia"] = text(subBasin->code);
-        expected["iRio"] = text(riversOf(data, subBasin->code).front()->code);
+        QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 1, NetworkTimeout);
+        if (depth > 1) {
+            DRIVE(driver::chooseComboItem(combo(&wizard, 2), 1));
+            expected["iSubBacia"] = text(subBasin->code);
+            QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 1, NetworkTimeout);
+        }
+        if (depth > 2) {
+            DRIVE(driver::chooseComboItem(combo(&wizard, 3), 1));
+            expected["iRio"] = text(riversOf(data, subBasin->code).front()->code);
+        }
     }
     QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
     m_service.clearRequests();
@@ -520,18 +587,18 @@ void TestFilterGroup::reportsAfterLeavingLeaveNextAlone() {
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0, NetworkTimeout);
     QTRY_VERIFY(driver::nextButton(&wizard)->isEnabled());
     QTest::mouseClick(driver::nextButton(&wizard), Qt::LeftButton);
     auto* table = wizard.findChild<QTableView*>(QStringLiteral("m_table_view"));
     QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0, NetworkTimeout);
     QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
-    // The hidden filter groups still load: a changed basin reloads its sub-basins and rivers.
-    const size_t riverRequests = m_service.requestsFor("Rio").size();
+    // The hidden filter groups still load: a changed basin reloads its sub-basins.
+    const size_t subBasinRequests = m_service.requestsFor("SubBacia").size();
     combo(&wizard, 1)->setCurrentIndex(2);
-    waitForRequests("Rio", riverRequests + 1);
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0, NetworkTimeout);
+    waitForRequests("SubBacia", subBasinRequests + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0, NetworkTimeout);
     QTest::qWait(100);
     QVERIFY(!driver::nextButton(&wizard)->isEnabled());
 
@@ -553,7 +620,7 @@ void TestFilterGroup::filterStepInEachLanguage() {
     wizard.setAttribute(Qt::WA_DeleteOnClose, false);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 3)->count() > 0 && combo(&wizard, 5)->count() > 0 &&
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&wizard, 2)->count() > 0 && combo(&wizard, 5)->count() > 0 &&
                                  combo(&wizard, 6)->count() > 0,
                              NetworkTimeout);
     clickGroupCheckBox(filterBoxes(wizard)[0]);

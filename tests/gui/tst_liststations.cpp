@@ -6,16 +6,67 @@
 #include "net/Failure.h"
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
+#include "settings/UserSettings.h"
+#include "support/AnswerFixtures.h"
 #include "support/TestService.h"
+#include "widgets/FolderDialog.h"
 
+#include <QCollator>
+#include <QContextMenuEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace driver;
 
 namespace {
 constexpr int ServiceDown = -1;
+
+QLineEdit* searchField(QWidget* wizard) {
+    return child<QLineEdit>(wizard, "m_line_edit_search");
 }
+
+void typeSearch(QWidget* wizard, const QString& text) {
+    QLineEdit* field = searchField(wizard);
+    QVERIFY(field->isVisible());
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+// Opens the header's context menu where the user right-clicks, and hands it to pick while it is open.
+void withColumnMenu(QTableView* table, const std::function<void(QMenu*)>& pick) {
+    QHeaderView* header = table->horizontalHeader();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        seen = menu != nullptr;
+        if (menu) {
+            pick(menu);
+            menu->close();
+        }
+    });
+    const QPoint at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &event);
+    QVERIFY(seen);
+}
+
+QAction* actionNamed(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+} // namespace
 
 class TestListStations : public QObject {
     Q_OBJECT
@@ -35,6 +86,14 @@ private slots:
     void sortingKeepsTheTickedStations();
     void reenteringReloads();
     void listThatCannotBeSentSaysSo();
+    void searchKeepsMatchingCodesAndNames_data();
+    void searchKeepsMatchingCodesAndNames();
+    void ticksSurviveTheSearchAndSelectAllTicksTheShown();
+    void optionalColumnsFromTheHeaderMenu();
+    void countInEachLanguage_data();
+    void countInEachLanguage();
+    void exportWritesShownOrTicked_data();
+    void exportWritesShownOrTicked();
 
 private:
     QStringList rainfallCodes();
@@ -95,7 +154,11 @@ void TestListStations::listsTheServiceStationsInOrder() {
     DRIVE(goToStations(m_wizard));
     QTableView* table = stationTable(m_wizard);
     QCOMPARE(shownColumn(table, 1), rainfallCodes());
-    QCOMPARE(table->model()->columnCount(), 3);
+    // The ticks, code and name; the station's other details are there but hidden.
+    const int details = int(m_set.listInfo()->details().size());
+    QCOMPARE(table->model()->columnCount(), 3 + details);
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        QCOMPARE(table->horizontalHeader()->isSectionHidden(column), column >= 3);
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(),
              translate(m_set.translationContext(), "VEZ_LIST_INFO_COL_CODE"));
     QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(),
@@ -248,7 +311,10 @@ void TestListStations::sortingKeepsTheTickedStations() {
     DRIVE(clickHeader(table, 2));
     QStringList names = shownColumn(table, 2);
     QStringList sortedNames = names;
-    std::sort(sortedNames.begin(), sortedNames.end());
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::stable_sort(sortedNames.begin(), sortedNames.end(), collator);
     QCOMPARE(names, sortedNames);
     QVERIFY(shownColumn(table, 1) != all);
     for (int row = 0; row < table->model()->rowCount(); ++row)
@@ -316,6 +382,215 @@ void TestListStations::listThatCannotBeSentSaysSo() {
     QVERIFY(!nextButton(m_wizard)->isEnabled());
     QVERIFY(m_service.requestsFor("EstacaoLista").empty());
     delete m_wizard;
+}
+
+void TestListStations::searchKeepsMatchingCodesAndNames_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("plain letters for an accented name") << QStringLiteral("sao");
+    QTest::newRow("accented and upper case") << QString::fromUtf8("SÃO");
+    QTest::newRow("cedilla left out") << QStringLiteral("poco");
+    QTest::newRow("quote and accent") << QStringLiteral("sitio d'agua");
+    QTest::newRow("code prefix") << QStringLiteral("999999");
+    QTest::newRow("no station") << QStringLiteral("zzzz");
+}
+
+void TestListStations::searchKeepsMatchingCodesAndNames() {
+    QFETCH(QString, typed);
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    QCOMPARE(searchField(m_wizard)->placeholderText(),
+             translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
+    DRIVE(typeSearch(m_wizard, typed));
+
+    // Expected from the stand-in's own stations, in the service's order.
+    DemoStationFilter filter;
+    filter.type = int(DemoStationType::Rainfall);
+    QStringList expected;
+    const QString needle = foldedForSearch(typed);
+    for (const DemoStation* station : m_service.data().filterStations(filter)) {
+        if (foldedForSearch(QString::fromStdString(station->code)).contains(needle) ||
+            foldedForSearch(QString::fromStdString(station->name)).contains(needle))
+            expected << QString::fromStdString(station->code);
+    }
+    if (typed == QStringLiteral("sao") || typed == QStringLiteral("sitio d'agua"))
+        QVERIFY(!expected.isEmpty()); // the case is worth its row
+    QCOMPARE(shownColumn(table, 1), expected);
+    QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(),
+             QStringLiteral("0 ticked, %1 shown").arg(expected.size()));
+}
+
+void TestListStations::ticksSurviveTheSearchAndSelectAllTicksTheShown() {
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const QStringList all = rainfallCodes();
+    DRIVE(tickCode(table, all[0]));
+    // Only the fixture stations: the first station is hidden, and stays ticked.
+    DRIVE(typeSearch(m_wizard, QStringLiteral("999999")));
+    const QStringList shown = shownColumn(table, 1);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(!shown.contains(all[0]));
+    DRIVE(click(child<QPushButton>(m_wizard, "m_label_select_all")));
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        QVERIFY(rowTicked(table, row));
+    QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(),
+             QStringLiteral("%1 ticked, %2 shown").arg(shown.size() + 1).arg(shown.size()));
+
+    DRIVE(typeSearch(m_wizard, QString()));
+    QCOMPARE(table->model()->rowCount(), all.size());
+    QVERIFY(rowTicked(table, rowOfCode(table, all[0])));
+    for (const QString& code : all)
+        QCOMPARE(rowTicked(table, rowOfCode(table, code)), code == all[0] || shown.contains(code));
+
+    // Unselect all, like select all, acts on what is shown.
+    DRIVE(typeSearch(m_wizard, shown.first()));
+    DRIVE(click(child<QPushButton>(m_wizard, "m_label_unselect_all")));
+    DRIVE(typeSearch(m_wizard, QString()));
+    QVERIFY(!rowTicked(table, rowOfCode(table, shown.first())));
+
+    DRIVE(click(nextButton(m_wizard)));
+    QStringList expected = shown.mid(1);
+    expected << all[0];
+    DRIVE(expectDownloaded(expected));
+}
+
+void TestListStations::optionalColumnsFromTheHeaderMenu() {
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    QHeaderView* header = table->horizontalHeader();
+    const int altitude =
+        9; // ticks, code, name, then river, state, city, operator, latitude, longitude, altitude
+    const QString altitudeCaption = translate(m_set.translationContext(), "VEZ_LIST_INFO_COL_ALTITUDE");
+    QCOMPARE(table->model()->headerData(altitude, Qt::Horizontal).toString(), altitudeCaption);
+    for (int column = 3; column < table->model()->columnCount(); ++column)
+        QVERIFY(header->isSectionHidden(column));
+
+    DRIVE(withColumnMenu(table, [&](QMenu* menu) {
+        // The stand-in sends every detail but the drainage area, which only flow stations have.
+        QCOMPARE(menu->actions().size(), 7);
+        QAction* action = actionNamed(menu, altitudeCaption);
+        QVERIFY(action && action->isCheckable() && !action->isChecked());
+        action->trigger();
+    }));
+    QVERIFY(!header->isSectionHidden(altitude));
+    QVERIFY(header->isSectionHidden(altitude - 1));
+
+    // Numbers sort as numbers, not as texts.
+    DRIVE(clickHeader(table, altitude));
+    std::vector<double> values;
+    for (const QString& text : shownColumn(table, altitude))
+        values.push_back(text.toDouble());
+    QVERIFY(std::is_sorted(values.begin(), values.end()) || std::is_sorted(values.rbegin(), values.rend()));
+    QVERIFY(values.front() != values.back());
+
+    // Remembered: the next wizard shows it too, until it is switched off.
+    delete m_wizard;
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    table = stationTable(m_wizard);
+    QVERIFY(!table->horizontalHeader()->isSectionHidden(altitude));
+    DRIVE(withColumnMenu(table, [&](QMenu* menu) { actionNamed(menu, altitudeCaption)->trigger(); }));
+    QVERIFY(table->horizontalHeader()->isSectionHidden(altitude));
+    QVERIFY(UserSettings().stationColumns().isEmpty());
+    UserSettings::setFile(QString());
+}
+
+void TestListStations::countInEachLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("one");
+    QTest::addColumn<QString>("two");
+    QTest::newRow("pt_BR") << "pt_BR" << QString::fromUtf8("1 marcada, %1 exibidas")
+                           << QString::fromUtf8("2 marcadas, %1 exibidas");
+    QTest::newRow("en_US") << "en_US"
+                           << "1 ticked, %1 shown"
+                           << "2 ticked, %1 shown";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "1 markiert, %1 angezeigt"
+                           << "2 markiert, %1 angezeigt";
+}
+
+void TestListStations::countInEachLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, one);
+    QFETCH(QString, two);
+    QVERIFY(loadTranslationPackage(locale));
+    delete m_wizard;
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const int rows = table->model()->rowCount();
+    DRIVE(clickRowBox(table, 0));
+    QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(), one.arg(rows));
+    DRIVE(clickRowBox(table, 1));
+    QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(), two.arg(rows));
+    QVERIFY(!child<QToolButton>(m_wizard, "m_button_export")->text().startsWith(QStringLiteral("LIST_")));
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+}
+
+void TestListStations::exportWritesShownOrTicked_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("shown as CSV") << "stations.csv" << false;
+    QTest::newRow("ticked as CSV") << "stations.csv" << true;
+    QTest::newRow("shown as GeoJSON") << "stations.geojson" << false;
+    QTest::newRow("ticked as GeoJSON") << "stations.geojson" << true;
+}
+
+void TestListStations::exportWritesShownOrTicked() {
+    QFETCH(QString, file);
+    QFETCH(bool, ticked);
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const QStringList all = rainfallCodes();
+    DRIVE(tickCode(table, all[3]));
+    // Shown: the station whose name needs escaping.
+    DRIVE(typeSearch(m_wizard, QStringLiteral("ponte <velha>")));
+    QCOMPARE(shownColumn(table, 1), QStringList{QString::fromLatin1(kDemoFixtureEscapedName)});
+    const QString name = shownColumn(table, 2).first();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    FolderDialog::setNextAnswer(path);
+    QMenu* menu = child<QToolButton>(m_wizard, "m_button_export")->menu();
+    QVERIFY(menu);
+    auto* action = menu->findChild<QAction*>(ticked ? QStringLiteral("m_action_export_ticked")
+                                                    : QStringLiteral("m_action_export_shown"));
+    QVERIFY(action);
+    action->trigger();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    const QString code = ticked ? all[3] : QString::fromLatin1(kDemoFixtureEscapedName);
+    if (file.endsWith(QStringLiteral(".csv"))) {
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 3); // header, the station, the empty rest after the last line end
+        QVERIFY2(lines[0].startsWith("Altitude,BaciaCodigo,Codigo,"), lines[0].constData());
+        QVERIFY(lines[1].contains("," + code.toUtf8() + ","));
+        if (!ticked) {
+            QString quoted = name;
+            quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            QVERIFY2(lines[1].contains(",\"" + quoted.toUtf8() + "\","), lines[1].constData());
+        }
+    } else {
+        const QJsonArray features =
+            QJsonDocument::fromJson(bytes).object().value(QStringLiteral("features")).toArray();
+        QCOMPARE(features.size(), 1);
+        const QJsonObject feature = features[0].toObject();
+        QCOMPARE(
+            feature.value(QStringLiteral("properties")).toObject().value(QStringLiteral("Codigo")).toString(),
+            code);
+        QCOMPARE(
+            feature.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("type")).toString(),
+            QStringLiteral("Point"));
+        if (!ticked)
+            QCOMPARE(feature.value(QStringLiteral("properties"))
+                         .toObject()
+                         .value(QStringLiteral("Nome"))
+                         .toString(),
+                     name);
+    }
 }
 
 QTEST_MAIN(TestListStations)

@@ -50,6 +50,7 @@ private slots:
     void doubleClickOpensCentredWizard_data();
     void doubleClickOpensCentredWizard();
     void refreshDoesNothing();
+    void aboutBoxTellsVersionsAddressAndLicence_data();
     void aboutBoxTellsVersionsAddressAndLicence();
     void configDialogChangesAddressForTheSession_data();
     void configDialogChangesAddressForTheSession();
@@ -116,6 +117,16 @@ void TestMainWidget::rowsShowTheSetsInTheChosenLanguage() {
         names << name;
     }
     QVERIFY(names[0] != names[1]);
+    // Each set its own picture, of the same size.
+    const auto picture = [&](int i) {
+        return row(window, i)
+            ->findChild<QPushButton*>(QStringLiteral("m_widget_image"))
+            ->icon()
+            .pixmap(64, 64)
+            .toImage();
+    };
+    QCOMPARE(picture(0).size(), picture(1).size());
+    QVERIFY(picture(0) != picture(1));
     QVERIFY(window.grab().save(shotPath(QStringLiteral("main_") + locale)));
 }
 
@@ -186,8 +197,14 @@ void TestMainWidget::refreshDoesNothing() {
     QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("m_list_widget"))->count(), 2);
 }
 
+void TestMainWidget::aboutBoxTellsVersionsAddressAndLicence_data() {
+    addLocaleRows();
+}
+
+// Also run at twice the scale (QT_SCALE_FACTOR=2, see tests/CMakeLists.txt).
 void TestMainWidget::aboutBoxTellsVersionsAddressAndLicence() {
-    QVERIFY(loadTranslationPackage(QStringLiteral("de_DE")));
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
     MainWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -198,7 +215,19 @@ void TestMainWidget::aboutBoxTellsVersionsAddressAndLicence() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->windowTitle(), translate(view::CONTEXT, view::VIEW_ABOUT_DIALOG_TITLE));
     auto text = [&](const char* name) { return dialog->findChild<QLabel*>(QLatin1String(name))->text(); };
-    QCOMPARE(text("m_label_program"), QStringLiteral("Orvalis: Web Services"));
+    // The program's name as the windows are titled, in the user's language.
+    QCOMPARE(text("m_label_program"), translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
+    QCOMPARE(text("m_label_program"), window.windowTitle());
+    // Every text whole: each label as tall and as wide as its lines need, inside the dialog.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(label->height() >= needed,
+                 qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+        if (!label->wordWrap())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));
+    }
     QCOMPARE(text("m_label_version"), QStringLiteral(ORVALIS_VERSION));
     QCOMPARE(text("m_label_qt_version"), QString::fromLatin1(qVersion()));
     QCOMPARE(text("m_label_service_address"), QString::fromStdString(serviceBaseAddress()));
@@ -207,7 +236,8 @@ void TestMainWidget::aboutBoxTellsVersionsAddressAndLicence() {
              translate(view::CONTEXT, view::VIEW_ABOUT_DIALOG_VERSION) + QStringLiteral(":"));
     QCOMPARE(text("m_label_license_caption"),
              translate(view::CONTEXT, view::VIEW_ABOUT_DIALOG_LICENSE) + QStringLiteral(":"));
-    QVERIFY(dialog->grab().save(shotPath(QStringLiteral("about_de_DE"))));
+    QVERIFY(dialog->grab().save(shotPath(QStringLiteral("about_") + locale + QStringLiteral("_x") +
+                                         QString::number(dialog->devicePixelRatioF()))));
 
     QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close),
                       Qt::LeftButton);

@@ -111,6 +111,10 @@ void TestRemembered::folderAndMonthsOfTheLastDownload() {
     QCOMPARE(child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text(), output.path());
     QCOMPARE(month("strDataInicial"), QStringLiteral("02/2023"));
     QCOMPARE(month("strDataFinal"), QStringLiteral("05/2024"));
+    // The output ticked for it is ticked again, ready to be asked for; Next still waits for a download.
+    QVERIFY(outputBox(m_wizard)->isChecked());
+    QVERIFY(requestButton(m_wizard)->isEnabled());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
 
     // A folder chosen without a download is remembered too.
     QTemporaryDir other;

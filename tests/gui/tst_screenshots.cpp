@@ -2,9 +2,12 @@
 // every text fits its widget, and a picture of each screen is kept; the services step after a run with
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
 // the English screens are saved there as main.png, filter.png, stations.png, services.png,
-// series-rainfall.png and series-flow.png (scripts/screenshots).
+// series-rainfall.png and series-flow.png, and the Brazilian Portuguese ones of a first use as
+// services-reversed-months.png, services-unwritable-folder.png, services-failures.png and about.png
+// (scripts/screenshots).
 #include "WizardDriver.h"
 
+#include "app/AboutDialog.h"
 #include "app/MainWidget.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
@@ -15,6 +18,7 @@
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
@@ -41,10 +45,13 @@ private slots:
     void seriesViewScreens();
     void failedListScreens_data();
     void failedListScreens();
+    void firstUseScreens_data();
+    void firstUseScreens();
 
 private:
-    // Saves the window's picture for this language (and for the README in English).
-    void keep(QWidget* window, const QString& locale, const QString& screen);
+    // Saves the window's picture for this language (and for the README in that language).
+    void keep(QWidget* window, const QString& locale, const QString& screen,
+              const QString& readmeLocale = QStringLiteral("en_US"));
     // Saves the part of the screen that shows the window and the tool tip beside it.
     void keepWithToolTip(QWidget* window, const QString& locale, const QString& screen);
     // Every label, button and box title of the page is as wide as its text needs.
@@ -62,13 +69,14 @@ void TestScreenshots::cleanupTestCase() {
     QLocale::setDefault(QLocale::c());
 }
 
-void TestScreenshots::keep(QWidget* window, const QString& locale, const QString& screen) {
+void TestScreenshots::keep(QWidget* window, const QString& locale, const QString& screen,
+                           const QString& readmeLocale) {
     QCoreApplication::processEvents();
     const QPixmap picture = window->grab();
     QVERIFY(!picture.isNull());
     QVERIFY(picture.save(shotPath(locale + QLatin1Char('-') + screen)));
     const QString readme = qEnvironmentVariable("ORVALIS_README_SHOTS");
-    if (!readme.isEmpty() && locale == QLatin1String("en_US")) {
+    if (!readme.isEmpty() && locale == readmeLocale) {
         QVERIFY(QDir().mkpath(readme));
         QVERIFY(picture.save(QDir(readme).filePath(screen + QStringLiteral(".png"))));
     }
@@ -155,6 +163,9 @@ void TestScreenshots::downloadScreens() {
     QTRY_VERIFY(basinGroup->isCheckable());
     DRIVE(clickGroupCheckBox(basinGroup));
     QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), 10000);
+    // The sub-basins in, standing at "all".
+    auto* subBasins = wizard->findChild<QComboBox*>(QStringLiteral("m_combo_box_2"));
+    QTRY_VERIFY_WITH_TIMEOUT(subBasins->isEnabled() && subBasins->count() > 0, 10000);
     DRIVE(keep(wizard, locale, QStringLiteral("filter")));
     // Unticked again, so that the station step lists every rainfall station.
     DRIVE(clickGroupCheckBox(basinGroup));
@@ -180,7 +191,7 @@ void TestScreenshots::downloadScreens() {
     DRIVE(requestSeries(wizard, QStringLiteral("01/2023"), QStringLiteral("12/2023"), folder));
     QTRY_VERIFY_WITH_TIMEOUT(retryButton(wizard)->isEnabled(), 20000);
     QVERIFY(nextButton(wizard)->isEnabled());
-    DRIVE(click(resultsButton(wizard)));
+    // Some failed: the list opened by itself.
     QTRY_VERIFY(resultsTable(wizard)->isVisible());
     // The pictures show a user's folder rather than the scratch one the files went to.
     child<QLineEdit>(servicesPage(wizard), "m_line_edit_selected_folder")
@@ -287,6 +298,68 @@ void TestScreenshots::failedListScreens() {
     DRIVE(keep(wizard, locale, QStringLiteral("stations_failed")));
     delete wizard;
     QVERIFY(m_service.start());
+}
+
+void TestScreenshots::firstUseScreens_data() {
+    downloadScreens_data();
+}
+
+// What a first-time user meets on the services step, kept for the README in Brazilian Portuguese:
+// months the wrong way round, a folder that takes no file, a run with failures; and the About box.
+void TestScreenshots::firstUseScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    m_service.service().clearFaults();
+    const QString readme = QStringLiteral("pt_BR");
+
+    AboutDialog about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    DRIVE(checkTextsFit(&about, locale + QStringLiteral(" about")));
+    DRIVE(keep(&about, locale, QStringLiteral("about"), readme));
+
+    WebServiceSetVEZ set(0);
+    QPointer<WebServiceSetupWidget> wizard = showWizard(&set);
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    DRIVE(goToStations(wizard));
+    QTableView* table = stationTable(wizard);
+    for (int row : {0, 2, 3, 5, 6})
+        DRIVE(clickRowBox(table, row));
+    m_service.service().setFault(shownColumn(table, 1)[3].toStdString(), DemoFault::Http500);
+    m_service.service().setFault(shownColumn(table, 1)[5].toStdString(), DemoFault::Http404);
+    DRIVE(click(nextButton(wizard)));
+    QTRY_VERIFY(servicesPage(wizard)->isVisible());
+    QGroupBox* box = outputBox(wizard);
+    DRIVE(clickGroupCheckBox(box));
+    DRIVE(typeMonth(wizard, "strDataInicial", QStringLiteral("12/2026")));
+    DRIVE(typeMonth(wizard, "strDataFinal", QStringLiteral("11/2026")));
+    QVERIFY(!requestButton(wizard)->isEnabled());
+    DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" reversed months")));
+    DRIVE(keep(wizard, locale, QStringLiteral("services-reversed-months"), readme));
+
+    DRIVE(typeMonth(wizard, "strDataInicial", QStringLiteral("01/2023")));
+    DRIVE(typeMonth(wizard, "strDataFinal", QStringLiteral("12/2023")));
+    // A folder nobody may write into, not even the superuser.
+    DRIVE(chooseFolder(wizard, QStringLiteral("/sys")));
+    DRIVE(click(requestButton(wizard)));
+    QTRY_VERIFY(child<QLabel>(servicesPage(wizard), "m_label_folder_problem")->isVisible());
+    DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" unwritable folder")));
+    DRIVE(keep(wizard, locale, QStringLiteral("services-unwritable-folder"), readme));
+
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("rainfall-series"));
+    QVERIFY(QDir().mkpath(folder));
+    DRIVE(chooseFolder(wizard, folder));
+    DRIVE(click(requestButton(wizard)));
+    QTRY_VERIFY_WITH_TIMEOUT(retryButton(wizard)->isEnabled(), 20000);
+    QTRY_VERIFY(resultsTable(wizard)->isVisible());
+    child<QLineEdit>(servicesPage(wizard), "m_line_edit_selected_folder")
+        ->setText(QStringLiteral("/home/ana/hidrologia/chuva-2023"));
+    DRIVE(checkTextsFit(servicesPage(wizard), locale + QStringLiteral(" failures")));
+    DRIVE(keep(wizard, locale, QStringLiteral("services-failures"), readme));
+    delete wizard;
+    m_service.service().clearFaults();
 }
 
 QTEST_MAIN(TestScreenshots)

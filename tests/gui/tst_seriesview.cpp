@@ -23,6 +23,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(SeriesKind)
+
 using namespace series_view;
 
 namespace {
@@ -77,6 +79,8 @@ private slots:
     void yearTableSortsAndCopies();
     void completenessStrip();
     void hoverZoomAndDrag();
+    void hoverNamesThePeakOfAPixel_data();
+    void hoverNamesThePeakOfAPixel();
     void exports_data();
     void exports();
     void kindSwitch();
@@ -225,6 +229,72 @@ void TestSeriesView::hoverZoomAndDrag() {
     QTRY_COMPARE(labelText(window, "m_label_hover"), text(SERIES_VIEW_HINT));
     QTest::mouseClick(part<QPushButton>(window, "m_button_whole_series"), Qt::LeftButton);
     QCOMPARE(chart->firstVisibleDay(), wholeFirst);
+}
+
+void TestSeriesView::hoverNamesThePeakOfAPixel_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<SeriesKind>("kind");
+    QTest::newRow("rainfall, Brazilian Portuguese") << QStringLiteral("pt_BR") << SeriesKind::Rainfall;
+    QTest::newRow("flow, English") << QStringLiteral("en_US") << SeriesKind::Flow;
+    QTest::newRow("rainfall, German") << QStringLiteral("de_DE") << SeriesKind::Rainfall;
+}
+
+// Zoomed out, several days share a pixel: the hover names their range, their maximum with its day
+// (and their minimum for flow), and the marker stands on the day of the maximum.
+void TestSeriesView::hoverNamesThePeakOfAPixel() {
+    QFETCH(QString, locale);
+    QFETCH(SeriesKind, kind);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    // Ten years of small values; the peak on 13.06.2024 between days lower than all others.
+    const QDate peak(2024, 6, 13);
+    QByteArray content;
+    for (QDate day(2015, 1, 1); day <= QDate(2024, 12, 31); day = day.addDays(1)) {
+        const double value = day == peak ? 119.3 : std::abs(day.daysTo(peak)) <= 2 ? 0.25 : 1 + day.day() % 7;
+        content +=
+            day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + '\t' + QByteArray::number(value) + "\r\n";
+    }
+    const QString path = m_folder.filePath(QStringLiteral("56990000.srs"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    SeriesViewWindow* window = openSeriesView(path, kind);
+    window->resize(1000, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    QTRY_VERIFY(chart->plotArea().width() > 100);
+    const double daysPerPixel =
+        (chart->lastVisibleDay() - chart->firstVisibleDay()) / chart->plotArea().width();
+    QVERIFY2(daysPerPixel > 3, qPrintable(QString::number(daysPerPixel)));
+
+    const QPoint at(int(chart->viewX(double(peak.toJulianDay()))), int(chart->plotArea().center().y()));
+    pointerMove(chart->viewport(), at);
+    const QString shown = labelText(window, "m_label_hover");
+    const QString unit = QLatin1Char(' ') + seriesUnit(kind);
+    const QString maximum =
+        text(SERIES_VIEW_HOVER_MAXIMUM).arg(QString(QLocale().toString(119.3) + unit), date(2024, 6, 13));
+    QVERIFY2(shown.contains(QStringLiteral(": ") + maximum), qPrintable(shown));
+    QCOMPARE(shown.contains(text(SERIES_VIEW_HOVER_MINIMUM).arg(QString(QLocale().toString(0.25) + unit))),
+             kind == SeriesKind::Flow);
+    // The range: the days of that pixel, the peak among them.
+    const QString range = shown.left(shown.indexOf(QStringLiteral(": ")));
+    const QStringList ends = range.split(text(SERIES_VIEW_DAYS_RANGE).arg(QString(), QString()));
+    QCOMPARE(ends.size(), 2);
+    const auto dayShownAs = [&](const QString& shownDay) {
+        for (QDate day = peak.addDays(-10); day <= peak.addDays(10); day = day.addDays(1)) {
+            if (formatDay(day) == shownDay)
+                return day;
+        }
+        return QDate();
+    };
+    const QDate from = dayShownAs(ends[0]);
+    const QDate to = dayShownAs(ends[1]);
+    QVERIFY2(from.isValid() && to.isValid() && from < to && from <= peak && peak <= to, qPrintable(range));
+    QVERIFY(from.daysTo(to) + 1 <= int(std::ceil(daysPerPixel)) + 1);
+    QCOMPARE(chart->hoverDay(), double(peak.toJulianDay()));
+    QCOMPARE(chart->hoverText(), shown);
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("series-hover-peak_") + locale)));
 }
 
 void TestSeriesView::exports_data() {

@@ -4,15 +4,18 @@
 #include "WizardDriver.h"
 #include "download/FolderRecord.h"
 
+#include "download/DownloadResultsModel.h"
 #include "series/SeriesFileReader.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
 #include "services/VezStationLists.h"
 #include "services/WebServiceSetVEZ.h"
+#include "settings/UserSettings.h"
 #include "support/TestService.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -79,11 +82,17 @@ private slots:
     void outputsSwitchTheButtons();
     void folderDialog();
     void everyAnswerFailing();
+    void reversedMonthsAreNotRequested_data();
+    void reversedMonthsAreNotRequested();
+    void monthsSentInAsciiDigits();
+    void newStationsStartAfresh();
     void stationWithoutValuesGetsNoFile();
     void sameStationTickedTwice();
     void folderThatTakesNoFile_data();
     void folderThatTakesNoFile();
-    void folderChosenDuringTheRun();
+    void folderGoneBeforeRequest();
+    void folderTyped();
+    void folderFixedDuringTheRun();
     void homeDuringRunStopsTheDownload_data();
     void homeDuringRunStopsTheDownload();
     void requestsThatCannotBeSent_data();
@@ -207,6 +216,8 @@ void TestServices::everyAnswerFailing() {
     QVERIFY(outputBox(m_wizard)->isEnabled());
     QVERIFY(!nextButton(m_wizard)->isEnabled());
     QVERIFY(filesIn(folder.path()).isEmpty());
+    // What failed is shown without asking.
+    QTRY_VERIFY(resultsTable(m_wizard)->isVisible());
 
     // A second run starts again from 0; this time the service answers.
     m_service.service().clearFaults();
@@ -219,6 +230,117 @@ void TestServices::everyAnswerFailing() {
     QVERIFY(!backButton(m_wizard)->isEnabled());
     QVERIFY(!outputBox(m_wizard)->isEnabled());
     QVERIFY(!retryButton(m_wizard)->isEnabled());
+}
+
+void TestServices::reversedMonthsAreNotRequested_data() {
+    addLocaleRows();
+}
+
+// A start after the end is not sent, and the page says why beside the months; months still to
+// come may be asked for.
+void TestServices::reversedMonthsAreNotRequested() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    DRIVE(openServices(rainfallCodes(1)));
+    auto* reason = child<QLabel>(servicesPage(m_wizard), "m_label_dates_order");
+    QVERIFY(reason);
+    QCOMPARE(reason->text(), viewText(view::SERVICES_DATES_REVERSED, "."));
+    QVERIFY(reason->text() != QStringLiteral("SERVICES_DATES_REVERSED."));
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    QVERIFY(requestButton(m_wizard)->isEnabled());
+    QVERIFY(!reason->isVisible());
+
+    DRIVE(typeMonth(m_wizard, "strDataInicial", QStringLiteral("12/2026")));
+    DRIVE(typeMonth(m_wizard, "strDataFinal", QStringLiteral("11/2026")));
+    QVERIFY(!requestButton(m_wizard)->isEnabled());
+    QVERIFY(reason->isVisible());
+    QTRY_VERIFY(reason->width() >= reason->sizeHint().width());
+    if (locale == QLatin1String("pt_BR"))
+        QVERIFY(servicesPage(m_wizard)->grab().save(shotPath(QStringLiteral("services-reversed-months"))));
+    // Unticked and ticked again, the range is still refused.
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    QVERIFY(!requestButton(m_wizard)->isEnabled());
+
+    // The same month at both ends is a range; so are months in the future.
+    DRIVE(typeMonth(m_wizard, "strDataInicial", QStringLiteral("11/2026")));
+    QVERIFY(requestButton(m_wizard)->isEnabled());
+    QVERIFY(!reason->isVisible());
+    DRIVE(typeMonth(m_wizard, "strDataFinal", QStringLiteral("02/2031")));
+    QVERIFY(requestButton(m_wizard)->isEnabled());
+    QTemporaryDir folder;
+    DRIVE(chooseFolder(m_wizard, folder.path()));
+    DRIVE(click(requestButton(m_wizard)));
+    QTRY_VERIFY_WITH_TIMEOUT(backButton(m_wizard)->isEnabled(), 10000);
+    QCOMPARE(m_service.requestsFor("Chuvas").size(), std::size_t(1));
+    QCOMPARE(m_service.requestsFor("Chuvas")[0].parameter("strDataFinal"), std::string("02/2031"));
+}
+
+// The months go out as "MM/yyyy" in ASCII digits, whatever digits the locale shows.
+void TestServices::monthsSentInAsciiDigits() {
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    DRIVE(openServices(rainfallCodes(1)));
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    auto* first = child<QDateEdit>(servicesPage(m_wizard), "strDataInicial");
+    auto* last = child<QDateEdit>(servicesPage(m_wizard), "strDataFinal");
+    // The user sees the locale's digits.
+    first->setDate(QDate(2024, 1, 1));
+    last->setDate(QDate(2024, 3, 1));
+    QVERIFY2(first->text() != QStringLiteral("01/2024") && first->text().contains(QChar(0x0661)),
+             qPrintable(first->text()));
+    QTemporaryDir folder;
+    DRIVE(chooseFolder(m_wizard, folder.path()));
+    DRIVE(click(requestButton(m_wizard)));
+    QTRY_COMPARE(filesIn(folder.path()).size(), 1);
+    const std::vector<DemoRequest> requests = m_service.requestsFor("Chuvas");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests[0].parameter("strDataInicial"), std::string("01/2024"));
+    QCOMPARE(requests[0].parameter("strDataFinal"), std::string("03/2024"));
+}
+
+// Back to the stations and on with others: the page waits again, with nothing of the last run.
+void TestServices::newStationsStartAfresh() {
+    const QStringList codes = rainfallCodes(3);
+    DRIVE(openServices(codes.mid(0, 2)));
+    for (const QString& code : codes.mid(0, 2))
+        m_service.service().setFault(code.toStdString(), DemoFault::Http404);
+    QTemporaryDir folder;
+    DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder.path()));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(m_wizard), QStringLiteral("2 failed"), 10000);
+    QVERIFY(resultsButton(m_wizard)->isVisible());
+    QCOMPARE(progressBar(m_wizard)->value(), 100);
+
+    // The same stations ticked again: the page is as it was left.
+    const auto backToStations = [this] {
+        DRIVE(click(backButton(m_wizard)));
+        QTableView* table = stationTable(m_wizard);
+        QTRY_VERIFY_WITH_TIMEOUT(table->isVisible() && table->isEnabled() && table->model()->rowCount() > 0,
+                                 10000);
+    };
+    DRIVE(backToStations());
+    DRIVE(goToServices(m_wizard, codes.mid(0, 2)));
+    QCOMPARE(statusText(m_wizard), QStringLiteral("2 failed"));
+    QVERIFY(resultsButton(m_wizard)->isVisible());
+
+    // Another station with them: waiting, at 0, no results list, nothing to retry.
+    DRIVE(backToStations());
+    DRIVE(goToServices(m_wizard, codes));
+    QCOMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_WAITING, "..."));
+    QCOMPARE(progressBar(m_wizard)->value(), 0);
+    QVERIFY(!resultsButton(m_wizard)->isVisible());
+    QVERIFY(!resultsTable(m_wizard)->isVisible());
+    QVERIFY(!retryButton(m_wizard)->isEnabled());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+    QVERIFY(requestButton(m_wizard)->isEnabled());
+    QVERIFY(outputBox(m_wizard)->isEnabled());
+
+    // The next run counts the three.
+    m_service.service().clearFaults();
+    DRIVE(click(requestButton(m_wizard)));
+    QTRY_COMPARE_WITH_TIMEOUT(statusText(m_wizard), QStringLiteral("3 saved"), 10000);
+    QCOMPARE(resultsButton(m_wizard)->text(), QStringLiteral("Results (3)"));
 }
 
 void TestServices::stationWithoutValuesGetsNoFile() {
@@ -272,15 +394,27 @@ void TestServices::sameStationTickedTwice() {
 
 void TestServices::folderThatTakesNoFile_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << "missing";
-    QTest::newRow("a file, not a folder") << "file";
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing"
+                             << "en_US"
+                             << "no such file or directory";
+    QTest::newRow("a file, not a folder") << "file"
+                                          << "pt_BR"
+                                          << "not a directory";
     // The superuser writes into any folder whatever its mode bits: then a folder where the system
     // lets nobody create files stands in for a read-only one.
-    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("read-only") << "read-only"
+                               << "de_DE" << QString();
 }
 
+// Said at once, when chosen and again when Request is pressed; nothing is asked for.
 void TestServices::folderThatTakesNoFile() {
     QFETCH(QString, kind);
+    QFETCH(QString, locale);
+    QFETCH(QString, reason);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     QTemporaryDir base;
     QString folder = base.filePath(QStringLiteral("folder"));
     if (kind == QLatin1String("file")) {
@@ -296,54 +430,105 @@ void TestServices::folderThatTakesNoFile() {
     }
     const QStringList codes = rainfallCodes(2);
     DRIVE(openServices(codes));
+    auto* message = child<QLabel>(servicesPage(m_wizard), "m_label_folder_problem");
+    QVERIFY(!message->isVisible());
     DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder));
-    // Data came, but nothing could be kept: failed, with the system's reason, and not retried.
-    QTRY_COMPARE(statusText(m_wizard), QStringLiteral("2 failed"));
-    QCOMPARE(m_progress, (QList<int>{50, 100}));
-    QCOMPARE(m_service.requestsFor("Chuvas").size(), std::size_t(2));
-    for (const QString& code : codes) {
-        const QStringList row = shownRow(resultsTable(m_wizard), code);
-        QCOMPARE(row.value(2), QStringLiteral("failed"));
-        const QString start =
-            QStringLiteral("cannot write ") + folder + QLatin1Char('/') + code + QStringLiteral(".srs: ");
-        QVERIFY2(row.value(6).startsWith(start) && row.value(6).size() > start.size(),
-                 qPrintable(row.value(6)));
-    }
-    QVERIFY(backButton(m_wizard)->isEnabled());
+    const QString start = translate(view::CONTEXT, view::SERVICES_FOLDER_NOT_WRITABLE).arg(folder, QString());
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY2(message->text().startsWith(start.left(start.indexOf(folder) + folder.size())),
+             qPrintable(message->text()));
+    QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+    QVERIFY(message->text() != start);
+    QTRY_VERIFY(message->height() >= message->heightForWidth(message->width()));
+    if (locale == QLatin1String("pt_BR"))
+        QVERIFY(servicesPage(m_wizard)->grab().save(shotPath(QStringLiteral("services-unwritable-folder"))));
+    // Nothing went out, nothing started: the page waits for another folder.
+    QTest::qWait(200);
+    QVERIFY(m_service.requestsFor("Chuvas").empty());
+    QCOMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_WAITING, "..."));
+    QVERIFY(m_progress.isEmpty());
+    QVERIFY(!resultsButton(m_wizard)->isVisible());
     QVERIFY(requestButton(m_wizard)->isEnabled());
-    QVERIFY(!nextButton(m_wizard)->isEnabled());
-    const bool inBase = folder.startsWith(base.path());
-    QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(),
-             inBase && kind != QLatin1String("missing") ? 1 : 0);
-    if (inBase && kind == QLatin1String("read-only"))
-        QVERIFY(filesIn(folder).isEmpty());
+    QVERIFY(backButton(m_wizard)->isEnabled());
 
-    // A folder that works, chosen for the next run, gets the files.
+    // A folder that works hides the message, and the next run gets the files.
     QTemporaryDir good;
     DRIVE(chooseFolder(m_wizard, good.path()));
+    QVERIFY(!message->isVisible());
     DRIVE(click(requestButton(m_wizard)));
-    QTRY_COMPARE(statusText(m_wizard), QStringLiteral("2 saved"));
+    QTRY_COMPARE(statusText(m_wizard), translate(view::CONTEXT, view::SERVICES_STATUS_COUNT_SAVED, 2));
     QCOMPARE(filesIn(good.path()).size(), 2);
 }
 
-void TestServices::folderChosenDuringTheRun() {
-    // Slow answers, one at a time on the service side, so the folder can change between them.
+// A folder that went away after it was chosen is found when Request is pressed.
+void TestServices::folderGoneBeforeRequest() {
+    const QStringList codes = rainfallCodes(1);
+    DRIVE(openServices(codes));
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkdir(folder));
+    DRIVE(chooseFolder(m_wizard, folder));
+    auto* message = child<QLabel>(servicesPage(m_wizard), "m_label_folder_problem");
+    QVERIFY(!message->isVisible());
+    QVERIFY(QDir(folder).removeRecursively());
+    DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder));
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(message->text().contains(folder));
+    QTest::qWait(200);
+    QVERIFY(m_service.requestsFor("Chuvas").empty());
+    QCOMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_WAITING, "..."));
+}
+
+// A folder typed into the field is taken as one chosen, and checked the same way.
+void TestServices::folderTyped() {
+    DRIVE(openServices(rainfallCodes(1)));
+    auto* field = child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder");
+    auto* message = child<QLabel>(servicesPage(m_wizard), "m_label_folder_problem");
+    QVERIFY(!field->isReadOnly());
+    QTemporaryDir base;
+    const QString missing = base.filePath(QStringLiteral("not-there"));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, missing);
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(message->text().contains(missing));
+    field->selectAll();
+    QTest::keyClicks(field, base.path());
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_VERIFY(!message->isVisible());
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    DRIVE(typeMonth(m_wizard, "strDataInicial", QStringLiteral("01/2024")));
+    DRIVE(typeMonth(m_wizard, "strDataFinal", QStringLiteral("01/2024")));
+    DRIVE(click(requestButton(m_wizard)));
+    QTRY_COMPARE(statusText(m_wizard), QStringLiteral("1 saved"));
+    QCOMPARE(filesIn(base.path()).size(), 1);
+}
+
+void TestServices::folderFixedDuringTheRun() {
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    const auto forget = qScopeGuard([] { UserSettings::setFile(QString()); });
+    // Slow answers, so that the run is still going when the user looks at the folder.
     TestService slow;
     slow.options() = m_service.options();
     slow.options().latencyMs = 300;
     QVERIFY(slow.start());
     const QStringList codes = rainfallCodes(8);
     DRIVE(openServices(codes));
-    QTemporaryDir first, second;
+    QTemporaryDir first;
     DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), first.path()));
-    QTRY_VERIFY_WITH_TIMEOUT(!filesIn(first.path()).isEmpty(), 10000);
-    // The folder field and its button stay usable during the run.
-    DRIVE(chooseFolder(m_wizard, second.path()));
+    // During the run the folder cannot change: the files go where the field says.
+    auto* field = child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder");
+    auto* button = child<QPushButton>(servicesPage(m_wizard), "m_button_select_folder");
+    QVERIFY(!field->isEnabled());
+    QVERIFY(!button->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(statusText(m_wizard), QStringLiteral("8 saved"), 20000);
-    const int inFirst = filesIn(first.path()).size();
-    const int inSecond = filesIn(second.path()).size();
-    QCOMPARE(inFirst + inSecond, codes.size());
-    QVERIFY(inSecond > 0);
+    QCOMPARE(filesIn(first.path()).size(), codes.size());
+    QCOMPARE(field->text(), first.path());
+    // Files were written into it: it stays, and it is the one remembered.
+    QVERIFY(!field->isEnabled());
+    QCOMPARE(UserSettings().outputFolder(), first.path());
     delete m_wizard;
     slow.stop();
 }
@@ -490,10 +675,11 @@ void TestServices::mixedFaultsShownAndRetried() {
     QCOMPARE(requestsOf(flaky), 3);
     QCOMPARE(requestsOf(notFound), 1);
 
-    // Opened, the list fits on the page beside everything else.
-    DRIVE(click(resultsButton(m_wizard)));
+    // With failures the list opens by itself, and fits on the page beside everything else.
     QTableView* table = resultsTable(m_wizard);
     QTRY_VERIFY(table->isVisible());
+    QVERIFY(resultsButton(m_wizard)->isChecked());
+    QVERIFY(servicesPage(m_wizard)->grab().save(shotPath(QStringLiteral("services-failures"))));
     auto* area = m_wizard->findChild<QScrollArea*>();
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
     for (QWidget* widget : {static_cast<QWidget*>(progressBar(m_wizard)), static_cast<QWidget*>(table),
@@ -501,6 +687,15 @@ void TestServices::mixedFaultsShownAndRetried() {
         QVERIFY(area->viewport()->rect().contains(
             QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size())));
     QCOMPARE(table->model()->rowCount(), 6);
+    // Every name whole; Reason, the last column, takes what is left.
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString name = table->model()->index(row, DownloadResultsModel::NameColumn).data().toString();
+        QVERIFY2(table->fontMetrics().horizontalAdvance(name) + 8 <=
+                     table->columnWidth(DownloadResultsModel::NameColumn),
+                 qPrintable(name));
+    }
+    QVERIFY(table->horizontalHeader()->stretchLastSection());
+    QCOMPARE(table->model()->columnCount(), DownloadResultsModel::ReasonColumn + 1);
     QCOMPARE(shownRow(table, codes[0]), savedRow(codes[0]));
     QCOMPARE(shownRow(table, codes[1]), savedRow(codes[1]));
     QCOMPARE(shownRow(table, noData).value(2), QStringLiteral("no data"));
@@ -540,6 +735,26 @@ void TestServices::mixedFaultsShownAndRetried() {
     DRIVE(click(openFolderButton(m_wizard)));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
+    // Without a program to show it, the folder's path in a small message, to copy from.
+    FolderDialog::setNextOpenResult(false);
+    DRIVE(click(openFolderButton(m_wizard)));
+    const auto pathMessage = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("m_message_folder_path") && widget->isVisible())
+                return qobject_cast<QMessageBox*>(widget);
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    QTRY_VERIFY(pathMessage());
+    QPointer<QMessageBox> message = pathMessage();
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QVERIFY2(message->text().endsWith(QLatin1Char('\n') + folder.path()), qPrintable(message->text()));
+    QVERIFY(message->text().startsWith(viewText(view::SERVICES_OPEN_FOLDER_FAILED, ":")));
+    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // The wizard stays usable meanwhile.
+    QVERIFY(!message->isModal());
+    DRIVE(click(message->button(QMessageBox::Ok)));
+    QTRY_VERIFY(message.isNull());
 
     // A double click on a saved row opens its series; on a failed row nothing.
     QList<std::pair<QString, WebServiceOutputInfo*>> viewRequests;

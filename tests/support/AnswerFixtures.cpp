@@ -83,3 +83,12 @@ std::string rainfallAnswer(int years, int firstYear) {
     }
     return dataSetAnswer("Chuvas", rows);
 }
+
+QString foldedForSearch(const QString& text) {
+    static const QString from = QString::fromUtf8("áàâãäéèêëíìîïóòôõöúùûüçÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇ");
+    static const QString to = QStringLiteral("aaaaaeeeeiiiiooooouuuucAAAAAEEEEIIIIOOOOOUUUUC");
+    QString result = text;
+    for (int i = 0; i < from.size(); ++i)
+        result.replace(from[i], to[i]);
+    return result.toLower();
+}

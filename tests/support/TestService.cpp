@@ -98,7 +98,7 @@ std::map<QDate, double> TestService::expectedDailyValues(const QString& stationC
         return m_service->expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth);
     }
     return DemoData(DemoDataConfig{m_options.seed, m_options.stations, m_options.years,
-                                   m_options.lastMonthIndex, m_options.emptyDayElements})
+                                   m_options.lastMonthIndex, m_options.emptyDayElements, QDate()})
         .expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth);
 }
 

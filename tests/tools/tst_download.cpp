@@ -7,11 +7,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "AnswerFixtures.h"
+
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -67,6 +73,7 @@ private slots:
     void lists();
     void stations_data();
     void stations();
+    void stationFormats();
     void listFailure_data();
     void listFailure();
 
@@ -412,6 +419,10 @@ void DownloadTest::usageErrors_data() {
         << series(fromMonth, toMonth) + QStringList{QStringLiteral("--retries"), QStringLiteral("-1")};
     QTest::newRow("timeout not a number")
         << series(fromMonth, toMonth) + QStringList{QStringLiteral("--timeout"), QStringLiteral("soon")};
+    QTest::newRow("unknown station format")
+        << QStringList{QStringLiteral("stations"), QStringLiteral("--format"), QStringLiteral("xml")};
+    QTest::newRow("name on lists") << QStringList{QStringLiteral("lists"), QStringLiteral("basins"),
+                                                  QStringLiteral("--name"), QStringLiteral("x")};
     QTest::newRow("service not http")
         << QStringList{QStringLiteral("--service"), QStringLiteral("ftp://127.0.0.1"),
                        QStringLiteral("lists"), QStringLiteral("basins")};
@@ -522,6 +533,63 @@ void DownloadTest::stations_data() {
                                                     QStringLiteral("--basin"),
                                                     QString::number(flowInBasin.basin)}
                                      << expectedLines(flowInBasin);
+    // The same search as the station step's field.
+    for (const QString& typed :
+         {QStringLiteral("sao"), QString::fromUtf8("JOÃO"), QStringLiteral("999999")}) {
+        DemoStationFilter rainfall;
+        rainfall.type = 2;
+        QStringList found;
+        for (const QString& line : expectedLines(rainfall)) {
+            if (foldedForSearch(line).contains(foldedForSearch(typed)))
+                found << line;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("name ") + typed))
+            << QStringList{QStringLiteral("--name"), typed} << found;
+    }
+}
+
+void DownloadTest::stationFormats() {
+    const DemoStation* fixture = nullptr;
+    for (const DemoStation& station : m_service.data().stations()) {
+        if (station.code == kDemoFixtureEscapedName)
+            fixture = &station;
+    }
+    QVERIFY(fixture);
+    const QStringList search{QStringLiteral("stations"), QStringLiteral("--name"),
+                             QStringLiteral("ponte <velha>")};
+    const Run csv = run(search + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out.size(), 2);
+    const QStringList header = csv.out[0].split(QLatin1Char(','));
+    QVERIFY(header.contains(QStringLiteral("Codigo")) && header.contains(QStringLiteral("Latitude")));
+    QString quoted = QString::fromStdString(fixture->name);
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    QVERIFY2(csv.out[1].contains(QStringLiteral(",\"") + quoted + QStringLiteral("\",")),
+             qPrintable(csv.out[1]));
+    QVERIFY(csv.out[1].startsWith(QString::number(fixture->altitude) + QLatin1Char(',')));
+
+    const Run geoJson = run(search + QStringList{QStringLiteral("--format"), QStringLiteral("geojson")});
+    QCOMPARE(geoJson.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(geoJson.out.join(QLatin1Char('\n')).toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray features = document.object().value(QStringLiteral("features")).toArray();
+    QCOMPARE(features.size(), 1);
+    const QJsonObject feature = features[0].toObject();
+    const QJsonArray point =
+        feature.value(QStringLiteral("geometry")).toObject().value(QStringLiteral("coordinates")).toArray();
+    QCOMPARE(point.size(), 2);
+    QVERIFY(std::fabs(point[0].toDouble() - fixture->longitude) < 1e-4);
+    QVERIFY(std::fabs(point[1].toDouble() - fixture->latitude) < 1e-4);
+    QCOMPARE(feature.value(QStringLiteral("properties")).toObject().value(QStringLiteral("Nome")).toString(),
+             QString::fromStdString(fixture->name));
+
+    // Text stays what it always was.
+    const Run text = run({QStringLiteral("stations"), QStringLiteral("--format"), QStringLiteral("text")});
+    const Run plain = run({QStringLiteral("stations")});
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out, plain.out);
 }
 
 void DownloadTest::stations() {

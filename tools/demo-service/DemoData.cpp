@@ -77,12 +77,12 @@ DemoData::DemoData(const DemoDataConfig& config)
     : m_config(config) {
     m_config.years = std::clamp(m_config.years, 1, 200);
     m_config.stations = std::clamp(m_config.stations, 0, 100000);
-    if (m_config.lastMonthIndex > 0) {
-        m_lastMonth = m_config.lastMonthIndex;
-    } else {
-        const QDate today = QDate::currentDate();
-        m_lastMonth = today.year() * 12 + today.month() - 1;
-    }
+    const QDate today = m_config.today.isValid() ? m_config.today : QDate::currentDate();
+    const int thisMonth = today.year() * 12 + today.month() - 1;
+    m_lastMonth = m_config.lastMonthIndex > 0 ? std::min(m_config.lastMonthIndex, thisMonth) : thisMonth;
+    m_lastDay = m_lastMonth == thisMonth
+                    ? today
+                    : QDate(m_lastMonth / 12, m_lastMonth % 12 + 1, 1).addMonths(1).addDays(-1);
     m_firstMonth = m_lastMonth - m_config.years * 12 + 1;
     buildCatalogue();
     buildStations();
@@ -535,6 +535,13 @@ std::vector<DemoSeriesRow> DemoData::seriesRows(const std::string& code, DemoSer
             revise(c, kind, one);
             if (consisted) {
                 revise(c, kind, two);
+            }
+        }
+        // The current month ends today.
+        if (year == m_lastDay.year() && month == m_lastDay.month()) {
+            for (int d = m_lastDay.day(); d < one.daysInMonth; ++d) {
+                one.days[std::size_t(d)] = DemoDay{};
+                two.days[std::size_t(d)] = DemoDay{};
             }
         }
         rows.push_back(std::move(one));

@@ -119,6 +119,8 @@ struct DemoDataConfig {
     // with a value are served with another value and 1% not at all, picked by a hash of station,
     // day and edition. 0 serves the original.
     int revision = 0;
+    // No day after this one has a value, as no real service can have one; invalid means today.
+    QDate today;
 };
 
 // The filter of the station list; 0 means no filter.
@@ -205,6 +207,7 @@ private:
     DemoDataConfig m_config;
     int m_firstMonth = 0;
     int m_lastMonth = 0;
+    QDate m_lastDay; // the last day that can have a value
     std::vector<DemoBasin> m_basins;
     std::vector<DemoSubBasin> m_subBasins;
     std::vector<DemoRiver> m_rivers;

@@ -19,6 +19,7 @@ const char* const usageText =
     "Usage: orvalis-download [--service URL] lists KIND [--basin CODE] [--sub-basin CODE] [--state CODE]\n"
     "       orvalis-download [--service URL] stations [--set rainfall|flow] [--basin C] [--sub-basin C]\n"
     "                        [--river C] [--state C] [--city C] [--entity C]\n"
+    "                        [--name TEXT] [--format text|csv|geojson]\n"
     "       orvalis-download [--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy\n"
     "                        [--output DIR] [--retries N] [--skip-existing] [--report FILE] CODE... | -\n"
     "       orvalis-download [--service URL] update [--to MM/yyyy] [--revise N] [--report FILE]\n"
@@ -32,7 +33,10 @@ const char* const descriptionText =
     "Commands:\n"
     "  lists KIND   one line per entry: code, tab, text. KIND: basins, sub-basins (needs --basin),\n"
     "               rivers (needs --sub-basin), states, cities (needs --state), entities.\n"
-    "  stations     one line per station matching the filters: code, tab, name.\n"
+    "  stations     one line per station matching the filters: code, tab, name. --name keeps the\n"
+    "               stations whose code or name holds TEXT (case and accents ignored). --format csv:\n"
+    "               a header of every field, one row per station; --format geojson: a\n"
+    "               FeatureCollection of points [longitude, latitude], every field a property.\n"
     "  series       one .srs file per station with data; the paths written go to stdout, stations\n"
     "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
     "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
@@ -50,6 +54,13 @@ const char* const descriptionText =
     "\n"
     "Nightly, from a systemd user timer or cron:\n"
     "  orvalis-download update --report ~/data/update.csv ~/data\n"
+    "\n"
+    "Station lists for other programs:\n"
+    "  orvalis-download stations --state 43 --format csv > stations.csv\n"
+    "  orvalis-download stations --basin 8 --name sao --format geojson > stations.geojson\n"
+    "  ogr2ogr -f GPKG stations.gpkg stations.geojson    (GDAL; in QGIS: Layer, Add Layer,\n"
+    "               Add Vector Layer, then the .geojson file). Stations without a valid latitude\n"
+    "               and longitude have a null geometry.\n"
     "\n"
     "Exit status: 0 when every station got a file (or the list was printed), 1 when one did not\n"
     "(or the list could not be had, or a file could not be read), 2 on a usage error.\n"
@@ -153,6 +164,16 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         QStringLiteral(
             "series, update: writes a CSV with every station's outcome, reason, tries and figures."),
         QStringLiteral("FILE"));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"),
+        QStringLiteral("stations: only those whose code or name holds TEXT, ignoring case and accents."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QStringLiteral("stations: text (default: code, tab, name), csv (every field) or geojson (points)."),
+        QStringLiteral("text|csv|geojson"));
+    parser.addOption(nameOption);
+    parser.addOption(formatOption);
     parser.addOption(retriesOption);
     parser.addOption(skipExistingOption);
     parser.addOption(reportOption);
@@ -207,6 +228,19 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         if (!positional.isEmpty())
             return usageError(QStringLiteral("stations takes no arguments, only options"));
         allowed.insert(QStringLiteral("set"));
+        allowed.insert(QStringLiteral("name"));
+        allowed.insert(QStringLiteral("format"));
+        options.name = parser.value(nameOption);
+        const QString format =
+            parser.isSet(formatOption) ? parser.value(formatOption) : QStringLiteral("text");
+        if (format == QLatin1String("text"))
+            options.format = StationFormat::Text;
+        else if (format == QLatin1String("csv"))
+            options.format = StationFormat::Csv;
+        else if (format == QLatin1String("geojson"))
+            options.format = StationFormat::GeoJson;
+        else
+            return usageError(QStringLiteral("--format is text, csv or geojson, not '%1'").arg(format));
         for (const auto& filter : stationFilters) {
             allowed.insert(filter.first);
             if (parser.isSet(filter.first))

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 enum class Command { Lists, Stations, Series, Update, Summary, Table };
+enum class StationFormat { Text, Csv, GeoJson };
 
 struct Options {
     Command command = Command::Series;
@@ -27,6 +28,8 @@ struct Options {
     bool skipExisting = false; // series: stations whose file exists are not asked for
     QString reportFile;        // series and update: a CSV of every station's outcome
     int reviseMonths = 12;     // update: months before a file's last month asked again
+    QString name;              // stations: the search text
+    StationFormat format = StationFormat::Text;
 };
 
 enum class ParseOutcome { Run, ExitSuccess, UsageError };

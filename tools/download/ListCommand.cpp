@@ -4,11 +4,15 @@
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
+#include "stations/StationExport.h"
+#include "stations/StationSearch.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-ListCommand::ListCommand(const Options& options, const WebServiceSet& set) {
+ListCommand::ListCommand(const Options& options, const WebServiceSet& set)
+    : m_name(options.name)
+    , m_format(options.format) {
     m_retry.retries = options.retries;
     m_requester.setTransferTimeout(options.timeoutMilliseconds);
     if (options.command == Command::Stations) {
@@ -21,6 +25,9 @@ ListCommand::ListCommand(const Options& options, const WebServiceSet& set) {
         WebServiceOutputInfo* output = set.outputs().begin()->second;
         m_codeField = output->stationParameters()[output->stationParameter()];
         m_textTemplate = "<Nome>";
+        m_nameField = stations->nameField();
+        m_latitudeField = stations->latitudeField();
+        m_longitudeField = stations->longitudeField();
         m_what = QStringLiteral("the station list");
         return;
     }
@@ -68,6 +75,11 @@ void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* respons
         QCoreApplication::exit(1);
         return;
     }
+    if (!m_nameField.empty()) {
+        printStations(answer.records);
+        QCoreApplication::exit(0);
+        return;
+    }
     for (const Record& record : answer.records) {
         std::string code;
         std::string text;
@@ -76,4 +88,30 @@ void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* respons
         printLine(stdout, printable(code) + QLatin1Char('\t') + printable(text));
     }
     QCoreApplication::exit(0);
+}
+
+void ListCommand::printStations(const RecordList& records) {
+    const StationSearch search(m_name);
+    std::vector<const Record*> stations;
+    for (const Record& record : records) {
+        if (search.isEmpty() || search.matches(stationSearchText(record, m_codeField, m_nameField)))
+            stations.push_back(&record);
+    }
+    QByteArray out;
+    if (m_format == StationFormat::Csv) {
+        out = stationsCsv(stations);
+    } else if (m_format == StationFormat::GeoJson) {
+        out = stationsGeoJson(stations, m_latitudeField, m_longitudeField);
+    } else {
+        for (const Record* record : stations) {
+            std::string code;
+            std::string text;
+            findValue(*record, m_codeField, code);
+            expandRecordTemplate(m_textTemplate, *record, text);
+            printLine(stdout, printable(code) + QLatin1Char('\t') + printable(text));
+        }
+        return;
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
 }

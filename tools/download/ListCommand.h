@@ -22,12 +22,19 @@ private:
     void send();
     void onRequestStarted(WebServiceInfo*) override {}
     void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) override;
+    // The stations that the search keeps, in the chosen format.
+    void printStations(const RecordList& records);
 
     WebServiceInfo* m_info = nullptr;
     ParameterMap m_parameters;
     std::string m_codeField;
     std::string m_textTemplate; // a display template over the entry's fields
     QString m_what;             // for messages
+    QString m_name;             // stations: the search text
+    StationFormat m_format;
+    std::string m_nameField; // set for the station list only
+    std::string m_latitudeField;
+    std::string m_longitudeField;
     RetryPolicy m_retry;
     int m_tries = 0;
     WebServiceResponse m_response;

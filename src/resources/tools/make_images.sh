@@ -90,6 +90,29 @@ convert -size 512x512 gradient:'#8fa9c0-#e3ecf3' \
     -resize 256x256 -strip -quality 90 "$tmp/icon.jpg"
 mv "$tmp/icon.jpg" "$here/set/image/icon.jpg"
 
+# The flow set's picture, in the same style: a river between green banks with a staff gauge in the
+# current, the gauge house on the bank, and the current's lines.
+convert -size 512x512 gradient:'#8fa9c0-#e3ecf3' \
+    -stroke none -fill '#6a9a45' -draw "polygon 0,250 512,235 512,512 0,512" \
+    -fill '#3f7fc0' -draw "polygon 0,330 512,300 512,450 0,500" \
+    -fill '#5c8a3c' -draw "polygon 0,500 512,450 512,512 0,512" \
+    -fill '#d8cbb0' -stroke '#303030' -strokewidth 3 -draw "rectangle 60,180 160,270" \
+    -fill '#a33b2b' -draw "polygon 45,185 110,130 175,185" \
+    -fill '#4a6f94' -stroke none -draw "rectangle 98,220 122,268" \
+    -fill white -stroke '#303030' -strokewidth 3 -draw "rectangle 300,120 350,440" \
+    -stroke none -fill '#202020' \
+    -draw "rectangle 302,140 322,147 rectangle 302,165 322,172 rectangle 302,190 322,197 rectangle 302,215 322,222 \
+           rectangle 302,240 322,247 rectangle 302,265 322,272 rectangle 302,290 322,297 rectangle 302,315 322,322 \
+           rectangle 302,340 322,347 rectangle 302,365 322,372" \
+    -fill '#c62828' -draw "rectangle 326,135 348,152 rectangle 326,235 348,252 rectangle 326,335 348,352" \
+    -fill 'rgba(63,127,192,0.85)' -draw "rectangle 298,360 352,442" \
+    -stroke 'rgba(255,255,255,0.85)' -strokewidth 6 -fill none \
+    -draw "stroke-linecap round path 'M 30,380 C 90,365 150,395 210,375' path 'M 380,340 C 420,330 450,345 490,330' \
+           path 'M 120,440 C 180,425 240,450 280,432' path 'M 380,400 C 420,390 450,405 490,392'" \
+    -stroke 'rgba(255,255,255,0.8)' -strokewidth 4 -draw "line 276,362 298,362 line 352,362 376,362" \
+    -resize 256x256 -strip -quality 90 "$tmp/icon_flow.jpg"
+mv "$tmp/icon_flow.jpg" "$here/set/image/icon_flow.jpg"
+
 # The program's icon: drawn by hand as SVG, rendered in the sizes desktops pick from.
 # Needs rsvg-convert (Debian package librsvg2-bin).
 icons="$here/desktop/icons/hicolor"

@@ -1,0 +1,275 @@
+#include "download/StationTableModel.h"
+
+#include "stations/StationSearch.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+// Per column, each station's place in the column's ascending order (equal values share one);
+// stations without a value (or without a number in a number column) have NoValue.
+struct StationTableModel::SortKeys {
+    static constexpr int NoValue = std::numeric_limits<int>::max();
+    std::vector<std::vector<int>> ranks;
+};
+
+namespace {
+
+bool isNumeric(StationDetail::Kind kind) {
+    return kind != StationDetail::Kind::Text;
+}
+
+} // namespace
+
+StationTableModel::StationTableModel(std::vector<Column> columns, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_columns(std::move(columns))
+    , m_columnHasValues(m_columns.size(), 0)
+    , m_keys(std::make_unique<SortKeys>()) {}
+
+StationTableModel::~StationTableModel() = default;
+
+void StationTableModel::setStations(RecordList stations, const std::string& codeField,
+                                    const std::string& nameField) {
+    beginResetModel();
+    m_stations = std::move(stations);
+    const size_t count = m_stations.size();
+    m_searchTexts.clear();
+    m_searchTexts.reserve(count);
+    for (const Record& station : m_stations)
+        m_searchTexts.push_back(stationSearchText(station, codeField, nameField));
+    m_ticked.assign(count, 0);
+    m_matches.assign(count, 1);
+    m_tickedCount = 0;
+    m_order.resize(count);
+    std::iota(m_order.begin(), m_order.end(), 0);
+    m_shown = m_order;
+
+    // Ranked here, off the window's thread: sorting then only compares integers.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    m_keys->ranks.assign(m_columns.size(), std::vector<int>(count, SortKeys::NoValue));
+    std::vector<int> order(count);
+    for (size_t column = 0; column < m_columns.size(); ++column) {
+        const Column& info = m_columns[column];
+        std::vector<int>& ranks = m_keys->ranks[column];
+        std::vector<double> numbers;
+        std::vector<QCollatorSortKey> texts;
+        order.clear();
+        for (size_t station = 0; station < count; ++station) {
+            const Record& record = m_stations[station];
+            const auto value = record.find(info.field);
+            const bool present = value != record.end() && !value->second.empty();
+            if (present)
+                m_columnHasValues[column] = 1;
+            if (isNumeric(info.kind)) {
+                bool ok = false;
+                const double number =
+                    present ? QByteArray::fromStdString(value->second).trimmed().toDouble(&ok) : 0;
+                numbers.push_back(ok && std::isfinite(number) ? number
+                                                              : std::numeric_limits<double>::quiet_NaN());
+                if (ok && std::isfinite(number))
+                    order.push_back(int(station));
+            } else {
+                texts.push_back(
+                    collator.sortKey(present ? QString::fromStdString(value->second) : QString()));
+                if (present)
+                    order.push_back(int(station));
+            }
+        }
+        const auto less = [&](int a, int b) {
+            return isNumeric(info.kind) ? numbers[size_t(a)] < numbers[size_t(b)]
+                                        : texts[size_t(a)].compare(texts[size_t(b)]) < 0;
+        };
+        std::sort(order.begin(), order.end(), less);
+        int rank = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && less(order[i - 1], order[i]))
+                ++rank;
+            ranks[size_t(order[i])] = rank;
+        }
+    }
+    endResetModel();
+}
+
+int StationTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+int StationTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size()) + 1;
+}
+
+const Record* StationTableModel::stationAt(int row) const {
+    if (row < 0 || size_t(row) >= m_shown.size())
+        return nullptr;
+    return &m_stations[size_t(m_shown[size_t(row)])];
+}
+
+QVariant StationTableModel::data(const QModelIndex& index, int role) const {
+    const Record* station = stationAt(index.row());
+    if (!station)
+        return {};
+    const int column = index.column();
+    if (column == 0) {
+        if (role == Qt::CheckStateRole)
+            return m_ticked[size_t(m_shown[size_t(index.row())])] ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    if (column > int(m_columns.size()))
+        return {};
+    const Column& info = m_columns[size_t(column - 1)];
+    if (role == Qt::DisplayRole) {
+        const auto value = station->find(info.field);
+        return value == station->end() ? QString() : QString::fromStdString(value->second);
+    }
+    if (role == Qt::TextAlignmentRole && isNumeric(info.kind))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+bool StationTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (index.column() != 0 || role != Qt::CheckStateRole || !stationAt(index.row()))
+        return false;
+    char& ticked = m_ticked[size_t(m_shown[size_t(index.row())])];
+    const char wanted = value.toInt() == Qt::Checked ? 1 : 0;
+    if (ticked != wanted) {
+        ticked = wanted;
+        m_tickedCount += wanted ? 1 : size_t(-1);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit ticksChanged();
+    }
+    return true;
+}
+
+Qt::ItemFlags StationTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant StationTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < 1 || section > int(m_columns.size()))
+        return QString();
+    return m_columns[size_t(section - 1)].caption;
+}
+
+bool StationTableModel::hasValues(size_t column) const {
+    return column < m_columnHasValues.size() && m_columnHasValues[column];
+}
+
+void StationTableModel::sort(int column, Qt::SortOrder order) {
+    std::iota(m_order.begin(), m_order.end(), 0); // ties keep the service's order
+    if (column == 0) {
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            return order == Qt::AscendingOrder ? m_ticked[size_t(a)] > m_ticked[size_t(b)]
+                                               : m_ticked[size_t(a)] < m_ticked[size_t(b)];
+        });
+    } else if (column > 0 && column <= int(m_columns.size())) {
+        const std::vector<int>& ranks = m_keys->ranks[size_t(column - 1)];
+        const bool ascending = order == Qt::AscendingOrder;
+        // Stations without a value come last either way.
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
+            const int x = ranks[size_t(a)];
+            const int y = ranks[size_t(b)];
+            if (x == SortKeys::NoValue || y == SortKeys::NoValue)
+                return x != SortKeys::NoValue && y == SortKeys::NoValue;
+            return ascending ? x < y : y < x;
+        });
+    }
+    showInOrder();
+}
+
+void StationTableModel::showInOrder() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> stationOfPersistent;
+    stationOfPersistent.reserve(size_t(before.size()));
+    for (const QModelIndex& index : before)
+        stationOfPersistent.push_back(m_shown[size_t(index.row())]);
+
+    m_shown.clear();
+    for (int station : m_order) {
+        if (m_matches[size_t(station)])
+            m_shown.push_back(station);
+    }
+
+    if (!before.isEmpty()) {
+        std::vector<int> rowOfStation(m_stations.size(), -1);
+        for (size_t row = 0; row < m_shown.size(); ++row)
+            rowOfStation[size_t(m_shown[row])] = int(row);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (int i = 0; i < before.size(); ++i)
+            after << index(rowOfStation[size_t(stationOfPersistent[size_t(i)])], before[i].column());
+        changePersistentIndexList(before, after);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void StationTableModel::setSearch(const QString& text) {
+    if (text == m_search)
+        return;
+    m_search = text;
+    const StationSearch search(text);
+    for (size_t station = 0; station < m_stations.size(); ++station)
+        m_matches[station] = search.isEmpty() || search.matches(m_searchTexts[station]) ? 1 : 0;
+    beginResetModel();
+    m_shown.clear();
+    for (int station : m_order) {
+        if (m_matches[size_t(station)])
+            m_shown.push_back(station);
+    }
+    endResetModel();
+}
+
+void StationTableModel::setShownTicked(bool ticked) {
+    const char wanted = ticked ? 1 : 0;
+    for (int station : m_shown) {
+        char& mark = m_ticked[size_t(station)];
+        if (mark != wanted) {
+            mark = wanted;
+            m_tickedCount += wanted ? 1 : size_t(-1);
+        }
+    }
+    if (!m_shown.empty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), {Qt::CheckStateRole});
+    emit ticksChanged();
+}
+
+std::vector<const Record*> StationTableModel::shownStations() const {
+    std::vector<const Record*> stations;
+    stations.reserve(m_shown.size());
+    for (int station : m_shown)
+        stations.push_back(&m_stations[size_t(station)]);
+    return stations;
+}
+
+RecordList StationTableModel::takeTickedStations() {
+    RecordList stations;
+    stations.reserve(m_tickedCount);
+    for (int station : m_order) {
+        if (m_ticked[size_t(station)])
+            stations.push_back(std::move(m_stations[size_t(station)]));
+    }
+    return stations;
+}
+
+std::vector<const Record*> StationTableModel::tickedStations() const {
+    std::vector<const Record*> stations;
+    stations.reserve(m_tickedCount);
+    for (int station : m_order) {
+        if (m_ticked[size_t(station)])
+            stations.push_back(&m_stations[size_t(station)]);
+    }
+    return stations;
+}
