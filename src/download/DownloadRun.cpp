@@ -82,7 +82,7 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             return result;
         }
         if (job.merge)
-            return job.merge(*series, seriesFilePath(job.folder, job.code), job.first, job.last, result);
+            return job.merge(answer.days, seriesFilePath(job.folder, job.code), job.first, job.last, result);
         QString reason;
         const QString path = seriesFilePath(job.folder, job.code);
         if (writeSeriesFile(answer.days, job.code, job.folder, &reason)) {

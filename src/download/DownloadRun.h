@@ -3,6 +3,7 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
+#include "model/DayValue.h"
 #include "model/Record.h"
 #include "net/Failure.h"
 #include "net/RetryPolicy.h"
@@ -23,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-class DateSeries;
 class WebServiceOutputInfo;
 
 // What became of one station and output.
@@ -66,9 +66,9 @@ public:
         RetryPolicy retry;
         int transferTimeout = WebServiceRequester::defaultTransferTimeout(); // ms
         bool skipExisting = false; // a station whose file exists is not asked for
-        // When set, an answer's series is merged into the station's file by this, on a worker,
+        // When set, an answer's days are merged into the station's file by this, on a worker,
         // instead of replacing it: (series, file path, requested days, outcome so far) to outcome.
-        using Merge = std::function<StationOutcome(const DateSeries&, const QString&, const QDate&,
+        using Merge = std::function<StationOutcome(const std::vector<DayValue>&, const QString&, const QDate&,
                                                    const QDate&, StationOutcome)>;
         Merge merge;
         std::string nameField; // the station record's field that names it in the folder's record

@@ -1,7 +1,6 @@
 #include "update/SeriesMerge.h"
 
 #include "download/SeriesFile.h"
-#include "model/DateSeries.h"
 #include "series/SeriesFileReader.h"
 
 #include <QFileInfo>
@@ -18,12 +17,13 @@ StationOutcome failed(StationOutcome outcome, const QString& detail) {
 
 } // namespace
 
-StationOutcome mergeSeriesFile(const DateSeries& answer, const QString& path, const QDate& first,
+StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QString& path, const QDate& first,
                                const QDate& last, StationOutcome outcome) {
     std::vector<std::pair<QDate, QByteArray>> fresh;
-    for (const auto& [date, value] : answer.values()) {
+    for (const DayValue& day : answer) {
+        const QDate date = day.date();
         if (date >= first && date <= last)
-            fresh.emplace_back(date, formatSeriesValue(value));
+            fresh.emplace_back(date, formatSeriesValue(day.value));
     }
     if (fresh.empty()) {
         outcome.kind = StationOutcome::Kind::NoData;

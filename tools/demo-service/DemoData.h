@@ -115,12 +115,12 @@ struct DemoDataConfig {
     int lastMonthIndex = 0;
     // Days without a reading as empty elements instead of no element at all.
     bool emptyDayElements = false;
+    // No day after this one has a value, as no real service can have one; invalid means today.
+    QDate today;
     // Edition of the data, as a service revises what it published: from 1 on, some 3% of the days
     // with a value are served with another value and 1% not at all, picked by a hash of station,
     // day and edition. 0 serves the original.
     int revision = 0;
-    // No day after this one has a value, as no real service can have one; invalid means today.
-    QDate today;
 };
 
 // The filter of the station list; 0 means no filter.
