@@ -11,10 +11,13 @@ trap cleanup EXIT
 # $url. A service started before is stopped first.
 start_stand_in() {
     [ -n "$service_pid" ] && { kill "$service_pid"; wait "$service_pid" 2>/dev/null || true; }
-    "$service" --port 0 --quiet "$@" > "$work/service.out" 2>&1 &
+    # STAND_IN_LOG=1: a line per answer with its size in $work/service.out.
+    local quiet=--quiet
+    [ -n "${STAND_IN_LOG:-}" ] && quiet=
+    "$service" --port 0 $quiet "$@" > "$work/service.out" 2>&1 &
     service_pid=$!
     for _ in $(seq 100); do
-        url=$(awk '/^listening on/ {print $3}' "$work/service.out")
+        url=$(awk '/^listening on/ {print $3; exit}' "$work/service.out")
         [ -n "$url" ] && return
         sleep 0.1
     done

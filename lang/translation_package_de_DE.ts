@@ -791,6 +791,75 @@
         <source>FAILURE_NOT_SENT</source>
         <translation>die Anfrage konnte nicht gebildet werden</translation>
     </message>
+    <message numerus="yes">
+        <source>UPDATE_STATIONS_IN_RECORD</source>
+        <translation>
+            <numerusform>%n Station im Verzeichnis des Ordners</numerusform>
+            <numerusform>%n Stationen im Verzeichnis des Ordners</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP</source>
+        <translation>Einen Ordner aktualisieren…</translation>
+    </message>
+    <message>
+        <source>UPDATE_WINDOW_TITLE</source>
+        <translation>Einen Ordner aktualisieren</translation>
+    </message>
+    <message>
+        <source>UPDATE_OPEN_FOLDER_DIALOG_TEXT</source>
+        <translation>Ordner mit heruntergeladenen Reihen wählen</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_FOLDER_LABEL</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>UPDATE_RECORD_UNREADABLE</source>
+        <translation>Das Download-Verzeichnis des Ordners ist unlesbar und gilt als leer</translation>
+    </message>
+    <message>
+        <source>UPDATE_NO_RECORD</source>
+        <translation>Dieser Ordner hat kein Download-Verzeichnis: zuerst Reihen hineinladen</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_START</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UPDATED</source>
+        <translation>
+            <numerusform>%n aktualisiert</numerusform>
+            <numerusform>%n aktualisiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UNCHANGED</source>
+        <translation>
+            <numerusform>%n unverändert</numerusform>
+            <numerusform>%n unverändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UPDATED</source>
+        <translation>aktualisiert</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UNCHANGED</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_ADDED</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REVISED</source>
+        <translation>Korrigiert</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REMOVED</source>
+        <translation>Entfernt</translation>
+    </message>
     <message>
         <source>SERIES_VIEW_DAYS_RANGE</source>
         <translation>%1 bis %2</translation>
@@ -814,10 +883,6 @@
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>
         <translation>Kein Programm konnte den Ordner anzeigen. Sein Pfad</translation>
-    </message>
-    <message>
-        <source>FAILURE_UNKNOWN_REASON</source>
-        <translation>Grund unbekannt</translation>
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
@@ -875,6 +940,10 @@
     <message>
         <source>LIST_ALL_ENTRY</source>
         <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>Grund unbekannt</translation>
     </message>
 </context>
 <context>

@@ -791,6 +791,75 @@
         <source>FAILURE_NOT_SENT</source>
         <translation>the request could not be made</translation>
     </message>
+    <message numerus="yes">
+        <source>UPDATE_STATIONS_IN_RECORD</source>
+        <translation>
+            <numerusform>%n station in the folder&apos;s record</numerusform>
+            <numerusform>%n stations in the folder&apos;s record</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP</source>
+        <translation>Update a folder…</translation>
+    </message>
+    <message>
+        <source>UPDATE_WINDOW_TITLE</source>
+        <translation>Update a folder</translation>
+    </message>
+    <message>
+        <source>UPDATE_OPEN_FOLDER_DIALOG_TEXT</source>
+        <translation>Choose a folder of downloaded series</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_FOLDER_LABEL</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>UPDATE_RECORD_UNREADABLE</source>
+        <translation>The folder&apos;s record of downloads cannot be read and counts as empty</translation>
+    </message>
+    <message>
+        <source>UPDATE_NO_RECORD</source>
+        <translation>This folder holds no record of downloads: download into it first</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_START</source>
+        <translation>Update</translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UPDATED</source>
+        <translation>
+            <numerusform>%n updated</numerusform>
+            <numerusform>%n updated</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UNCHANGED</source>
+        <translation>
+            <numerusform>%n unchanged</numerusform>
+            <numerusform>%n unchanged</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UPDATED</source>
+        <translation>updated</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UNCHANGED</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_ADDED</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REVISED</source>
+        <translation>Revised</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REMOVED</source>
+        <translation>Removed</translation>
+    </message>
     <message>
         <source>SERIES_VIEW_DAYS_RANGE</source>
         <translation>%1 to %2</translation>
@@ -814,10 +883,6 @@
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>
         <translation>No program could show the folder. Its path</translation>
-    </message>
-    <message>
-        <source>FAILURE_UNKNOWN_REASON</source>
-        <translation>reason unknown</translation>
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
@@ -875,6 +940,10 @@
     <message>
         <source>LIST_ALL_ENTRY</source>
         <translation>(all)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>reason unknown</translation>
     </message>
 </context>
 <context>

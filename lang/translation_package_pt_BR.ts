@@ -791,6 +791,75 @@
         <source>FAILURE_NOT_SENT</source>
         <translation>não foi possível montar a requisição</translation>
     </message>
+    <message numerus="yes">
+        <source>UPDATE_STATIONS_IN_RECORD</source>
+        <translation>
+            <numerusform>%n estação no registro da pasta</numerusform>
+            <numerusform>%n estações no registro da pasta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP</source>
+        <translation>Atualizar uma pasta…</translation>
+    </message>
+    <message>
+        <source>UPDATE_WINDOW_TITLE</source>
+        <translation>Atualizar uma pasta</translation>
+    </message>
+    <message>
+        <source>UPDATE_OPEN_FOLDER_DIALOG_TEXT</source>
+        <translation>Escolha uma pasta de séries baixadas</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_FOLDER_LABEL</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>UPDATE_RECORD_UNREADABLE</source>
+        <translation>O registro de downloads da pasta não pode ser lido e conta como vazio</translation>
+    </message>
+    <message>
+        <source>UPDATE_NO_RECORD</source>
+        <translation>Esta pasta não tem registro de downloads: baixe séries nela primeiro</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_START</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UPDATED</source>
+        <translation>
+            <numerusform>%n atualizada</numerusform>
+            <numerusform>%n atualizadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UPDATE_STATUS_COUNT_UNCHANGED</source>
+        <translation>
+            <numerusform>%n sem mudança</numerusform>
+            <numerusform>%n sem mudança</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UPDATED</source>
+        <translation>atualizada</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULT_UNCHANGED</source>
+        <translation>sem mudança</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_ADDED</source>
+        <translation>Novos</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REVISED</source>
+        <translation>Revistos</translation>
+    </message>
+    <message>
+        <source>UPDATE_RESULTS_COL_REMOVED</source>
+        <translation>Removidos</translation>
+    </message>
     <message>
         <source>SERIES_VIEW_DAYS_RANGE</source>
         <translation>%1 a %2</translation>
@@ -814,10 +883,6 @@
     <message>
         <source>SERVICES_OPEN_FOLDER_FAILED</source>
         <translation>Nenhum programa pôde mostrar a pasta. O caminho dela</translation>
-    </message>
-    <message>
-        <source>FAILURE_UNKNOWN_REASON</source>
-        <translation>motivo desconhecido</translation>
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
@@ -875,6 +940,10 @@
     <message>
         <source>LIST_ALL_ENTRY</source>
         <translation>(todas)</translation>
+    </message>
+    <message>
+        <source>FAILURE_UNKNOWN_REASON</source>
+        <translation>motivo desconhecido</translation>
     </message>
 </context>
 <context>

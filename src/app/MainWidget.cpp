@@ -6,7 +6,10 @@
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
 #include "download/DownloadWizard.h"
+#include "settings/UserSettings.h"
 #include "ui_MainWidget.h"
+#include "updateview/UpdateFolderWindow.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/ScreenCentre.h"
 #include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
@@ -15,29 +18,33 @@
 
 MainWidget::MainWidget(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::MainWidget) {
-    m_ui->setupUi(this);
+    , ui(new Ui::MainWidget) {
+    ui->setupUi(this);
     setWindowTitle(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WINDOW_TITLE));
-    m_ui->m_label_services_list->setText(
+    ui->m_label_services_list->setText(
         withSuffix(translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_WEB_SERVICES_LIST_LABEL), ":"));
-    m_ui->m_tool_button_about->setToolTip(
+    ui->m_tool_button_about->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP));
-    m_ui->m_tool_button_config->setToolTip(
+    ui->m_tool_button_config->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP));
-    m_ui->m_tool_button_refresh->setToolTip(
+    ui->m_tool_button_update_folder->setToolTip(
+        translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP));
+    ui->m_tool_button_refresh->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_REFRESH_TOOLTIP));
 
     for (WebServiceSet* set : m_registry.sets()) {
         auto* row = new WebServiceSetWidget(set);
-        auto* item = new QListWidgetItem(m_ui->m_list_widget);
+        auto* item = new QListWidgetItem(ui->m_list_widget);
         item->setSizeHint(row->sizeHint());
-        m_ui->m_list_widget->setItemWidget(item, row);
+        ui->m_list_widget->setItemWidget(item, row);
     }
 
-    connect(m_ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
+    connect(ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
             &MainWidget::onDoubleClickWebServiceSetItem);
-    connect(m_ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
-    connect(m_ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
+    connect(ui->m_tool_button_about, &QAbstractButton::clicked, this, &MainWidget::onClickAboutButton);
+    connect(ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
+    connect(ui->m_tool_button_update_folder, &QAbstractButton::clicked, this,
+            &MainWidget::onClickUpdateFolderButton);
     keepWindowGeometry(this, QStringLiteral("main"));
 }
 
@@ -49,7 +56,7 @@ MainWidget::~MainWidget() {
 }
 
 void MainWidget::onDoubleClickWebServiceSetItem(QListWidgetItem* item) {
-    auto* row = qobject_cast<WebServiceSetWidget*>(m_ui->m_list_widget->itemWidget(item));
+    auto* row = qobject_cast<WebServiceSetWidget*>(ui->m_list_widget->itemWidget(item));
     if (!row)
         return;
     hide();
@@ -69,4 +76,18 @@ void MainWidget::onClickConfigButton() {
     auto* dialog = new ConfigDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// A window of its own per folder; it goes when closed, its run with it.
+void MainWidget::onClickUpdateFolderButton() {
+    const QString folder = FolderDialog::getExistingDirectory(
+        this, translate(view::CONTEXT, view::UPDATE_OPEN_FOLDER_DIALOG_TEXT), UserSettings().outputFolder(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    auto* window = new UpdateFolderWindow(folder);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(windowIcon());
+    centreOnScreen(window);
+    window->show();
 }

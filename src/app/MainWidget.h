@@ -27,9 +27,10 @@ private slots:
     void onDoubleClickWebServiceSetItem(QListWidgetItem* item);
     void onClickAboutButton();
     void onClickConfigButton();
+    void onClickUpdateFolderButton();
 
 private:
-    std::unique_ptr<Ui::MainWidget> m_ui;
+    std::unique_ptr<Ui::MainWidget> ui;
     WebServiceSetRegistry m_registry;
     // The open wizard runs on one of our sets, so it must not outlive them.
     QPointer<WebServiceSetupWidget> m_wizard;

@@ -41,7 +41,7 @@ int DownloadResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DownloadResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : m_changes ? RemovedColumn + 1 : ColumnCount;
 }
 
 QString DownloadResultsModel::outcomeText(StationOutcome::Kind kind) {
@@ -70,6 +70,12 @@ QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
     const bool failed = outcome.kind == StationOutcome::Kind::Failed;
 
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == SortRole) {
+        if (index.column() >= ColumnCount) {
+            const int count = index.column() == AddedColumn     ? outcome.added
+                              : index.column() == RevisedColumn ? outcome.revised
+                                                                : outcome.removed;
+            return saved ? QVariant(count) : role == SortRole ? QVariant(-1) : QVariant();
+        }
         switch (Column(index.column())) {
         case CodeColumn:
             return QString::fromStdString(row.code);
@@ -84,6 +90,10 @@ QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::ToolTipRole && saved)
                 return QString(outcome.path + QLatin1Char('\n') +
                                translate(view::CONTEXT, view::SERVICES_RESULTS_VIEW_HINT));
+            if (m_changes && saved)
+                return translate(view::CONTEXT, outcome.added + outcome.revised + outcome.removed > 0
+                                                    ? view::UPDATE_RESULT_UPDATED
+                                                    : view::UPDATE_RESULT_UNCHANGED);
             return outcomeText(outcome.kind);
         case DaysColumn:
             if (role == SortRole)
@@ -101,7 +111,7 @@ QVariant DownloadResultsModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
-    if (role == Qt::TextAlignmentRole && index.column() == DaysColumn)
+    if (role == Qt::TextAlignmentRole && (index.column() == DaysColumn || index.column() >= ColumnCount))
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole && failed &&
         (index.column() == OutcomeColumn || index.column() == ReasonColumn))
@@ -113,6 +123,10 @@ QVariant DownloadResultsModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     using namespace view;
+    if (section >= ColumnCount)
+        return translate(CONTEXT, section == AddedColumn     ? UPDATE_RESULTS_COL_ADDED
+                                  : section == RevisedColumn ? UPDATE_RESULTS_COL_REVISED
+                                                             : UPDATE_RESULTS_COL_REMOVED);
     switch (Column(section)) {
     case CodeColumn:
         return m_codeCaption;

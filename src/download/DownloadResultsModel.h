@@ -18,6 +18,8 @@ class DownloadResultsModel : public QAbstractTableModel {
 public:
     enum Column { CodeColumn, NameColumn, OutcomeColumn, DaysColumn, FirstColumn, LastColumn, ReasonColumn };
     static constexpr int ColumnCount = ReasonColumn + 1;
+    // An update's list has three more: the days added, revised and removed.
+    enum ChangeColumn { AddedColumn = ColumnCount, RevisedColumn, RemovedColumn };
     // Numbers, dates and the outcome's order, so that a sorted column sorts by value, not by text.
     static constexpr int SortRole = Qt::UserRole;
 
@@ -25,6 +27,8 @@ public:
     // station list's own captions.
     DownloadResultsModel(std::string nameField, QString codeCaption, QString nameCaption,
                          QObject* parent = nullptr);
+    // Rows of merged files: "updated" or "unchanged", and the change columns.
+    void showChanges() { m_changes = true; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -49,6 +53,7 @@ private:
     std::string m_nameField;
     QString m_codeCaption;
     QString m_nameCaption;
+    bool m_changes = false;
 };
 
 #endif // ORVALIS_DOWNLOADRESULTSMODEL_H

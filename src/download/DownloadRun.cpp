@@ -1,10 +1,12 @@
 #include "download/DownloadRun.h"
 
+#include "download/FolderRecord.h"
 #include "download/SeriesFile.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/BackgroundWork.h"
 #include "series/SeriesStatistics.h"
+#include "services/VezOutputs.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -39,9 +41,11 @@ struct AnswerJob {
     QDate first; // the requested days, if known
     QDate last;
     StationOutcome outcome;
+    DownloadRun::Settings::Merge merge;
 
-    static AnswerJob of(const DownloadItem& item, const QString& folder) {
-        return {item.output, item.code, folder, item.periodFirst, item.periodLast, item.outcome};
+    static AnswerJob of(const DownloadItem& item, const QString& folder,
+                        const DownloadRun::Settings::Merge& merge) {
+        return {item.output, item.code, folder, item.periodFirst, item.periodLast, item.outcome, merge};
     }
 };
 
@@ -77,6 +81,8 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             result.kind = StationOutcome::Kind::Pending;
             return result;
         }
+        if (job.merge)
+            return job.merge(answer.days, seriesFilePath(job.folder, job.code), job.first, job.last, result);
         QString reason;
         const QString path = seriesFilePath(job.folder, job.code);
         if (writeSeriesFile(answer.days, job.code, job.folder, &reason)) {
@@ -232,6 +238,7 @@ void DownloadRun::cancel() {
     for (const auto& entry : m_responses)
         delete entry.first;
     m_responses.clear();
+    recordFolder();
 }
 
 // Six requests on the wire as long as the answers not yet read stay within the budget; retries whose
@@ -308,8 +315,8 @@ void DownloadRun::readAndWrite(int index, std::string body) {
     const DownloadItem& item = m_items[std::size_t(index)];
     const qint64 size = qint64(body.size());
     m_unreadBytes += size;
-    m_workers.start([this, index, size, body = std::move(body), item = AnswerJob::of(item, m_folder),
-                     stop = m_stop]() mutable {
+    m_workers.start([this, index, size, body = std::move(body),
+                     item = AnswerJob::of(item, m_folder, m_settings.merge), stop = m_stop]() mutable {
         lowerWorkerPriority();
         const StationOutcome result = *stop ? item.outcome : writeAnswer(item, std::move(body), *stop);
         QMetaObject::invokeMethod(
@@ -332,6 +339,50 @@ void DownloadRun::settle(int index, StationOutcome outcome) {
         m_running = false;
     emit stationSettledSignal(index);
     emit progressedSignal(m_settled, int(m_items.size()));
-    if (last)
+    if (last) {
+        recordFolder();
         emit finishedSignal();
+    }
+}
+
+void DownloadRun::recordFolder() {
+    m_recordProblem.clear();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    FolderRecord record;
+    bool any = false;
+    for (const DownloadItem& item : m_items) {
+        const auto* output = dynamic_cast<const VezSeriesOutput*>(item.output);
+        if (item.outcome.kind != StationOutcome::Kind::Saved || !output)
+            continue;
+        if (!any)
+            record = FolderRecord::read(m_folder, &m_recordProblem);
+        any = true;
+        const QString file = QFileInfo(item.outcome.path).fileName();
+        FolderRecordEntry entry;
+        entry.set = QString::fromStdString(output->setName());
+        entry.output = QString::fromStdString(output->operation());
+        entry.code = QString::fromStdString(item.code);
+        std::string name;
+        if (!m_settings.nameField.empty() && findValue(item.station, m_settings.nameField, name))
+            entry.name = QString::fromStdString(name);
+        entry.from = item.periodFirst.toString(QStringLiteral("MM/yyyy"));
+        entry.to = item.periodLast.toString(QStringLiteral("MM/yyyy"));
+        entry.written = now;
+        // A merge adds to what the file held: its months reach back as far as they did.
+        const auto known = record.entries().find(file);
+        if (m_settings.merge && known != record.entries().end()) {
+            const QDate knownFrom =
+                QDate::fromString(QStringLiteral("01/") + known->second.from, QStringLiteral("dd/MM/yyyy"));
+            if (knownFrom.isValid() && knownFrom < item.periodFirst)
+                entry.from = known->second.from;
+            if (entry.name.isEmpty())
+                entry.name = known->second.name;
+        }
+        record.set(file, entry);
+    }
+    if (!any)
+        return;
+    QString problem;
+    if (!record.write(m_folder, &problem))
+        m_recordProblem = problem;
 }

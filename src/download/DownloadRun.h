@@ -3,6 +3,7 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
+#include "model/DayValue.h"
 #include "model/Record.h"
 #include "net/Failure.h"
 #include "net/RetryPolicy.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +38,10 @@ struct StationOutcome {
     double missingShare = 0.0; // of the requested days, those without a value (0 to 1)
     Failure failure;           // failed
     int tries = 0;             // requests sent
+    // Merged into an existing file: days new to it, days whose value changed, days no longer served.
+    int added = 0;
+    int revised = 0;
+    int removed = 0;
 
     // "saved", "no data", "failed", "skipped"; for reports and logs.
     static const char* kindName(Kind kind);
@@ -60,6 +66,12 @@ public:
         RetryPolicy retry;
         int transferTimeout = WebServiceRequester::defaultTransferTimeout(); // ms
         bool skipExisting = false; // a station whose file exists is not asked for
+        // When set, an answer's days are merged into the station's file by this, on a worker,
+        // instead of replacing it: (series, file path, requested days, outcome so far) to outcome.
+        using Merge = std::function<StationOutcome(const std::vector<DayValue>&, const QString&, const QDate&,
+                                                   const QDate&, StationOutcome)>;
+        Merge merge;
+        std::string nameField; // the station record's field that names it in the folder's record
     };
 
     explicit DownloadRun(QObject* parent = nullptr);
@@ -85,6 +97,8 @@ public:
     const std::vector<DownloadItem>& items() const { return m_items; }
     int settledCount() const { return m_settled; }
     QString folder() const { return m_folder; }
+    // Why the folder's record could not be read or written at the end of the run; empty if it was.
+    QString folderRecordProblem() const { return m_recordProblem; }
 
     // The requested days of an output's month fields ("MM/yyyy" from the first to the last field).
     static std::pair<QDate, QDate> requestedPeriod(const WebServiceOutputInfo* output,
@@ -104,11 +118,14 @@ private:
     void answered(int index, WebServiceResponse* response);
     void readAndWrite(int index, std::string body);
     void settle(int index, StationOutcome outcome);
+    // Notes the files this run wrote in the folder's record (end of the run, or cancel).
+    void recordFolder();
 
     Settings m_settings;
     std::vector<DownloadItem> m_items;
     std::set<std::pair<WebServiceOutputInfo*, std::string>> m_keys;
     QString m_folder;
+    QString m_recordProblem;
     bool m_running = false;
     bool m_cancelled = false;
     int m_settled = 0;

@@ -143,6 +143,16 @@ std::vector<DayValue> seriesDays(const DateSeries& series) {
     return days;
 }
 
+void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& valueText) {
+    // "dd/MM/yyyy", without a format string parsed for every line.
+    char dateText[16];
+    std::snprintf(dateText, sizeof dateText, "%02d/%02d/%04d", date.day(), date.month(), date.year());
+    content += dateText;
+    content += '\t';
+    content += valueText;
+    content += "\r\n";
+}
+
 QByteArray seriesFileContent(const DateSeries& series) {
     return seriesFileContent(seriesDays(series));
 }
@@ -197,6 +207,10 @@ bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stati
     const QString path = seriesFilePath(folder, stationCode);
     if (path.isEmpty())
         return false;
+    return writeSeriesBytes(path, seriesFileContent(days), reason);
+}
+
+bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* reason) {
     // A folder where the file should go would only show as a failed rename, with no words.
     if (QFileInfo(path).isDir()) {
         if (reason)
@@ -212,7 +226,6 @@ bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stati
             *reason = openFailure(path, file);
         return false;
     }
-    const QByteArray content = seriesFileContent(days);
     // An unfinished QSaveFile removes its temporary file and leaves the old file alone. A short write
     // says nothing; the next one gives the system's reason (a full disk).
     for (qint64 written = 0; written < content.size();) {

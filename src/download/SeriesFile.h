@@ -31,6 +31,9 @@ QString seriesFilePath(const QString& folder, const std::string& stationCode);
 // "%g" with six digits in the C locale, the exponent with its sign and at least three digits.
 QByteArray formatSeriesValue(double value);
 
+// One line of a file: the date, a tab, the value's text, CR LF.
+void appendSeriesLine(QByteArray& content, const QDate& date, const QByteArray& valueText);
+
 // The file's bytes: "dd/MM/yyyy", a tab, the value, CR LF; one line per day with a value.
 QByteArray seriesFileContent(const DateSeries& series);
 // The same of days in ascending order, one value per day.
@@ -41,6 +44,8 @@ std::vector<DayValue> seriesDays(const DateSeries& series);
 // True only when the whole file was written and moved into place. On any failure an existing
 // file is left as it was, no partial file remains, and the system's reason goes to reason.
 bool writeSeriesFile(const DownloadedSeries& downloaded, const QString& folder, QString* reason = nullptr);
+// The same for a file's bytes made elsewhere (a merge).
+bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* reason = nullptr);
 // The same of days in ascending order, one value per day.
 bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stationCode, const QString& folder,
                      QString* reason = nullptr);

@@ -303,6 +303,9 @@ bool ServicesWidget::checkFolder(const QString& folder) {
 
 std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
     auto run = std::make_unique<DownloadRun>();
+    DownloadRun::Settings settings;
+    settings.nameField = m_nameField; // the folder's record names the stations
+    run->setSettings(settings);
     connect(run.get(), &DownloadRun::stationSettledSignal, this, &ServicesWidget::onStationSettled);
     connect(run.get(), &DownloadRun::progressedSignal, this, &ServicesWidget::onRunProgressed);
     connect(run.get(), &DownloadRun::finishedSignal, this, &ServicesWidget::onRunFinished);

@@ -28,6 +28,10 @@ public:
     std::unique_ptr<SeriesRowReader> seriesRowReader() const override;
     std::string stationParameter() const override { return "iEstacao"; }
     std::string descriptionKey() const override { return m_values.descriptionKey; }
+    // The service's operation, which also names the output in a folder's record.
+    std::string operation() const { return m_values.operation; }
+    // "rainfall" or "flow", as the command line names the sets.
+    std::string setName() const { return m_values.levelOneOnly ? "rainfall" : "flow"; }
 
 private:
     const VezOutputValues& m_values;

@@ -1,6 +1,7 @@
 // The download run without widgets, against the stand-in service and its faults.
 #include "app/Translation.h"
 #include "download/DownloadRun.h"
+#include "download/FolderRecord.h"
 #include "download/SeriesFile.h"
 #include "model/DateSeries.h"
 #include "services/WebServiceSetVEZ.h"
@@ -226,7 +227,9 @@ void TestDownloadRun::cancelLeavesOnlyWholeFiles() {
     QTest::qWait(500);
     QCOMPARE(settled.size(), settledAtCancel);
 
-    const QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    // The record of what was written, kept also when the run is cancelled.
+    QCOMPARE(names.removeAll(FolderRecord::fileName()), 1);
     QVERIFY(!names.isEmpty());
     QVERIFY(names.size() < 60);
     for (const QString& name : names) {

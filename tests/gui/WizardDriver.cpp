@@ -198,4 +198,15 @@ QStringList codesOf(const std::vector<const DemoStation*>& stations) {
     return codes;
 }
 
+QStringList shownRow(QTableView* table, const QString& code) {
+    QStringList cells;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (table->model()->index(row, 0).data().toString() != code)
+            continue;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            cells << table->model()->index(row, column).data().toString();
+    }
+    return cells;
+}
+
 } // namespace driver

@@ -93,6 +93,8 @@ QProgressBar* progressBar(QWidget* wizard);
 
 // The results list under the status line, and its buttons.
 QTableView* resultsTable(QWidget* wizard);
+// A results list's row as shown, every column, found by the code in its first column.
+QStringList shownRow(QTableView* table, const QString& code);
 
 QAbstractButton* resultsButton(QWidget* wizard);
 

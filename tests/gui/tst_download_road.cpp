@@ -1,5 +1,6 @@
 // The whole download as a user makes it: main window, filter, stations, outputs, files, Conclude.
 #include "WizardDriver.h"
+#include "download/FolderRecord.h"
 
 #include "DemoDocument.h"
 #include "app/MainWidget.h"
@@ -195,6 +196,8 @@ void TestDownloadRoad::wholeRoad() {
     expectedRequested.sort();
     QCOMPARE(requested, expectedRequested);
     QStringList files = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    // Beside the series, the folder's record of them.
+    QCOMPARE(files.removeAll(FolderRecord::fileName()), 1);
     QStringList expectedFiles;
     for (const QString& code : expectedRequested)
         expectedFiles << code + QStringLiteral(".srs");

@@ -1,6 +1,7 @@
 // The station step in the wizard: what the table lists, ticking, the links, sorting and reloading,
 // and which stations reach the services step.
 #include "WizardDriver.h"
+#include "download/FolderRecord.h"
 
 #include "net/Failure.h"
 #include "services/VezStationLists.h"
@@ -140,6 +141,7 @@ void TestListStations::expectDownloaded(QStringList codes) {
         requested << QString::fromStdString(request.parameter("iEstacao"));
     requested.sort();
     QStringList files = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    files.removeAll(FolderRecord::fileName());
     files.replaceInStrings(QStringLiteral(".srs"), QString());
     codes.sort();
     QCOMPARE(requested, codes);

@@ -2,6 +2,7 @@
 // the same station ticked twice, folders that cannot take files, Home during a run, requests that
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
+#include "download/FolderRecord.h"
 
 #include "download/DownloadResultsModel.h"
 #include "series/SeriesFileReader.h"
@@ -63,19 +64,9 @@ public:
 
 // Temporary files of an unfinished write included.
 QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-// The results list's row as shown: code, name, outcome, days, first day, last day, reason.
-QStringList shownRow(QTableView* table, const QString& code) {
-    QStringList cells;
-    for (int row = 0; row < table->model()->rowCount(); ++row) {
-        if (table->model()->index(row, 0).data().toString() != code)
-            continue;
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            cells << table->model()->index(row, column).data().toString();
-    }
-    return cells;
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(FolderRecord::fileName()); // the folder's record of what was written
+    return files;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "DemoService.h"
 #include "SeriesFixtures.h"
 #include "TestService.h"
+#include "download/FolderRecord.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -212,7 +213,7 @@ void DownloadTest::mixedRun() {
     QCOMPARE(sorted(QDir(m_folder->path()).entryList(QDir::Files)),
              QStringList({QStringLiteral("1000001.srs"), QStringLiteral("1000002.srs"),
                           QStringLiteral("1000004.srs"), QStringLiteral("1000006.srs"),
-                          QStringLiteral("99999901.srs")}));
+                          QStringLiteral("99999901.srs"), FolderRecord::fileName()}));
     QVERIFY(!expected("1000001").isEmpty());
     QCOMPARE(readFileBytes(file(QStringLiteral("1000001"))), expected("1000001"));
     QCOMPARE(readFileBytes(file(QStringLiteral("1000002"))), expected("1000002"));
@@ -384,6 +385,7 @@ void DownloadTest::signalStopsRun() {
     QVERIFY(err.contains(QStringLiteral("written: 3, no data: 0, failed: 0, not done: 37")));
     QCOMPARE(err.last(), QStringLiteral("orvalis-download: stopped by ") + name);
     QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.removeAll(FolderRecord::fileName()), 1);
     QCOMPARE(names.size(), 3);
     for (const QString& code : codes.mid(0, 3))
         QCOMPARE(readFileBytes(file(code)), expected(code.toStdString()));

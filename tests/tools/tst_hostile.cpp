@@ -4,6 +4,7 @@
 #include "DemoService.h"
 #include "SeriesFixtures.h"
 #include "download/DownloadRun.h"
+#include "download/FolderRecord.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
 
@@ -307,8 +308,10 @@ void HostileTest::runCase(Runner runner) {
         const bool written = goodCodes.contains(code) || outcome == QLatin1String("written");
         QCOMPARE(readFileBytes(file(code)), written ? expected : earlierFile);
     }
-    // No temporary file left beside them, and nothing else.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), goodCodes.size() + bad.size());
+    // No temporary file left beside them, and nothing else but the folder's record.
+    QStringList names = QDir(folder.path()).entryList(QDir::Files);
+    QVERIFY(names.removeAll(FolderRecord::fileName()) <= 1);
+    QCOMPARE(names.size(), goodCodes.size() + bad.size());
 
     // Not in what the program said nor in any file it wrote.
     QVERIFY(!ending.said.contains(m_secret));
@@ -334,7 +337,8 @@ void HostileTest::codesThatAreNotUtf8() {
     QCOMPARE(process.exitCode(), 1);
     QVERIFY2(err.contains("good\\xffA: failed: unusable code"), err.constData());
     QVERIFY2(err.contains("good\\xfeA: failed: unusable code"), err.constData());
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("1000001.srs")});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("1000001.srs"), FolderRecord::fileName()}));
 }
 
 QTEST_GUILESS_MAIN(HostileTest)

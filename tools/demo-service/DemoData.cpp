@@ -476,6 +476,23 @@ void DemoData::flowMonth(const Climate& c, int monthIndex, DemoSeriesRow& l1, De
     }
 }
 
+void DemoData::revise(const Climate& c, DemoSeriesKind kind, DemoSeriesRow& row) const {
+    const long long first = dayNumber(row.year, row.month, 1);
+    for (int d = 0; d < row.daysInMonth; ++d) {
+        DemoDay& day = row.days[std::size_t(d)];
+        if (!day.present) {
+            continue;
+        }
+        const double u = unit(c.key, 'r', std::uint64_t(first + d), std::uint64_t(m_config.revision));
+        if (u < 0.01) {
+            day = DemoDay();
+        } else if (u < 0.04) {
+            const double value = day.value * 1.1 + 0.5;
+            setText(day, value, kind == DemoSeriesKind::Rainfall ? 1 : flowDecimals(value));
+        }
+    }
+}
+
 std::vector<DemoSeriesRow> DemoData::seriesRows(const std::string& code, DemoSeriesKind kind,
                                                 int firstMonthIndex, int lastMonthIndex) const {
     std::vector<DemoSeriesRow> rows;
@@ -513,6 +530,12 @@ std::vector<DemoSeriesRow> DemoData::seriesRows(const std::string& code, DemoSer
             rainfallMonth(c, mi, one, consisted ? &two : nullptr);
         } else {
             flowMonth(c, mi, one, consisted ? &two : nullptr);
+        }
+        if (m_config.revision > 0) {
+            revise(c, kind, one);
+            if (consisted) {
+                revise(c, kind, two);
+            }
         }
         // The current month ends today.
         if (year == m_lastDay.year() && month == m_lastDay.month()) {

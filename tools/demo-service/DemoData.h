@@ -117,6 +117,10 @@ struct DemoDataConfig {
     bool emptyDayElements = false;
     // No day after this one has a value, as no real service can have one; invalid means today.
     QDate today;
+    // Edition of the data, as a service revises what it published: from 1 on, some 3% of the days
+    // with a value are served with another value and 1% not at all, picked by a hash of station,
+    // day and edition. 0 serves the original.
+    int revision = 0;
 };
 
 // The filter of the station list; 0 means no filter.
@@ -196,6 +200,7 @@ private:
                        DemoSeriesRow* level2) const;
     void flowMonth(const Climate& climate, int monthIndex, DemoSeriesRow& level1,
                    DemoSeriesRow* level2) const;
+    void revise(const Climate& climate, DemoSeriesKind kind, DemoSeriesRow& row) const;
     std::uint64_t hash(std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0, std::uint64_t d = 0) const;
     double unit(std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0, std::uint64_t d = 0) const;
 

@@ -241,7 +241,7 @@ public:
     explicit Impl(const DemoServiceOptions& options)
         : options(options)
         , data(DemoDataConfig{options.seed, options.stations, options.years, options.lastMonthIndex,
-                              options.emptyDayElements, QDate()}) {}
+                              options.emptyDayElements, QDate(), options.revision}) {}
 
     void handle(const httplib::Request& req, httplib::Response& res);
     Answer answer(const DemoRequest& request, DemoFault& fault);

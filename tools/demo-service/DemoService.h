@@ -86,6 +86,7 @@ struct DemoServiceOptions {
     int years = 30;
     int lastMonthIndex = 0;        // year * 12 + month - 1 of the history's last month; 0: this month
     bool emptyDayElements = false; // days without a reading as <Chuva05 /> instead of no element
+    int revision = 0;              // edition of the data (DemoDataConfig::revision)
     int latencyMs = 0;             // wait before every answer
     int transientFailures = 1;
     int stallSeconds = 60;

@@ -71,6 +71,10 @@ int main(int argc, char* argv[]) {
          QStringLiteral("n")},
         {QStringLiteral("last-month"), QStringLiteral("Last month of the history instead of this one."),
          QStringLiteral("MM/yyyy")},
+        {QStringLiteral("revision"),
+         QStringLiteral("Edition of the data: from 1 on, some 3% of the days are served revised and 1% "
+                        "no longer, the same days for the same edition (default 0: none)."),
+         QStringLiteral("n")},
         {QStringLiteral("latency"), QStringLiteral("Delay before every answer."), QStringLiteral("ms")},
         {QStringLiteral("fault"), QStringLiteral("Fault these keys (repeatable)."),
          QStringLiteral("KIND=CODE[,CODE...]")},
@@ -102,6 +106,7 @@ int main(int argc, char* argv[]) {
     long long stations = options.stations;
     long long years = options.years;
     long long latency = 0;
+    long long revision = 0;
     long long transient = options.transientFailures;
     long long stall = options.stallSeconds;
     long long threads = options.threads;
@@ -110,6 +115,7 @@ int main(int argc, char* argv[]) {
         !readInteger(parser, QStringLiteral("stations"), 0, 100000, stations) ||
         !readInteger(parser, QStringLiteral("years"), 1, 200, years) ||
         !readInteger(parser, QStringLiteral("latency"), 0, 600000, latency) ||
+        !readInteger(parser, QStringLiteral("revision"), 0, 1000000, revision) ||
         !readInteger(parser, QStringLiteral("transient-count"), 0, 1000000, transient) ||
         !readInteger(parser, QStringLiteral("stall-seconds"), 0, 86400, stall) ||
         !readInteger(parser, QStringLiteral("threads"), 2, 1024, threads)) {
@@ -120,6 +126,7 @@ int main(int argc, char* argv[]) {
     options.stations = int(stations);
     options.years = int(years);
     options.latencyMs = int(latency);
+    options.revision = int(revision);
     options.transientFailures = int(transient);
     options.stallSeconds = int(stall);
     options.threads = int(threads);

@@ -22,6 +22,8 @@ const char* const usageText =
     "                        [--name TEXT] [--format text|csv|geojson]\n"
     "       orvalis-download [--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy\n"
     "                        [--output DIR] [--retries N] [--skip-existing] [--report FILE] CODE... | -\n"
+    "       orvalis-download [--service URL] update [--to MM/yyyy] [--revise N] [--report FILE]\n"
+    "                        [--set rainfall|flow] FOLDER\n"
     "       orvalis-download summary [--years] [--set rainfall|flow] FILE.srs...\n"
     "       orvalis-download table FILE.srs...\n";
 
@@ -39,6 +41,19 @@ const char* const descriptionText =
     "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
     "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
     "               the run: finished files stay, the summary so far is printed (exit 130/143).\n"
+    "               Every run notes what it wrote in the folder's orvalis-downloads.json.\n"
+    "  update       brings the .srs files that a folder's orvalis-downloads.json names up to date:\n"
+    "               asks each station from --revise months (default 12) before its file's last\n"
+    "               month to --to (default: this month). Days before that stay as they are; the\n"
+    "               days asked become what the service answers now (new, revised, removed).\n"
+    "               One line per station on stderr (\"CODE: +A days, R revised, D removed\",\n"
+    "               \"CODE: unchanged\", \"CODE: no data\", \"CODE: failed: REASON\"), then\n"
+    "               \"updated: U, unchanged: C, no data: N, failed: F\"; the changed files' paths go\n"
+    "               to stdout. A failed station's file stays byte for byte as it was. Other .srs\n"
+    "               files of the folder are updated with --set, else listed as skipped.\n"
+    "\n"
+    "Nightly, from a systemd user timer or cron:\n"
+    "  orvalis-download update --report ~/data/update.csv ~/data\n"
     "\n"
     "Station lists for other programs:\n"
     "  orvalis-download stations --state 43 --format csv > stations.csv\n"
@@ -91,10 +106,11 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("lists, stations, series, summary or table"));
+                                 QStringLiteral("lists, stations, series, update, summary or table"));
     parser.addPositionalArgument(
         QStringLiteral("arguments"),
-        QStringLiteral("KIND for lists, CODE... or - for series, FILE... for summary and table"),
+        QStringLiteral(
+            "KIND for lists, CODE... or - for series, FOLDER for update, FILE... for summary and table"),
         QStringLiteral("[arguments...]"));
 
     const QCommandLineOption serviceOption(QStringLiteral("service"),
@@ -105,8 +121,13 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
                                        QStringLiteral("rainfall|flow"));
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("First month of the series."),
                                         QStringLiteral("MM/yyyy"));
-    const QCommandLineOption toOption(QStringLiteral("to"), QStringLiteral("Last month of the series."),
-                                      QStringLiteral("MM/yyyy"));
+    const QCommandLineOption toOption(
+        QStringLiteral("to"), QStringLiteral("Last month of the series (update: default this month)."),
+        QStringLiteral("MM/yyyy"));
+    const QCommandLineOption reviseOption(
+        QStringLiteral("revise"),
+        QStringLiteral("update: asks again from N months before each file's last month (default 12)."),
+        QStringLiteral("N"));
     const QCommandLineOption outputOption(
         QStringList{QStringLiteral("o"), QStringLiteral("output")},
         QStringLiteral("Folder for the .srs files (default: the current one)."), QStringLiteral("DIR"));
@@ -140,7 +161,8 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         QStringLiteral("series: does not ask for a station whose file is in the folder already."));
     const QCommandLineOption reportOption(
         QStringLiteral("report"),
-        QStringLiteral("series: writes a CSV with every station's outcome, reason, tries and figures."),
+        QStringLiteral(
+            "series, update: writes a CSV with every station's outcome, reason, tries and figures."),
         QStringLiteral("FILE"));
     const QCommandLineOption nameOption(
         QStringLiteral("name"),
@@ -155,6 +177,7 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
     parser.addOption(retriesOption);
     parser.addOption(skipExistingOption);
     parser.addOption(reportOption);
+    parser.addOption(reviseOption);
     parser.addOption(timeoutOption);
 
     if (!parser.parse(arguments))
@@ -247,6 +270,27 @@ ParseOutcome parseCommandLine(const QStringList& arguments, Options& options) {
         options.outputFolder = parser.isSet(outputOption) ? parser.value(outputOption) : QStringLiteral(".");
         if (options.outputFolder.isEmpty())
             return usageError(QStringLiteral("--output needs a folder"));
+    } else if (command == QLatin1String("update")) {
+        options.command = Command::Update;
+        for (const char* name : {"set", "to", "revise", "report"})
+            allowed.insert(QString::fromLatin1(name));
+        options.reportFile = parser.value(reportOption);
+        if (parser.isSet(reportOption) && options.reportFile.isEmpty())
+            return usageError(QStringLiteral("--report needs a file"));
+        if (parser.isSet(toOption)) {
+            options.to = parser.value(toOption);
+            if (!parseMonth(options.to).isValid())
+                return usageError(QStringLiteral("months are written MM/yyyy, such as 03/2012"));
+        }
+        if (parser.isSet(reviseOption)) {
+            bool ok = false;
+            options.reviseMonths = parser.value(reviseOption).toInt(&ok);
+            if (!ok || options.reviseMonths < 0 || options.reviseMonths > 1200)
+                return usageError(QStringLiteral("--revise takes a whole number of months from 0 to 1200"));
+        }
+        if (positional.size() != 1 || positional.first().isEmpty())
+            return usageError(QStringLiteral("update takes exactly one FOLDER"));
+        options.outputFolder = positional.first();
     } else if (command == QLatin1String("summary") || command == QLatin1String("table")) {
         const bool summary = command == QLatin1String("summary");
         options.command = summary ? Command::Summary : Command::Table;

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class Command { Lists, Stations, Series, Summary, Table };
+enum class Command { Lists, Stations, Series, Update, Summary, Table };
 enum class StationFormat { Text, Csv, GeoJson };
 
 struct Options {
@@ -18,7 +18,7 @@ struct Options {
     bool setGiven = false;   // summary guesses each file's kind unless told
     ParameterMap parameters; // request parameter name to value, from the filter options
     QString from;            // "MM/yyyy"
-    QString to;
+    QString to;              // update: empty for the current month
     QString outputFolder;
     QStringList codes;  // as given; "-" stands for the codes on stdin
     QStringList files;  // summary and table
@@ -26,7 +26,8 @@ struct Options {
     int retries = 2;
     int timeoutMilliseconds = 120000;
     bool skipExisting = false; // series: stations whose file exists are not asked for
-    QString reportFile;        // series: a CSV of every station's outcome
+    QString reportFile;        // series and update: a CSV of every station's outcome
+    int reviseMonths = 12;     // update: months before a file's last month asked again
     QString name;              // stations: the search text
     StationFormat format = StationFormat::Text;
 };

@@ -3,10 +3,13 @@
 #include "Output.h"
 #include "model/CsvField.h"
 #include "model/WebServiceInfo.h"
+#include "series/SeriesFileReader.h"
+#include "update/FolderUpdate.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
@@ -32,6 +35,17 @@ QString isoDate(const QDate& date) {
 }
 
 // A CSV field: quoted when it holds a separator, a quote or a line end.
+// "CODE: no data" or "CODE: failed: REASON", as series and update both word them, counted.
+void printShortfall(const QString& code, const StationOutcome& outcome, int& noData, int& failed) {
+    if (outcome.kind == StationOutcome::Kind::NoData) {
+        ++noData;
+        printLine(stderr, code + QLatin1String(": no data"));
+    } else {
+        ++failed;
+        printLine(stderr, code + QLatin1String(": failed: ") + printable(outcome.failure.describe()));
+    }
+}
+
 } // namespace
 
 SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* output)
@@ -73,6 +87,11 @@ std::vector<std::string> SeriesCommand::stationCodes() const {
 }
 
 void SeriesCommand::start() {
+    if (isUpdate() && !QFileInfo(m_options.outputFolder).isDir()) {
+        printError(QStringLiteral("no folder %1").arg(m_options.outputFolder));
+        QCoreApplication::exit(1);
+        return;
+    }
     if (!QDir().mkpath(m_options.outputFolder)) {
         printError(QStringLiteral("cannot create the folder %1").arg(m_options.outputFolder));
         QCoreApplication::exit(1);
@@ -94,6 +113,12 @@ void SeriesCommand::start() {
         sigaction(SIGTERM, &action, nullptr);
     }
 
+    if (isUpdate()) {
+        prepareUpdate();
+        m_progress = std::make_unique<Progress>(int(m_run.items().size()));
+        m_run.start(m_options.outputFolder);
+        return;
+    }
     // The station's record holds its code under the field the output's station parameter is taken
     // from; the month range goes into the output's first and last month fields.
     const auto stationFields = m_output->stationParameters();
@@ -114,10 +139,29 @@ void SeriesCommand::start() {
     m_run.start(m_options.outputFolder);
 }
 
+bool SeriesCommand::prepareUpdate() {
+    m_update = std::make_unique<FolderUpdate>();
+    FolderUpdate::Options options;
+    if (!m_options.to.isEmpty())
+        options.to = QDate::fromString(QStringLiteral("01/") + m_options.to, QStringLiteral("dd/MM/yyyy"));
+    options.reviseMonths = m_options.reviseMonths;
+    if (m_options.setGiven)
+        options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");
+    m_update->prepare(m_options.outputFolder, options, m_run);
+    if (!m_update->recordProblem().isEmpty())
+        printError(QStringLiteral("cannot read %1; it counts as empty").arg(m_update->recordProblem()));
+    for (const FolderUpdate::Skipped& skipped : m_update->skipped())
+        printLine(stderr,
+                  printable(skipped.file.toStdString()) + QLatin1String(": skipped: ") + skipped.reason);
+    return true;
+}
+
 void SeriesCommand::settled(int index) {
     const DownloadItem& item = m_run.items()[std::size_t(index)];
-    if (item.outcome.kind == StationOutcome::Kind::Saved)
-        printLine(stdout, item.outcome.path);
+    const StationOutcome& outcome = item.outcome;
+    const bool changed = outcome.added + outcome.revised + outcome.removed > 0;
+    if (outcome.kind == StationOutcome::Kind::Saved && (!isUpdate() || changed))
+        printLine(stdout, outcome.path);
     m_progress->update(m_run.settledCount());
 }
 
@@ -130,6 +174,12 @@ void SeriesCommand::interrupted(int signal) {
 
 void SeriesCommand::report(int interruptedBy) {
     m_progress->finish();
+    if (!m_run.folderRecordProblem().isEmpty())
+        printError(QStringLiteral("cannot keep the folder's record: %1").arg(m_run.folderRecordProblem()));
+    if (isUpdate()) {
+        reportUpdate(interruptedBy);
+        return;
+    }
     int written = 0;
     int skipped = 0;
     int noData = 0;
@@ -145,13 +195,8 @@ void SeriesCommand::report(int interruptedBy) {
             ++skipped;
             break;
         case StationOutcome::Kind::NoData:
-            ++noData;
-            printLine(stderr, code + QLatin1String(": no data"));
-            break;
         case StationOutcome::Kind::Failed:
-            ++failed;
-            printLine(stderr,
-                      code + QLatin1String(": failed: ") + printable(item.outcome.failure.describe()));
+            printShortfall(code, item.outcome, noData, failed);
             break;
         case StationOutcome::Kind::Pending:
             ++notDone;
@@ -166,7 +211,55 @@ void SeriesCommand::report(int interruptedBy) {
         summary += QStringLiteral(", not done: %1").arg(notDone);
     printLine(stderr, summary);
 
-    int status = written + skipped == int(m_run.items().size()) ? 0 : 1;
+    finish(written + skipped == int(m_run.items().size()) ? 0 : 1, interruptedBy);
+}
+
+void SeriesCommand::reportUpdate(int interruptedBy) {
+    int updated = 0;
+    int unchanged = 0;
+    int noData = 0;
+    int failed = 0;
+    int notDone = 0;
+    for (const DownloadItem& item : m_run.items()) {
+        const QString code = printable(item.code);
+        const StationOutcome& outcome = item.outcome;
+        switch (outcome.kind) {
+        case StationOutcome::Kind::Saved:
+            if (outcome.added + outcome.revised + outcome.removed == 0) {
+                ++unchanged;
+                printLine(stderr, code + QLatin1String(": unchanged"));
+            } else {
+                ++updated;
+                printLine(stderr, code + QStringLiteral(": +%1 days, %2 revised, %3 removed")
+                                             .arg(outcome.added)
+                                             .arg(outcome.revised)
+                                             .arg(outcome.removed));
+            }
+            break;
+        case StationOutcome::Kind::NoData:
+        case StationOutcome::Kind::Failed:
+            printShortfall(code, outcome, noData, failed);
+            break;
+        case StationOutcome::Kind::Skipped:
+        case StationOutcome::Kind::Pending:
+            ++notDone;
+            break;
+        }
+    }
+    QString summary = QStringLiteral("updated: %1, unchanged: %2, no data: %3, failed: %4")
+                          .arg(updated)
+                          .arg(unchanged)
+                          .arg(noData)
+                          .arg(failed);
+    if (!m_update->skipped().empty())
+        summary += QStringLiteral(", skipped: %1").arg(m_update->skipped().size());
+    if (interruptedBy)
+        summary += QStringLiteral(", not done: %1").arg(notDone);
+    printLine(stderr, summary);
+    finish(updated + unchanged == int(m_run.items().size()) ? 0 : 1, interruptedBy);
+}
+
+void SeriesCommand::finish(int status, int interruptedBy) {
     if (!m_options.reportFile.isEmpty() && !writeReport()) {
         printError(QStringLiteral("cannot write the report %1").arg(m_options.reportFile));
         status = 1;
@@ -179,22 +272,39 @@ void SeriesCommand::report(int interruptedBy) {
     QCoreApplication::exit(status);
 }
 
-// One row per station, written beside its place and moved there when whole.
+QString SeriesCommand::outcomeName(const StationOutcome& outcome, bool update) {
+    if (update && outcome.kind == StationOutcome::Kind::Saved)
+        return outcome.added + outcome.revised + outcome.removed > 0 ? QStringLiteral("updated")
+                                                                     : QStringLiteral("unchanged");
+    return QString::fromLatin1(StationOutcome::kindName(outcome.kind));
+}
+
+// One row per station, written beside its place and moved there when whole. An update's rows end
+// in the days added, revised and removed; the files it skipped follow.
 bool SeriesCommand::writeReport() const {
-    QString text = QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share\n");
+    QString text = QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share");
+    text += isUpdate() ? QStringLiteral(",added,revised,removed\n") : QStringLiteral("\n");
     for (const DownloadItem& item : m_run.items()) {
         const StationOutcome& outcome = item.outcome;
         const bool hasFigures = outcome.kind == StationOutcome::Kind::Saved;
         QStringList fields;
-        fields << csvField(QString::fromStdString(item.code))
-               << QString::fromLatin1(StationOutcome::kindName(outcome.kind))
+        fields << csvField(QString::fromStdString(item.code)) << outcomeName(outcome, isUpdate())
                << csvField(QString::fromStdString(outcome.failure.describe()))
                << QString::number(outcome.tries)
                << (hasFigures ? QString::number(outcome.daysWithValue) : QString())
                << (hasFigures ? isoDate(outcome.first) : QString())
                << (hasFigures ? isoDate(outcome.last) : QString())
                << (hasFigures ? QString::number(outcome.missingShare, 'f', 4) : QString());
+        if (isUpdate())
+            fields << (hasFigures ? QString::number(outcome.added) : QString())
+                   << (hasFigures ? QString::number(outcome.revised) : QString())
+                   << (hasFigures ? QString::number(outcome.removed) : QString());
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    if (m_update) {
+        for (const FolderUpdate::Skipped& skipped : m_update->skipped())
+            text += csvField(stationCodeOfSeriesFile(skipped.file)) + QStringLiteral(",skipped,") +
+                    csvField(skipped.reason) + QStringLiteral(",0,,,,,,,\n");
     }
     QSaveFile file(m_options.reportFile);
     const QByteArray bytes = text.toUtf8();

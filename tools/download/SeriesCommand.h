@@ -1,4 +1,5 @@
 // "series": reads the station codes, runs the download and reports every station on stderr.
+// "update": the same run over the files a folder's record names, merging the answers into them.
 #ifndef ORVALIS_DOWNLOAD_SERIESCOMMAND_H
 #define ORVALIS_DOWNLOAD_SERIESCOMMAND_H
 
@@ -12,11 +13,13 @@
 #include <string>
 #include <vector>
 
+class FolderUpdate;
 class QSocketNotifier;
 class WebServiceOutputInfo;
 
 class SeriesCommand : public QObject {
 public:
+    // output: the series output asked for; unused by update, which takes each file's from the record.
     SeriesCommand(const Options& options, WebServiceOutputInfo* output);
     ~SeriesCommand() override;
 
@@ -26,15 +29,23 @@ public:
 
 private:
     std::vector<std::string> stationCodes() const;
+    bool prepareUpdate();
     void settled(int index);
+    void reportUpdate(int interruptedBy);
+    // Writes the report if asked and ends the event loop with the status (or the signal's).
+    void finish(int status, int interruptedBy);
     void interrupted(int signal);
     void report(int interruptedBy);
     bool writeReport() const;
+    // "updated" or "unchanged" for a merged file, else the outcome's own name.
+    static QString outcomeName(const StationOutcome& outcome, bool update);
+    bool isUpdate() const { return m_options.command == Command::Update; }
 
     Options m_options;
     WebServiceOutputInfo* m_output;
     DownloadRun m_run;
     std::unique_ptr<Progress> m_progress;
+    std::unique_ptr<FolderUpdate> m_update;
     QSocketNotifier* m_signals = nullptr;
 };
 

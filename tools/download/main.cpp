@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     WebServiceSet* set =
         registry.find(options.flowSet ? WebServiceSetRegistry::FlowSet : WebServiceSetRegistry::RainfallSet);
     // Started from the event loop, so that a run that ends at once can still end it.
-    if (options.command == Command::Series) {
+    if (options.command == Command::Series || options.command == Command::Update) {
         SeriesCommand series(options, set->outputs().begin()->second);
         QTimer::singleShot(0, &series, &SeriesCommand::start);
         return QCoreApplication::exec();

@@ -41,6 +41,16 @@ info_sign '#3465a4' '#204a87' white icon_about
 info_sign '#3465a4' '#204a87' white icon_button_about
 info_sign '#f3f6fb' '#3465a4' '#3465a4' icon_info
 
+# "Update a folder": a folder with a green arrow bringing something down into it.
+dest="$img/icon_update_folder.png"
+png -size 192x192 xc:none \
+    -fill '#c4a000' -stroke '#8f5902' -strokewidth 8 -draw "roundrectangle 14,52 90,90 10,10" \
+    -draw "roundrectangle 14,70 178,176 12,12" \
+    -stroke none -fill 'rgba(255,255,255,0.3)' -draw "roundrectangle 24,82 168,100 6,6" \
+    -fill '#4e9a06' -stroke '#2e3436' -strokewidth 6 \
+    -draw "polygon 120,8 164,8 164,70 188,70 142,128 96,70 120,70" \
+    -resize 24x24
+
 # Loading spinner: 8 dots, the dark head moving clockwise by one dot a frame, a fading trail behind.
 frames=""
 for f in 0 1 2 3 4 5 6 7; do

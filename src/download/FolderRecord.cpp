@@ -1,0 +1,104 @@
+#include "download/FolderRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+// A record is a few hundred bytes per station; anything far larger is not one of ours.
+constexpr qint64 maximumRecordSize = 64 * 1024 * 1024;
+constexpr int recordFormat = 1;
+
+QString text(const QJsonObject& object, const char* key) {
+    return object.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+QString FolderRecord::fileName() {
+    return QStringLiteral("orvalis-downloads.json");
+}
+
+QString FolderRecord::pathIn(const QString& folder) {
+    return QDir(folder).filePath(fileName());
+}
+
+FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
+    FolderRecord record;
+    const QString path = pathIn(folder);
+    QFile file(path);
+    if (!file.exists())
+        return record;
+    const auto fail = [&](const QString& reason) {
+        if (problem)
+            *problem = path + QStringLiteral(": ") + reason;
+        return FolderRecord();
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    if (file.size() > maximumRecordSize)
+        return fail(QStringLiteral("too large"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (document.isNull())
+        return fail(error.errorString());
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QLatin1String("format")).toInt() != recordFormat ||
+        !root.value(QLatin1String("files")).isArray())
+        return fail(QStringLiteral("not a folder record"));
+    for (const QJsonValue& value : root.value(QLatin1String("files")).toArray()) {
+        const QJsonObject object = value.toObject();
+        const QString name = text(object, "file");
+        // A name with a path in it would point the update at a file outside the folder.
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            !name.endsWith(QLatin1String(".srs")))
+            continue;
+        FolderRecordEntry entry;
+        entry.set = text(object, "set");
+        entry.output = text(object, "output");
+        entry.code = text(object, "code");
+        entry.name = text(object, "name");
+        entry.from = text(object, "from");
+        entry.to = text(object, "to");
+        entry.written = QDateTime::fromString(text(object, "written"), Qt::ISODate);
+        record.m_entries[name] = entry;
+    }
+    return record;
+}
+
+bool FolderRecord::write(const QString& folder, QString* problem) const {
+    QJsonArray files;
+    for (const auto& [name, entry] : m_entries) {
+        files.append(QJsonObject{
+            {QStringLiteral("file"), name},
+            {QStringLiteral("set"), entry.set},
+            {QStringLiteral("output"), entry.output},
+            {QStringLiteral("code"), entry.code},
+            {QStringLiteral("name"), entry.name},
+            {QStringLiteral("from"), entry.from},
+            {QStringLiteral("to"), entry.to},
+            {QStringLiteral("written"), entry.written.toUTC().toString(Qt::ISODate)},
+        });
+    }
+    const QJsonObject root{{QStringLiteral("format"), recordFormat}, {QStringLiteral("files"), files}};
+    const QString path = pathIn(folder);
+    QString unreadable;
+    read(folder, &unreadable);
+    if (!unreadable.isEmpty()) {
+        const QString aside = path + QStringLiteral(".unreadable");
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+    }
+    QSaveFile file(path);
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (problem)
+        *problem = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}

@@ -1,0 +1,44 @@
+// The folder's own account of the series files it holds: one small JSON file beside them, kept by
+// every download, so that the folder can later be brought up to date without asking the user again.
+#ifndef ORVALIS_FOLDERRECORD_H
+#define ORVALIS_FOLDERRECORD_H
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+
+// One series file of the folder, as the last run that wrote it asked for it.
+struct FolderRecordEntry {
+    QString set;    // "rainfall" or "flow"
+    QString output; // the service's operation ("Chuvas", "Vazoes")
+    QString code;
+    QString name; // the station's name, when the run knew it
+    QString from; // "MM/yyyy": the months asked
+    QString to;
+    QDateTime written; // UTC
+};
+
+class FolderRecord {
+public:
+    // The record's file name: a user listing the folder sees what it is.
+    static QString fileName();
+    static QString pathIn(const QString& folder);
+
+    // Reads the folder's record. A missing record is an empty one; one that cannot be read counts
+    // as empty too, and *problem says why ("PATH: REASON").
+    static FolderRecord read(const QString& folder, QString* problem = nullptr);
+    // Writes it atomically. An unreadable record found in its place is kept aside (".unreadable"),
+    // never silently lost. False with *problem set when the folder will not take it.
+    bool write(const QString& folder, QString* problem = nullptr) const;
+
+    // Entries by file name ("02751025.srs").
+    const std::map<QString, FolderRecordEntry>& entries() const { return m_entries; }
+    void set(const QString& file, const FolderRecordEntry& entry) { m_entries[file] = entry; }
+    bool isEmpty() const { return m_entries.empty(); }
+
+private:
+    std::map<QString, FolderRecordEntry> m_entries;
+};
+
+#endif // ORVALIS_FOLDERRECORD_H

@@ -1,0 +1,134 @@
+#include "update/FolderUpdate.h"
+
+#include "download/SeriesFile.h"
+#include "series/SeriesFileReader.h"
+#include "services/WebServiceSetVEZ.h"
+#include "update/SeriesMerge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString monthText(const QDate& date) {
+    return date.toString(QStringLiteral("MM/yyyy"));
+}
+
+QDate monthOf(const QString& text) {
+    return QDate::fromString(QStringLiteral("01/") + text, QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+FolderUpdate::FolderUpdate()
+    : m_rainfall(std::make_unique<WebServiceSetVEZ>(0))
+    , m_flow(std::make_unique<WebServiceSetVEZFlow>(1)) {}
+
+FolderUpdate::~FolderUpdate() = default;
+
+std::pair<QDate, QDate> FolderUpdate::window(const QDate& lastDay, const Options& options) {
+    const QDate today = QDate::currentDate();
+    const QDate to = options.to.isValid() ? options.to : QDate(today.year(), today.month(), 1);
+    QDate from = QDate(lastDay.year(), lastDay.month(), 1).addMonths(-std::max(0, options.reviseMonths));
+    if (from > to)
+        from = to;
+    return {from, to};
+}
+
+QDate FolderUpdate::firstDayOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.read(256).split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.isEmpty())
+            return QDate::fromString(QString::fromLatin1(text.left(10)), QStringLiteral("dd/MM/yyyy"));
+    }
+    return {};
+}
+
+QDate FolderUpdate::lastDayOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The last line is all that is needed; the merge reads the whole file on a worker.
+    const qint64 tail = 256;
+    if (file.size() > tail)
+        file.seek(file.size() - tail);
+    const QList<QByteArray> lines = file.read(tail).split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QByteArray text = line->trimmed();
+        if (text.isEmpty())
+            continue;
+        return QDate::fromString(QString::fromLatin1(text.left(10)), QStringLiteral("dd/MM/yyyy"));
+    }
+    return {};
+}
+
+void FolderUpdate::prepare(const QString& folder, const Options& options, DownloadRun& run) {
+    m_skipped.clear();
+    m_recordProblem.clear();
+    m_record = FolderRecord::read(folder, &m_recordProblem);
+
+    DownloadRun::Settings settings = run.settings();
+    settings.merge = mergeSeriesFile;
+    settings.nameField = nameField;
+    run.setSettings(settings);
+
+    const auto outputOf = [this](const QString& set) -> WebServiceOutputInfo* {
+        if (set == QLatin1String("rainfall"))
+            return m_rainfall->outputs().begin()->second;
+        if (set == QLatin1String("flow"))
+            return m_flow->outputs().begin()->second;
+        return nullptr;
+    };
+    const auto add = [&](const QString& file, WebServiceOutputInfo* output, const QString& code,
+                         const QString& name, const QString& recordedFrom) {
+        const QDate lastDay = lastDayOfFile(QDir(folder).filePath(file));
+        // A file gone or unreadable at its end is asked for over the months it was downloaded for;
+        // an unreadable one then fails in the merge and stays as it was.
+        auto [from, to] = window(lastDay, options);
+        // Never further back than the file was downloaded from: the update brings a file forward.
+        QDate start = monthOf(recordedFrom);
+        if (!start.isValid()) {
+            const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
+            start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
+        }
+        if (start.isValid() && (!lastDay.isValid() || start > from))
+            from = std::min(start, to);
+        Record station{{"Codigo", code.toStdString()}};
+        if (!name.isEmpty())
+            station[nameField] = name.toStdString();
+        const std::vector<WebServiceInputField> fields = output->inputFields();
+        ParameterMap months;
+        if (!fields.empty()) {
+            months[fields.front().parameter] = monthText(from).toStdString();
+            months[fields.back().parameter] = monthText(to).toStdString();
+        }
+        run.add(output, station, months);
+    };
+
+    for (const auto& [file, entry] : m_record.entries()) {
+        WebServiceOutputInfo* output = outputOf(entry.set);
+        const QString code = entry.code.isEmpty() ? stationCodeOfSeriesFile(file) : entry.code;
+        if (!output || QFileInfo(seriesFilePath(folder, code.toStdString())).fileName() != file) {
+            m_skipped.push_back({file, QStringLiteral("the folder's record does not say its set and code")});
+            continue;
+        }
+        add(file, output, code, entry.name, entry.from);
+    }
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.srs")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (m_record.entries().count(file))
+            continue;
+        WebServiceOutputInfo* output = outputOf(options.setOfUnrecorded);
+        if (!output) {
+            m_skipped.push_back({file, QStringLiteral("not in the folder's record; give --set")});
+            continue;
+        }
+        add(file, output, stationCodeOfSeriesFile(file), {}, {});
+    }
+}

@@ -1,0 +1,19 @@
+// Merging an answer for a window of days into a station's existing series file.
+#ifndef ORVALIS_SERIESMERGE_H
+#define ORVALIS_SERIESMERGE_H
+
+#include "download/DownloadRun.h"
+
+#include "series/SeriesFileReader.h"
+
+#include <vector>
+
+// Days before and after the window stay exactly as written; inside it the file takes the answer's
+// days: new days are added, changed values replaced, days the answer lacks removed. The file is
+// written atomically, and only when something changed. An answer without a day in the window is
+// no data, and a file that cannot be read fails; both leave the file as it was. A missing file is
+// an empty one.
+StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QString& path, const QDate& first,
+                               const QDate& last, StationOutcome outcome);
+
+#endif // ORVALIS_SERIESMERGE_H

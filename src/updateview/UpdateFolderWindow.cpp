@@ -1,0 +1,137 @@
+#include "updateview/UpdateFolderWindow.h"
+#include "ui_UpdateFolderWindow.h"
+
+#include "app/ServicesVezKeys.h"
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "download/DownloadResultsModel.h"
+#include "download/DownloadRun.h"
+#include "update/FolderUpdate.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+
+UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
+    : QWidget(parent)
+    , m_ui(new Ui::UpdateFolderWindow)
+    , m_folder(folder)
+    , m_update(std::make_unique<FolderUpdate>()) {
+    using namespace view;
+    m_ui->setupUi(this);
+    setWindowTitle(translate(CONTEXT, UPDATE_WINDOW_TITLE));
+    m_ui->m_label_folder_caption->setText(withSuffix(translate(CONTEXT, UPDATE_FORM_FOLDER_LABEL), ":"));
+    m_ui->m_line_edit_folder->setText(QDir::toNativeSeparators(folder));
+    m_ui->m_button_update->setText(translate(CONTEXT, UPDATE_BUTTON_START));
+    m_ui->m_button_retry->setText(translate(CONTEXT, SERVICES_BUTTON_RETRY_FAILED));
+
+    m_results = new DownloadResultsModel(
+        FolderUpdate::nameField, translate(services_vez::CONTEXT, services_vez::VEZ_LIST_INFO_COL_CODE),
+        translate(services_vez::CONTEXT, services_vez::VEZ_LIST_INFO_COL_NAME), this);
+    m_results->showChanges();
+    m_resultsProxy = new QSortFilterProxyModel(this);
+    m_resultsProxy->setSourceModel(m_results);
+    m_resultsProxy->setSortRole(DownloadResultsModel::SortRole);
+    m_ui->m_table_results->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_ui->m_table_results->setModel(m_resultsProxy);
+
+    // The stations the record names, waiting, until the user starts the update.
+    m_run = newRun();
+    m_update->prepare(folder, {}, *m_run);
+    m_results->show(m_run->items());
+    QStringList notes;
+    if (!m_update->recordProblem().isEmpty())
+        notes << withSuffix(translate(CONTEXT, UPDATE_RECORD_UNREADABLE), ".");
+    if (m_run->items().empty())
+        notes << withSuffix(translate(CONTEXT, UPDATE_NO_RECORD), ".");
+    else
+        notes << translate(CONTEXT, UPDATE_STATIONS_IN_RECORD, int(m_run->items().size()));
+    m_ui->m_label_stations->setText(notes.join(QLatin1Char(' ')));
+    m_ui->m_button_update->setEnabled(!m_run->items().empty());
+    m_ui->m_table_results->resizeColumnsToContents();
+
+    connect(m_ui->m_button_update, &QPushButton::clicked, this, &UpdateFolderWindow::onClickUpdateButton);
+    connect(m_ui->m_button_retry, &QPushButton::clicked, this, &UpdateFolderWindow::onClickRetryButton);
+}
+
+// The run goes first: it stops sending and waits for its workers before the window goes.
+UpdateFolderWindow::~UpdateFolderWindow() {
+    m_run.reset();
+}
+
+std::unique_ptr<DownloadRun> UpdateFolderWindow::newRun() const {
+    auto run = std::make_unique<DownloadRun>();
+    connect(run.get(), &DownloadRun::stationSettledSignal, this, &UpdateFolderWindow::onStationSettled);
+    connect(run.get(), &DownloadRun::progressedSignal, this, &UpdateFolderWindow::onRunProgressed);
+    connect(run.get(), &DownloadRun::finishedSignal, this, &UpdateFolderWindow::onRunFinished);
+    return run;
+}
+
+void UpdateFolderWindow::onClickUpdateButton() {
+    m_ui->m_button_update->setEnabled(false);
+    // A second press asks again: the record is read anew.
+    if (m_run->isRunning() || m_run->settledCount() > 0) {
+        m_run = newRun();
+        m_update->prepare(m_folder, {}, *m_run);
+        m_results->clear();
+    }
+    startRun(std::move(m_run));
+}
+
+void UpdateFolderWindow::onClickRetryButton() {
+    std::unique_ptr<DownloadRun> run = newRun();
+    run->setSettings(m_run->settings());
+    for (const DownloadItem& item : m_results->failedItems())
+        run->add(item.output, item.station, item.parameters);
+    startRun(std::move(run));
+}
+
+void UpdateFolderWindow::startRun(std::unique_ptr<DownloadRun> run) {
+    m_ui->m_button_update->setEnabled(false);
+    m_ui->m_button_retry->setEnabled(false);
+    m_ui->m_progress_bar->setValue(0);
+    m_ui->m_label_status->setText(
+        withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
+    m_run = std::move(run);
+    m_results->show(m_run->items());
+    m_run->start(m_folder);
+}
+
+void UpdateFolderWindow::onStationSettled(int index) {
+    m_results->show(m_run->items()[std::size_t(index)]);
+}
+
+void UpdateFolderWindow::onRunProgressed(int settled, int total) {
+    m_ui->m_progress_bar->setValue(total > 0 ? settled * 100 / total : 100);
+}
+
+QString UpdateFolderWindow::outcomeSummary() const {
+    using namespace view;
+    int updated = 0;
+    int unchanged = 0;
+    for (int row = 0; row < m_results->rowCount(); ++row) {
+        const StationOutcome& outcome = m_results->item(row).outcome;
+        if (outcome.kind != StationOutcome::Kind::Saved)
+            continue;
+        ++(outcome.added + outcome.revised + outcome.removed > 0 ? updated : unchanged);
+    }
+    const int noData = m_results->count(StationOutcome::Kind::NoData);
+    const int failed = m_results->count(StationOutcome::Kind::Failed);
+    QStringList parts;
+    if (updated > 0)
+        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UPDATED, updated);
+    if (unchanged > 0)
+        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UNCHANGED, unchanged);
+    if (noData > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_NO_DATA, noData);
+    if (failed > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_FAILED, failed);
+    return parts.join(QStringLiteral(", "));
+}
+
+void UpdateFolderWindow::onRunFinished() {
+    m_ui->m_progress_bar->setValue(100);
+    m_ui->m_label_status->setText(outcomeSummary());
+    m_ui->m_button_retry->setEnabled(m_results->count(StationOutcome::Kind::Failed) > 0);
+    m_ui->m_button_update->setEnabled(true);
+}

@@ -1,0 +1,132 @@
+// "Update a folder" from the main window: a folder the services step downloaded into, one station
+// that gained days and one that fails, the counts, the rows and Retry failed.
+#include "GuiDriving.h"
+#include "WizardDriver.h"
+#include "app/MainWidget.h"
+#include "app/Translation.h"
+#include "download/DownloadResultsModel.h"
+#include "download/FolderRecord.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/SeriesFixtures.h"
+#include "support/TestService.h"
+#include "updateview/UpdateFolderWindow.h"
+#include "widgets/FolderDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace driver;
+
+namespace {
+
+UpdateFolderWindow* updateWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<UpdateFolderWindow*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestUpdateWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void updateAFolder();
+
+private:
+    TestService m_service;
+    WebServiceSetVEZ m_set{0};
+};
+
+void TestUpdateWindow::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    DRIVE(startStandIn(m_service, 20, 2));
+}
+
+void TestUpdateWindow::updateAFolder() {
+    DemoStationFilter filter;
+    filter.type = int(DemoStationType::Rainfall);
+    QStringList codes = codesOf(m_service.data().filterStations(filter));
+    codes.removeOne(QString::fromLatin1(kDemoFixtureRainfallWithoutValues));
+    codes = codes.mid(0, 2);
+    const QString gains = codes[0];
+    const QString fails = codes[1];
+
+    // Downloaded through the services step: the folder's record names both, with their names.
+    QTemporaryDir folder;
+    {
+        QPointer<WebServiceSetupWidget> wizard = showWizard(&m_set);
+        QVERIFY(QTest::qWaitForWindowExposed(wizard));
+        DRIVE(goToStations(wizard));
+        DRIVE(goToServices(wizard, codes));
+        DRIVE(requestSeries(wizard, QStringLiteral("01/2024"), QStringLiteral("03/2024"), folder.path()));
+        QTRY_COMPARE_WITH_TIMEOUT(statusText(wizard), QStringLiteral("2 saved"), 10000);
+        delete wizard;
+    }
+    const FolderRecord record = FolderRecord::read(folder.path());
+    QCOMPARE(record.entries().size(), std::size_t(2));
+    const FolderRecordEntry& entry = record.entries().at(gains + QStringLiteral(".srs"));
+    QCOMPARE(entry.name, QString::fromStdString(m_service.data().station(gains.toStdString())->name));
+    QCOMPARE(entry.from, QStringLiteral("01/2024"));
+    QCOMPARE(entry.to, QStringLiteral("03/2024"));
+
+    m_service.service().setFault(fails.toStdString(), DemoFault::Http404);
+    const QByteArray failingBefore = readFileBytes(folder.filePath(fails + QStringLiteral(".srs")));
+    MainWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* button = main.findChild<QToolButton*>(QStringLiteral("m_tool_button_update_folder"));
+    QCOMPARE(button->toolTip(),
+             translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP));
+    QVERIFY(!button->icon().isNull());
+    FolderDialog::setNextAnswer(folder.path());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(updateWindow());
+    UpdateFolderWindow* window = updateWindow();
+    QCOMPARE(FolderDialog::lastCaption(), translate(view::CONTEXT, view::UPDATE_OPEN_FOLDER_DIALOG_TEXT));
+
+    // The stations of the record, waiting.
+    auto* table = window->findChild<QTableView*>(QStringLiteral("m_table_results"));
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_label_stations"))->text(),
+             QStringLiteral("2 stations in the folder's record"));
+    QCOMPARE(shownRow(table, gains).at(2), QStringLiteral("waiting"));
+
+    auto* update = window->findChild<QPushButton*>(QStringLiteral("m_button_update"));
+    auto* retry = window->findChild<QPushButton*>(QStringLiteral("m_button_retry"));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("m_label_status"));
+    QTest::mouseClick(update, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("1 updated, 1 failed"), 20000);
+    const QStringList gained = shownRow(table, gains);
+    QCOMPARE(gained.at(2), QStringLiteral("updated"));
+    QVERIFY(gained.at(DownloadResultsModel::AddedColumn).toInt() > 200); // April to December 2024
+    QCOMPARE(gained.at(DownloadResultsModel::RevisedColumn), QStringLiteral("0"));
+    QCOMPARE(gained.at(DownloadResultsModel::LastColumn),
+             QLocale().toString(QDate(2024, 12, 31), QLocale::ShortFormat));
+    const QStringList failed = shownRow(table, fails);
+    QCOMPARE(failed.at(2), QStringLiteral("failed"));
+    QCOMPARE(failed.at(DownloadResultsModel::ReasonColumn), QStringLiteral("HTTP 404"));
+    QCOMPARE(readFileBytes(folder.filePath(fails + QStringLiteral(".srs"))), failingBefore);
+
+    // The service mends; Retry failed brings the other one up too.
+    QVERIFY(retry->isEnabled());
+    m_service.service().clearFaults();
+    QTest::mouseClick(retry, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("2 updated"), 20000);
+    QCOMPARE(shownRow(table, fails).at(2), QStringLiteral("updated"));
+    QVERIFY(!retry->isEnabled());
+    window->close();
+}
+
+QTEST_MAIN(TestUpdateWindow)
+#include "tst_update_window.moc"

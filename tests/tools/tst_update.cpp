@@ -1,0 +1,320 @@
+// Keeping a folder current: the merge of an update against the stand-in service, and the folder's
+// record as orvalis-download keeps it.
+#include "download/DownloadRun.h"
+#include "download/FolderRecord.h"
+#include "download/SeriesFile.h"
+#include "model/DateSeries.h"
+#include "services/WebServiceSetVEZ.h"
+#include "support/SeriesFixtures.h"
+#include "support/TestService.h"
+#include "update/FolderUpdate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(DemoFault)
+Q_DECLARE_METATYPE(StationOutcome::Kind)
+
+namespace {
+
+const std::string code = "2000001";
+
+DemoServiceOptions serviceOptions() {
+    DemoServiceOptions options;
+    options.stations = 20;
+    options.years = 3;
+    options.lastMonthIndex = 2020 * 12 + 11;
+    return options;
+}
+
+QByteArray content(const std::map<QDate, double>& values) {
+    DateSeries series(Day);
+    for (const auto& [date, value] : values)
+        series.addValue(date, value);
+    return seriesFileContent(series);
+}
+
+// The lines of a file's bytes before (or from) a day.
+QByteArray linesBefore(const QByteArray& bytes, const QDate& day, bool before) {
+    QByteArray kept;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QDate date =
+            QDate::fromString(QString::fromLatin1(line.left(10)), QStringLiteral("dd/MM/yyyy"));
+        if ((date < day) == before)
+            kept += line + '\n';
+    }
+    return kept;
+}
+
+} // namespace
+
+class TestUpdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void merge_data();
+    void merge();
+    void januaryToMarchIsAFreshDownload();
+    void recordOfTheCommandLine();
+    void unreadableRecord();
+
+private:
+    struct Tool {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Tool tool(const QStringList& arguments);
+    void restartService(int revision);
+    bool runToEnd(DownloadRun& run, const QString& folder);
+
+    std::unique_ptr<TestService> m_service;
+    WebServiceSetVEZ m_set{0};
+};
+
+void TestUpdate::initTestCase() {
+    m_service = std::make_unique<TestService>(serviceOptions());
+    QVERIFY(m_service->start());
+}
+
+void TestUpdate::restartService(int revision) {
+    if (m_service->options().revision == revision)
+        return;
+    m_service->takeDown();
+    m_service->options().revision = revision;
+    QVERIFY(m_service->start());
+}
+
+bool TestUpdate::runToEnd(DownloadRun& run, const QString& folder) {
+    QSignalSpy finished(&run, &DownloadRun::finishedSignal);
+    run.start(folder);
+    return !finished.isEmpty() || finished.wait(30000);
+}
+
+TestUpdate::Tool TestUpdate::tool(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"), arguments);
+    Tool result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestUpdate::merge_data() {
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<DemoFault>("fault");
+    QTest::addColumn<StationOutcome::Kind>("kind");
+    QTest::addColumn<QString>("changed"); // which counts must be above zero: a(dded), r(evised), d(removed)
+
+    QTest::newRow("new days only") << 0 << DemoFault::None << StationOutcome::Kind::Saved << "a";
+    QTest::newRow("revised value in the window")
+        << 1 << DemoFault::None << StationOutcome::Kind::Saved << "ar";
+    QTest::newRow("day removed in the window") << 1 << DemoFault::None << StationOutcome::Kind::Saved << "ad";
+    QTest::newRow("revised before the window: kept")
+        << 1 << DemoFault::None << StationOutcome::Kind::Saved << "a";
+    QTest::newRow("failed answer: untouched")
+        << 0 << DemoFault::Http500 << StationOutcome::Kind::Failed << "";
+    QTest::newRow("empty answer: untouched") << 0 << DemoFault::Empty << StationOutcome::Kind::NoData << "";
+}
+
+// Downloaded to January 2020, updated to March 2020 with a window of three months (from October
+// 2019): before the window the file stays as written, inside it the file is what the service says.
+void TestUpdate::merge() {
+    QFETCH(int, revision);
+    QFETCH(DemoFault, fault);
+    QFETCH(StationOutcome::Kind, kind);
+    QFETCH(QString, changed);
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    WebServiceOutputInfo* output = m_set.outputs().begin()->second;
+    {
+        DownloadRun first;
+        first.add(output, Record{{"Codigo", code}},
+                  {{"strDataInicial", "01/2019"}, {"strDataFinal", "01/2020"}});
+        QVERIFY(runToEnd(first, folder.path()));
+        QCOMPARE(first.items()[0].outcome.kind, StationOutcome::Kind::Saved);
+    }
+    const QString path = folder.filePath(QString::fromStdString(code) + QStringLiteral(".srs"));
+    const QByteArray before = readFileBytes(path);
+
+    restartService(revision);
+    m_service->service().clearFaults();
+    m_service->service().setFault(code, fault);
+    m_service->clearRequests();
+    DownloadRun update;
+    DownloadRun::Settings settings;
+    settings.retry.retries = 0;
+    update.setSettings(settings);
+    FolderUpdate::Options options;
+    options.to = QDate(2020, 3, 1);
+    options.reviseMonths = 3;
+    FolderUpdate plan;
+    plan.prepare(folder.path(), options, update);
+    QCOMPARE(update.items().size(), std::size_t(1));
+    QVERIFY(runToEnd(update, folder.path()));
+    const StationOutcome& outcome = update.items()[0].outcome;
+    QVERIFY2(outcome.kind == kind, StationOutcome::kindName(outcome.kind));
+
+    // Only the window was asked for.
+    const auto requests = m_service->requestsFor("Chuvas");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests[0].parameter("strDataInicial"), std::string("10/2019"));
+    QCOMPARE(requests[0].parameter("strDataFinal"), std::string("03/2020"));
+
+    const QByteArray after = readFileBytes(path);
+    if (kind != StationOutcome::Kind::Saved) {
+        QCOMPARE(after, before);
+        return;
+    }
+    const QDate windowStart(2019, 10, 1);
+    const QByteArray window =
+        content(m_service->expectedDailyValues(QString::fromStdString(code), DemoSeriesKind::Rainfall,
+                                               QStringLiteral("10/2019"), QStringLiteral("03/2020")));
+    QCOMPARE(after, linesBefore(before, windowStart, true) + window);
+    QCOMPARE(outcome.added > 0, changed.contains(QLatin1Char('a')));
+    if (changed.contains(QLatin1Char('r')))
+        QVERIFY(outcome.revised > 0);
+    if (changed.contains(QLatin1Char('d')))
+        QVERIFY(outcome.removed > 0);
+    if (revision == 0)
+        QCOMPARE(outcome.revised + outcome.removed, 0);
+    // The service now answers the months before the window otherwise: the file keeps its values.
+    if (revision > 0) {
+        const QByteArray revisedBefore =
+            content(m_service->expectedDailyValues(QString::fromStdString(code), DemoSeriesKind::Rainfall,
+                                                   QStringLiteral("01/2019"), QStringLiteral("09/2019")));
+        QVERIFY(revisedBefore != linesBefore(before, windowStart, true));
+    }
+}
+
+// Downloaded in January, updated in March: what a fresh download in March gives, byte for byte.
+void TestUpdate::januaryToMarchIsAFreshDownload() {
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir january;
+    QTemporaryDir march;
+    const QStringList codes{QStringLiteral("2000011"), QStringLiteral("2000012")};
+    QCOMPARE(tool(QStringList{QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("01/2019"),
+                              QStringLiteral("--to"), QStringLiteral("01/2020"), QStringLiteral("--output"),
+                              january.path()} +
+                  codes)
+                 .exitCode,
+             0);
+    restartService(1);
+    const Tool update = tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("03/2020"),
+                              QStringLiteral("--revise"), QStringLiteral("24"), january.path()});
+    QCOMPARE(update.exitCode, 0);
+    QVERIFY2(update.err.contains("2000011: +"), update.err.constData());
+    QVERIFY2(update.err.contains("updated: 2, unchanged: 0, no data: 0, failed: 0"), update.err.constData());
+    QCOMPARE(tool(QStringList{QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("01/2019"),
+                              QStringLiteral("--to"), QStringLiteral("03/2020"), QStringLiteral("--output"),
+                              march.path()} +
+                  codes)
+                 .exitCode,
+             0);
+    for (const QString& c : codes) {
+        const QString file = c + QStringLiteral(".srs");
+        QCOMPARE(readFileBytes(january.filePath(file)), readFileBytes(march.filePath(file)));
+    }
+    // A second update has nothing to do.
+    const Tool again =
+        tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("03/2020"),
+              QStringLiteral("--report"), january.filePath(QStringLiteral("report.csv")), january.path()});
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.err.contains("2000012: unchanged"), again.err.constData());
+    QVERIFY(again.out.isEmpty());
+    const QByteArray report = readFileBytes(january.filePath(QStringLiteral("report.csv")));
+    QVERIFY2(
+        report.startsWith("code,outcome,reason,tries,days,first,last,missing_share,added,revised,removed\n"),
+        report.constData());
+    QVERIFY2(report.contains("\n2000011,unchanged,,1,"), report.constData());
+}
+
+void TestUpdate::recordOfTheCommandLine() {
+    restartService(0);
+    m_service->service().clearFaults();
+    m_service->service().setFault("2000022", DemoFault::Http404);
+    QTemporaryDir folder;
+    const Tool series = tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                              QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                              folder.path(), QStringLiteral("2000021"), QStringLiteral("2000022")});
+    QCOMPARE(series.exitCode, 1);
+    QString problem;
+    const FolderRecord record = FolderRecord::read(folder.path(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(record.entries().size(), std::size_t(1)); // the failed station wrote nothing
+    const FolderRecordEntry& entry = record.entries().at(QStringLiteral("2000021.srs"));
+    QCOMPARE(entry.set, QStringLiteral("rainfall"));
+    QCOMPARE(entry.output, QStringLiteral("Chuvas"));
+    QCOMPARE(entry.code, QStringLiteral("2000021"));
+    QCOMPARE(entry.from, QStringLiteral("02/2019"));
+    QCOMPARE(entry.to, QStringLiteral("05/2019"));
+    QVERIFY(qAbs(entry.written.secsTo(QDateTime::currentDateTimeUtc())) < 120);
+
+    // A file the record does not name is skipped, unless --set says its set.
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("2000021.srs")),
+                        folder.filePath(QStringLiteral("2000023.srs"))));
+    const Tool skipped =
+        tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("06/2019"), folder.path()});
+    QCOMPARE(skipped.exitCode, 0);
+    QVERIFY2(skipped.err.contains("2000023.srs: skipped: not in the folder's record; give --set"),
+             skipped.err.constData());
+    const Tool withSet = tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("06/2019"),
+                               QStringLiteral("--set"), QStringLiteral("rainfall"), folder.path()});
+    QCOMPARE(withSet.exitCode, 0);
+    QVERIFY2(withSet.err.contains("2000023: +"), withSet.err.constData());
+    QCOMPARE(FolderRecord::read(folder.path()).entries().size(), std::size_t(2));
+    QCOMPARE(FolderRecord::read(folder.path()).entries().at(QStringLiteral("2000021.srs")).from,
+             QStringLiteral("02/2019"));
+}
+
+// An unreadable record is said, counts as empty, is kept aside, and costs no series file.
+void TestUpdate::unreadableRecord() {
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                   QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                   folder.path(), QStringLiteral("2000031")})
+                 .exitCode,
+             0);
+    const QString seriesPath = folder.filePath(QStringLiteral("2000031.srs"));
+    const QByteArray seriesBytes = readFileBytes(seriesPath);
+    const QString recordPath = FolderRecord::pathIn(folder.path());
+    {
+        QFile record(recordPath);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write("{\"format\": 1, \"files\": [ {\"file\": \"2000031.srs\"");
+    }
+    const Tool update =
+        tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("06/2019"), folder.path()});
+    QCOMPARE(update.exitCode, 0);
+    QVERIFY2(update.err.contains("cannot read " + recordPath.toUtf8()), update.err.constData());
+    QVERIFY2(update.err.contains("2000031.srs: skipped"), update.err.constData());
+    QCOMPARE(readFileBytes(seriesPath), seriesBytes);
+    // The next download starts the record anew; the unreadable one stays beside it.
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                   QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                   folder.path(), QStringLiteral("2000032")})
+                 .exitCode,
+             0);
+    QVERIFY(QFile::exists(recordPath + QStringLiteral(".unreadable")));
+    QString problem;
+    QCOMPARE(FolderRecord::read(folder.path(), &problem).entries().size(), std::size_t(1));
+    QVERIFY(problem.isEmpty());
+    QCOMPARE(readFileBytes(seriesPath), seriesBytes);
+}
+
+QTEST_GUILESS_MAIN(TestUpdate)
+#include "tst_update.moc"
