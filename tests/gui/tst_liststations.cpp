@@ -119,7 +119,11 @@ void TestListStations::init() {
 }
 
 void TestListStations::cleanup() {
+    // The search field's clear button fades in and out with an animation of its own that deletes
+    // itself when done: let it end before the window goes, or it would outlive the application.
+    QTest::qWait(400);
     delete m_wizard;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList TestListStations::rainfallCodes() {
