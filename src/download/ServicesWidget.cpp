@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -381,12 +382,16 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
 
     m_run = std::move(run);
-    m_results->show(m_run->items());
-    m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
-                                    QStringLiteral(" (%1)").arg(m_results->rowCount()));
-    sizeResultColumns();
-    m_ui->m_widget_results->show();
-    m_run->start(m_ui->m_line_edit_selected_folder->text());
+    // The list and the first requests wait for the next turn: with thousands of stations, building
+    // the run and filling the list in the press's turn would hold the window past a frame.
+    QTimer::singleShot(0, m_run.get(), [this] {
+        m_results->show(m_run->items());
+        m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
+                                        QStringLiteral(" (%1)").arg(m_results->rowCount()));
+        sizeResultColumns();
+        m_ui->m_widget_results->show();
+        m_run->start(m_ui->m_line_edit_selected_folder->text());
+    });
 }
 
 void ServicesWidget::onStationSettled(int index) {

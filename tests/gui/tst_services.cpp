@@ -606,8 +606,8 @@ void TestServices::requestsThatCannotBeSent() {
             [this](int value) { m_progress << value; });
     QTemporaryDir folder;
     DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder.path()));
-    // Nothing can be awaited, so the run is over at once.
-    QCOMPARE(statusText(m_wizard), status);
+    // Nothing can be awaited, so the run is over as soon as it starts, on the turn after the press.
+    QTRY_COMPARE(statusText(m_wizard), status);
     QCOMPARE(m_progress, progress);
     QVERIFY(backButton(m_wizard)->isEnabled());
     QVERIFY(requestButton(m_wizard)->isEnabled());
@@ -660,7 +660,7 @@ void TestServices::mixedFaultsShownAndRetried() {
     QTemporaryDir folder;
     DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("03/2024"), folder.path()));
     // The list is there from the start of the run, closed, with one row per station.
-    QVERIFY(resultsButton(m_wizard)->isVisible());
+    QTRY_VERIFY(resultsButton(m_wizard)->isVisible());
     QCOMPARE(resultsButton(m_wizard)->text(), QStringLiteral("Results (6)"));
     QVERIFY(!resultsTable(m_wizard)->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(statusText(m_wizard), QStringLiteral("2 saved, 1 without data, 3 failed"),
