@@ -439,6 +439,21 @@
         <translation>Auswahl aufheben</translation>
     </message>
     <message>
+        <source>LIST_STATIONS_MAP_BUTTON</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_HINT</source>
+        <translation>Klicken Sie auf eine Station, um sie zu markieren oder die Markierung aufzuheben. Umschalt+Ziehen markiert die Stationen eines Bereichs; Strg+Umschalt+Ziehen hebt ihre Markierung auf</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_MAP_NO_PLACE</source>
+        <translation>
+            <numerusform>%n Station hat keine Koordinaten</numerusform>
+            <numerusform>%n Stationen haben keine Koordinaten</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_LOADING_ACTION</source>
         <translation>Messstellen werden geladen</translation>
     </message>

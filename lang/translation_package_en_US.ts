@@ -439,6 +439,21 @@
         <translation>Deselect all</translation>
     </message>
     <message>
+        <source>LIST_STATIONS_MAP_BUTTON</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_HINT</source>
+        <translation>Click a station to tick or untick it. Shift+drag ticks the stations in an area; Ctrl+Shift+drag unticks them</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_MAP_NO_PLACE</source>
+        <translation>
+            <numerusform>%n station has no coordinates</numerusform>
+            <numerusform>%n stations have no coordinates</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_LOADING_ACTION</source>
         <translation>Loading stations</translation>
     </message>

@@ -439,6 +439,21 @@
         <translation>Desmarcar todas</translation>
     </message>
     <message>
+        <source>LIST_STATIONS_MAP_BUTTON</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_HINT</source>
+        <translation>Clique numa estação para marcá-la ou desmarcá-la. Shift+arrastar marca as estações de uma área; Ctrl+Shift+arrastar as desmarca</translation>
+    </message>
+    <message numerus="yes">
+        <source>LIST_STATIONS_MAP_NO_PLACE</source>
+        <translation>
+            <numerusform>%n estação não tem coordenadas</numerusform>
+            <numerusform>%n estações não têm coordenadas</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>LIST_STATIONS_LOADING_ACTION</source>
         <translation>Carregando estações</translation>
     </message>

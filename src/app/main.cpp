@@ -1,5 +1,6 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
+#include "map/WebEngineStart.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
         parser.process(textOnly); // prints and exits
     }
 
+    prepareWebEngine(); // the station map's
     QApplication application(argc, argv);
     parser.process(application); // an unknown option ends here, with a message
     QGuiApplication::setDesktopFileName(QLatin1String(applicationId));

@@ -3,18 +3,23 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
+#include "map/StationMapWidget.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
 #include "settings/UserSettings.h"
 #include "stations/StationExport.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QHeaderView>
 #include <QMenu>
 #include <QMovie>
 #include <QSaveFile>
+#include <QSplitter>
 #include <QThread>
+#include <QTimer>
+#include <QToolButton>
 
 // A whole table built away from the page.
 struct ListStationsWidget::StationTable {
@@ -87,6 +92,12 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     connect(exportTicked, &QAction::triggered, this, [this] { exportStations(true); });
     m_ui->m_button_export->setMenu(exportMenu);
 
+    m_ui->m_button_map->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_BUTTON));
+    connect(m_ui->m_button_map, &QToolButton::toggled, this, [this](bool shown) {
+        UserSettings().setStationMapShown(shown);
+        showMap(shown);
+    });
+
     m_model = new StationTableModel(tableColumns(), this);
     connect(m_model, &StationTableModel::ticksChangedSignal, this, &ListStationsWidget::onTicksChanged);
     QHeaderView* header = m_ui->m_table_view->horizontalHeader();
@@ -97,6 +108,59 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_table_view->setModel(m_model);
     applyColumnChoice();
     updateCount();
+    m_ui->m_button_map->setChecked(UserSettings().stationMapShown());
+}
+
+void ListStationsWidget::showMap(bool shown) {
+    if (shown && !m_map) {
+        m_map = new StationMapWidget(m_ui->m_splitter_stations);
+        m_map->setObjectName(QStringLiteral("m_station_map"));
+        m_map->hide();
+        m_ui->m_splitter_stations->addWidget(m_map);
+        m_ui->m_splitter_stations->setStretchFactor(1, 1);
+        m_map->setStations(m_model, m_ui->m_table_view->selectionModel());
+        connect(m_map, &StationMapWidget::ticksRequestedSignal, this,
+                [this](const std::vector<int>& rows, bool ticked) { m_model->setRowsTicked(rows, ticked); });
+        connect(m_map, &StationMapWidget::stationActivatedSignal, this, &ListStationsWidget::showRow);
+    }
+    if (!m_map || m_map->isVisibleTo(this) == shown)
+        return;
+    if (!shown) {
+        // Back to the width the window had before the map came.
+        m_map->hide();
+        QWidget* top = window();
+        if (m_mapGrowth > 0 && top->isVisible())
+            top->resize(top->width() - m_mapGrowth, top->height());
+        m_mapGrowth = 0;
+        return;
+    }
+    m_mapTableWidth = m_ui->m_table_view->isVisible() ? m_ui->m_table_view->width() : 0;
+    m_map->show();
+    // Once the page is laid out with the map in it.
+    QTimer::singleShot(0, this, &ListStationsWidget::growForMap);
+}
+
+void ListStationsWidget::growForMap() {
+    QWidget* top = window();
+    if (!m_map || !m_map->isVisible() || !top->isVisible() || m_mapGrowth > 0)
+        return;
+    // The map comes beside the table, which keeps its width: the window grows instead.
+    constexpr int mapWidth = 480;
+    const int tableWidth = m_mapTableWidth > 0 ? m_mapTableWidth : m_ui->m_table_view->sizeHint().width();
+    QSplitter* splitter = m_ui->m_splitter_stations;
+    const int before = top->width();
+    growWindowToFit(this,
+                    [&] { return tableWidth + splitter->handleWidth() + mapWidth - splitter->width(); });
+    m_mapGrowth = top->width() - before;
+    const int room = splitter->width() - splitter->handleWidth();
+    const int table = std::min(tableWidth, room / 2);
+    splitter->setSizes({table, room - table});
+}
+
+void ListStationsWidget::showRow(int row) {
+    const QModelIndex index = m_model->index(row, 1);
+    m_ui->m_table_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_ui->m_table_view->selectRow(row);
 }
 
 std::vector<StationTableModel::Column> ListStationsWidget::tableColumns() const {
@@ -173,6 +237,8 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     QItemSelectionModel* oldSelection = m_ui->m_table_view->selectionModel();
     m_ui->m_table_view->setModel(m_model);
     delete oldSelection; // the view does not free it
+    if (m_map)
+        m_map->setStations(m_model, m_ui->m_table_view->selectionModel());
     m_model->setSearch(m_ui->m_line_edit_search->text());
     applyColumnChoice();
     updateCount();
@@ -200,6 +266,8 @@ void ListStationsWidget::showLoadingState() {
 void ListStationsWidget::enterStep() {
     clearTable();
     requestStations();
+    // A map remembered as shown comes with the step.
+    QTimer::singleShot(0, this, &ListStationsWidget::growForMap);
 }
 
 void ListStationsWidget::requestStations() {

@@ -17,6 +17,7 @@
 
 class ListStationsWidget;
 class QMovie;
+class StationMapWidget;
 class StationTableModel;
 class WebServiceSet;
 class WebServiceSetupWidget;
@@ -81,6 +82,11 @@ private:
     void showLoadingState();
     void setAllChecked(bool checked);
     void updateNext();
+    // Shows or hides the map beside the table; made the first time it is shown.
+    void showMap(bool shown);
+    void growForMap();
+    // The row's station in the middle of the table, selected.
+    void showRow(int row);
 
     ParameterMap* m_filterValues;
     RecordList* m_selectedStations;
@@ -90,6 +96,9 @@ private:
     std::unique_ptr<ListStationsWidgetListener> m_listener;
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
     StationTableModel* m_model;
+    StationMapWidget* m_map = nullptr;
+    int m_mapGrowth = 0;     // how much wider the window became for the map
+    int m_mapTableWidth = 0; // the table's width before the map came
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

@@ -12,6 +12,7 @@
 #include "services/VezOutputs.h"
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QDir>
@@ -469,28 +470,15 @@ void ServicesWidget::onToggleResults(bool shown) {
 }
 
 void ServicesWidget::growWindowToFit() {
-    QScrollArea* area = nullptr;
-    for (QWidget* widget = parentWidget(); widget && !area; widget = widget->parentWidget())
-        area = qobject_cast<QScrollArea*>(widget);
-    if (!area || !area->widget())
-        return;
-    if (QLayout* layout = area->widget()->layout())
-        layout->activate();
-    // With the list open, every column in view, with room for a short reason in the last one.
-    QTableView* table = m_ui->m_table_results;
-    int tableWidth = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                     table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
-    for (int column = 0; column < DownloadResultsModel::ReasonColumn; ++column)
-        tableWidth += table->horizontalHeader()->sectionSize(column);
-    const int missingWidth = table->isVisible() ? tableWidth - table->width() : 0;
-    const int missingHeight = area->widget()->minimumSizeHint().height() - area->viewport()->height();
-    QWidget* top = window();
-    const QRect screen = top->screen() ? top->screen()->availableGeometry() : QRect();
-    const auto grown = [](int now, int missing, int room) {
-        return missing <= 0 ? now : room <= 0 ? now + missing : std::min(now + missing, std::max(now, room));
-    };
-    top->resize(grown(top->width(), missingWidth, screen.width()),
-                grown(top->height(), missingHeight, screen.height()));
+    ::growWindowToFit(this, [this] {
+        // With the list open, every column in view, with room for a short reason in the last one.
+        QTableView* table = m_ui->m_table_results;
+        int tableWidth = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         table->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 16;
+        for (int column = 0; column < DownloadResultsModel::ReasonColumn; ++column)
+            tableWidth += table->horizontalHeader()->sectionSize(column);
+        return table->isVisible() ? tableWidth - table->width() : 0;
+    });
 }
 
 void ServicesWidget::onResultActivated(const QModelIndex& index) {

@@ -1,5 +1,6 @@
 #include "download/StationTableModel.h"
 
+#include "map/StationMapWidget.h"
 #include "stations/StationSearch.h"
 
 #include <QCollator>
@@ -41,6 +42,27 @@ void StationTableModel::setStations(RecordList stations, const std::string& code
     m_searchTexts.reserve(count);
     for (const Record& station : m_stations)
         m_searchTexts.push_back(stationSearchText(station, codeField, nameField));
+    m_codeField = codeField;
+    m_nameField = nameField;
+    std::string latitudeField;
+    std::string longitudeField;
+    for (const Column& column : m_columns) {
+        if (column.kind == StationDetail::Kind::Latitude)
+            latitudeField = column.field;
+        else if (column.kind == StationDetail::Kind::Longitude)
+            longitudeField = column.field;
+    }
+    m_places.clear();
+    m_places.reserve(count);
+    for (const Record& station : m_stations) {
+        double latitude = 0;
+        double longitude = 0;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        m_places.push_back(!latitudeField.empty() && !longitudeField.empty() &&
+                                   stationPlace(station, latitudeField, longitudeField, latitude, longitude)
+                               ? QPointF(longitude, latitude)
+                               : QPointF(nan, nan));
+    }
     m_ticked.assign(count, 0);
     m_matches.assign(count, 1);
     m_tickedCount = 0;
@@ -116,8 +138,18 @@ QVariant StationTableModel::data(const QModelIndex& index, int role) const {
         return {};
     const int column = index.column();
     if (column == 0) {
+        const size_t at = size_t(m_shown[size_t(index.row())]);
         if (role == Qt::CheckStateRole)
-            return m_ticked[size_t(m_shown[size_t(index.row())])] ? Qt::Checked : Qt::Unchecked;
+            return m_ticked[at] ? Qt::Checked : Qt::Unchecked;
+        if (role == StationMapRole::Place && !std::isnan(m_places[at].x()))
+            return m_places[at];
+        if (role == StationMapRole::Label) {
+            const auto code = station->find(m_codeField);
+            const auto name = station->find(m_nameField);
+            return QString(QString::fromStdString(code == station->end() ? std::string() : code->second) +
+                           QStringLiteral(" – ") +
+                           QString::fromStdString(name == station->end() ? std::string() : name->second));
+        }
         return {};
     }
     if (column > int(m_columns.size()))
@@ -243,6 +275,27 @@ void StationTableModel::setShownTicked(bool ticked) {
     }
     if (!m_shown.empty())
         emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), {Qt::CheckStateRole});
+    emit ticksChangedSignal();
+}
+
+void StationTableModel::setRowsTicked(const std::vector<int>& rows, bool ticked) {
+    const char wanted = ticked ? 1 : 0;
+    int first = int(m_shown.size());
+    int last = -1;
+    for (int row : rows) {
+        if (row < 0 || size_t(row) >= m_shown.size())
+            continue;
+        char& mark = m_ticked[size_t(m_shown[size_t(row)])];
+        if (mark != wanted) {
+            mark = wanted;
+            m_tickedCount += wanted ? 1 : size_t(-1);
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    if (last < 0)
+        return;
+    emit dataChanged(index(first, 0), index(last, 0), {Qt::CheckStateRole});
     emit ticksChangedSignal();
 }
 

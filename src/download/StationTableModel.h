@@ -8,6 +8,7 @@
 #include "model/WebServiceInfo.h"
 
 #include <QAbstractTableModel>
+#include <QPointF>
 #include <QString>
 
 #include <memory>
@@ -24,7 +25,8 @@ public:
         bool optional = false; // a detail the user may show or hide
     };
 
-    // Column 0 holds the ticks, then one column per entry of columns.
+    // Column 0 holds the ticks, the station's place and its label for the map (StationMapRole),
+    // then one column per entry of columns.
     explicit StationTableModel(std::vector<Column> columns, QObject* parent = nullptr);
     ~StationTableModel() override;
 
@@ -48,6 +50,8 @@ public:
     void setSearch(const QString& text);
     // Ticks or unticks every shown station.
     void setShownTicked(bool ticked);
+    // Ticks or unticks the stations of these rows, as one change.
+    void setRowsTicked(const std::vector<int>& rows, bool ticked);
 
     size_t stationCount() const { return m_stations.size(); }
     size_t shownCount() const { return m_shown.size(); }
@@ -76,6 +80,9 @@ private:
     std::vector<int> m_order;            // every station, in the sorted order
     std::vector<int> m_shown;            // row to station
     std::vector<char> m_columnHasValues; // per column
+    std::vector<QPointF> m_places;       // per station: longitude, latitude; NaN without a valid place
+    std::string m_codeField;
+    std::string m_nameField;
     std::unique_ptr<SortKeys> m_keys;
     size_t m_tickedCount = 0;
     QString m_search;

@@ -17,6 +17,7 @@ QString& chosenFile() {
 const QString FolderKey = QStringLiteral("output/folder");
 const QString ServiceAddressKey = QStringLiteral("service/address");
 const QString StationColumnsKey = QStringLiteral("stations/columns");
+const QString StationMapKey = QStringLiteral("stations/map");
 
 QString datesGroup(const std::string& context, int outputId) {
     return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
@@ -97,15 +98,29 @@ void UserSettings::setOutputDates(const std::string& context, int outputId, cons
                              QString::fromStdString(date));
 }
 
+bool UserSettings::flag(const QString& key) const {
+    return text(key) == QLatin1String("true");
+}
+
+void UserSettings::setFlag(const QString& key, bool value) {
+    if (m_settings)
+        m_settings->setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool UserSettings::stationMapShown() const {
+    return flag(StationMapKey);
+}
+
+void UserSettings::setStationMapShown(bool shown) {
+    setFlag(StationMapKey, shown);
+}
+
 bool UserSettings::outputTicked(const std::string& context, int outputId) const {
-    // Written as "true" or "false"; anything else counts as not ticked.
-    return text(tickedKey(context, outputId)) == QLatin1String("true");
+    return flag(tickedKey(context, outputId));
 }
 
 void UserSettings::setOutputTicked(const std::string& context, int outputId, bool ticked) {
-    if (m_settings)
-        m_settings->setValue(tickedKey(context, outputId),
-                             ticked ? QStringLiteral("true") : QStringLiteral("false"));
+    setFlag(tickedKey(context, outputId), ticked);
 }
 
 QByteArray UserSettings::windowGeometry(const QString& window) const {

@@ -45,6 +45,10 @@ public:
     QStringList stationColumns() const;
     void setStationColumns(const QStringList& fields);
 
+    // Whether the station step shows its map; off until the user turns it on.
+    bool stationMapShown() const;
+    void setStationMapShown(bool shown);
+
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;
     // An empty address forgets the remembered one.
@@ -54,6 +58,9 @@ public:
 
 private:
     QString text(const QString& key) const;
+    // Written as "true" or "false"; anything else counts as false.
+    bool flag(const QString& key) const;
+    void setFlag(const QString& key, bool value);
 
     std::unique_ptr<QSettings> m_settings;
 };

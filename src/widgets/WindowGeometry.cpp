@@ -3,7 +3,12 @@
 #include "settings/UserSettings.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,4 +39,22 @@ bool keepWindowGeometry(QWidget* window, const QString& name) {
     new GeometryKeeper(window, name);
     const QByteArray geometry = UserSettings().windowGeometry(name);
     return !geometry.isEmpty() && window->restoreGeometry(geometry);
+}
+
+void growWindowToFit(QWidget* page, const std::function<int()>& missingWidth) {
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = page->parentWidget(); widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    if (!area || !area->widget())
+        return;
+    if (QLayout* layout = area->widget()->layout())
+        layout->activate();
+    const int missingHeight = area->widget()->minimumSizeHint().height() - area->viewport()->height();
+    QWidget* top = page->window();
+    const QRect screen = top->screen() ? top->screen()->availableGeometry() : QRect();
+    const auto grown = [](int now, int missing, int room) {
+        return missing <= 0 ? now : room <= 0 ? now + missing : std::min(now + missing, std::max(now, room));
+    };
+    top->resize(grown(top->width(), missingWidth(), screen.width()),
+                grown(top->height(), missingHeight, screen.height()));
 }

@@ -1,0 +1,331 @@
+#include "map/StationMapWidget.h"
+
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "map/StationMapLayer.h"
+#include "map/WebEngineStart.h"
+
+#include <marble/HttpDownloadManager.h>
+#include <marble/MarbleModel.h>
+#include <marble/MarbleWidget.h>
+#include <marble/MarbleWidgetInputHandler.h>
+#include <marble/RenderPlugin.h>
+#include <marble/ViewportParams.h>
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double degree = M_PI / 180.0;
+constexpr double reach = 6.0; // pixels from a station's dot that still hit it
+constexpr int clickSlack = 4; // pixels a click may move and still be a click
+const QString theme = QStringLiteral("earth/plain/plain.dgml");
+
+} // namespace
+
+StationMapWidget::StationMapWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_layer(std::make_unique<StationMapLayer>()) {
+    allowWebEngineAsRoot();
+    m_map = new Marble::MarbleWidget(this);
+    m_map->setObjectName(QStringLiteral("m_map"));
+    // The program works with no network but the service's: never a tile or a plugin's fetch.
+    m_map->model()->downloadManager()->setDownloadEnabled(false);
+    m_map->setMapThemeId(theme);
+    m_map->setProjection(Marble::Mercator);
+    m_map->setAnimationsEnabled(false);
+    for (Marble::RenderPlugin* plugin : m_map->renderPlugins()) {
+        const bool kept = plugin->nameId() == QLatin1String("scalebar");
+        plugin->setEnabled(kept);
+        plugin->setVisible(kept);
+    }
+    // Clicks tick stations: Marble's own pop-ups (which would look places up online) stay shut.
+    m_map->inputHandler()->setMouseButtonPopupEnabled(Qt::LeftButton, false);
+    m_map->inputHandler()->setMouseButtonPopupEnabled(Qt::RightButton, false);
+    m_map->addLayer(m_layer.get());
+    m_map->installEventFilter(this); // after Marble's own handler, so it sees the events first
+    m_map->setMinimumSize(320, 300);
+    m_band = new QRubberBand(QRubberBand::Rectangle, m_map);
+
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("m_label_map_hint"));
+    m_hint->setWordWrap(true);
+    m_missingLabel = new QLabel(this);
+    m_missingLabel->setObjectName(QStringLiteral("m_label_map_missing"));
+    m_missingLabel->setWordWrap(true);
+    m_missingLabel->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_map, 1);
+    layout->addWidget(m_hint);
+    layout->addWidget(m_missingLabel);
+    retranslate();
+}
+
+StationMapWidget::~StationMapWidget() {
+    m_map->removeLayer(m_layer.get());
+}
+
+void StationMapWidget::retranslate() {
+    m_hint->setText(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_MAP_HINT), "."));
+    m_missingLabel->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
+}
+
+void StationMapWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void StationMapWidget::setStations(QAbstractItemModel* model, QItemSelectionModel* selection) {
+    if (m_model)
+        m_model->disconnect(this);
+    if (m_selection)
+        m_selection->disconnect(this);
+    m_model = model;
+    m_selection = selection;
+    m_followStations = true;
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &StationMapWidget::stationsChanged);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &StationMapWidget::stationsChanged);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &StationMapWidget::stationsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &StationMapWidget::stationsChanged);
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
+                    if (first.column() == 0 && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                        readTicks(first.row(), last.row());
+                });
+    }
+    if (selection)
+        connect(selection, &QItemSelectionModel::selectionChanged, this, &StationMapWidget::readSelection);
+    stationsChanged();
+}
+
+void StationMapWidget::stationsChanged() {
+    m_stale = true;
+    if (isVisible())
+        readStations();
+}
+
+void StationMapWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        readStations();
+}
+
+void StationMapWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_followStations && isVisible())
+        fitView();
+}
+
+void StationMapWidget::readStations() {
+    m_stale = false;
+    std::vector<StationMapLayer::Station> stations;
+    m_missing = 0;
+    const int rows = m_model ? m_model->rowCount() : 0;
+    m_stationOfRow.assign(std::size_t(rows), -1);
+    stations.reserve(std::size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        const QVariant place = index.data(StationMapRole::Place);
+        if (!place.isValid()) {
+            ++m_missing;
+            continue;
+        }
+        const QPointF degrees = place.toPointF();
+        m_stationOfRow[std::size_t(row)] = int(stations.size());
+        stations.push_back({degrees.x() * degree, degrees.y() * degree, row,
+                            index.data(Qt::CheckStateRole).toInt() == Qt::Checked, false});
+    }
+    m_layer->setStations(std::move(stations));
+    m_missingLabel->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
+    m_missingLabel->setVisible(m_missing > 0);
+    if (m_followStations)
+        fitView();
+    readSelection(); // repaints
+}
+
+void StationMapWidget::readTicks(int first, int last) {
+    if (m_stale || !m_model)
+        return;
+    auto& stations = m_layer->stations();
+    last = std::min(last, int(m_stationOfRow.size()) - 1);
+    for (int row = std::max(first, 0); row <= last; ++row) {
+        const int station = m_stationOfRow[std::size_t(row)];
+        if (station >= 0)
+            stations[std::size_t(station)].ticked =
+                m_model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    m_map->update();
+}
+
+void StationMapWidget::readSelection() {
+    if (m_stale)
+        return;
+    auto& stations = m_layer->stations();
+    for (auto& station : stations)
+        station.selected = false;
+    if (m_selection && m_selection->model() == m_model.data()) {
+        for (const QItemSelectionRange& range : m_selection->selection()) {
+            const int last = std::min(range.bottom(), int(m_stationOfRow.size()) - 1);
+            for (int row = std::max(range.top(), 0); row <= last; ++row) {
+                const int station = m_stationOfRow[std::size_t(row)];
+                if (station >= 0)
+                    stations[std::size_t(station)].selected = true;
+            }
+        }
+    }
+    m_map->update();
+}
+
+void StationMapWidget::fitView() {
+    const auto& stations = m_layer->stations();
+    if (stations.empty())
+        return;
+    double north = -90, south = 90, east = -180, west = 180;
+    for (const auto& station : stations) {
+        north = std::max(north, station.latitude / degree);
+        south = std::min(south, station.latitude / degree);
+        east = std::max(east, station.longitude / degree);
+        west = std::min(west, station.longitude / degree);
+    }
+    // A margin keeps the outermost stations off the edge; a single station still shows its region.
+    const double margin = std::max({(north - south) * 0.05, (east - west) * 0.05, 0.5});
+    north = std::min(north + margin, 85.0);
+    south = std::max(south - margin, -85.0);
+    east = std::min(east + margin, 180.0);
+    west = std::max(west - margin, -180.0);
+    m_map->centerOn((east + west) / 2, (north + south) / 2, false);
+    // The closest zoom that still shows both corners (Marble's own fit to a box leaves much room).
+    const auto fits = [&](int zoom) {
+        m_map->setZoom(zoom);
+        qreal x = 0;
+        qreal y = 0;
+        const QRectF frame(m_map->rect());
+        return m_map->viewport()->screenCoordinates(west * degree, north * degree, x, y) &&
+               frame.contains(x, y) &&
+               m_map->viewport()->screenCoordinates(east * degree, south * degree, x, y) &&
+               frame.contains(x, y);
+    };
+    int low = m_map->minimumZoom();
+    int high = m_map->maximumZoom();
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    m_map->setZoom(low);
+}
+
+bool StationMapWidget::isTicked(int row) const {
+    if (row < 0 || std::size_t(row) >= m_stationOfRow.size() || m_stationOfRow[std::size_t(row)] < 0)
+        return false;
+    return m_layer->stations()[std::size_t(m_stationOfRow[std::size_t(row)])].ticked;
+}
+
+int StationMapWidget::drawnCount() const {
+    return int(m_layer->rowsIn(QRectF(m_map->rect())).size());
+}
+
+bool StationMapWidget::stationPosition(int row, QPoint& position) const {
+    QPointF at;
+    if (!m_layer->positionOf(row, at))
+        return false;
+    position = at.toPoint();
+    return true;
+}
+
+bool StationMapWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_map)
+        return handleMouse(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool StationMapWidget::handleMouse(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_pressAt = mouse->pos();
+        if (mouse->modifiers() & Qt::ShiftModifier) {
+            m_dragging = true;
+            m_untick = mouse->modifiers() & Qt::ControlModifier;
+            m_band->setGeometry(QRect(m_pressAt, QSize()));
+            m_band->show();
+            return true;
+        }
+        m_maybeClick = true;
+        m_followStations = false; // the user looks where they want now
+        return false;             // an ordinary drag pans the map
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_dragging) {
+            m_band->setGeometry(QRect(m_pressAt, mouse->pos()).normalized());
+            return true;
+        }
+        if ((mouse->pos() - m_pressAt).manhattanLength() > clickSlack)
+            m_maybeClick = false;
+        if (mouse->buttons() == Qt::NoButton && m_model) {
+            const int row = m_layer->rowAt(mouse->pos(), reach);
+            if (row >= 0)
+                QToolTip::showText(mouse->globalPos(),
+                                   m_model->index(row, 0).data(StationMapRole::Label).toString(), m_map);
+            else
+                QToolTip::hideText();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (m_dragging) {
+            m_dragging = false;
+            m_band->hide();
+            const std::vector<int> rows =
+                m_layer->rowsIn(QRectF(QRect(m_pressAt, mouse->pos()).normalized()));
+            if (!rows.empty())
+                emit ticksRequestedSignal(rows, !m_untick);
+            return true;
+        }
+        const bool click = m_maybeClick && (mouse->pos() - m_pressAt).manhattanLength() <= clickSlack;
+        m_maybeClick = false;
+        m_lastClickedRow = click ? m_layer->rowAt(mouse->pos(), reach) : -1;
+        if (m_lastClickedRow >= 0)
+            emit ticksRequestedSignal({m_lastClickedRow}, !isTicked(m_lastClickedRow));
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int row = m_layer->rowAt(mouse->pos(), reach);
+        if (mouse->button() != Qt::LeftButton || row < 0)
+            return false;
+        // The double-click's first click ticked or unticked the station: a double-click only finds it.
+        if (row == m_lastClickedRow)
+            emit ticksRequestedSignal({row}, !isTicked(row));
+        m_lastClickedRow = -1;
+        emit stationActivatedSignal(row);
+        return true; // Marble would zoom in
+    }
+    case QEvent::Wheel:
+        m_followStations = false;
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,285 @@
+// The station map: which stations it draws and counts as without a place, and what a user does on
+// it in the wizard: click, drag an area, hover, double-click, select rows, turn it on and off.
+#include "WizardDriver.h"
+
+#include "download/StationTableModel.h"
+#include "map/StationMapWidget.h"
+#include "services/WebServiceSetVEZ.h"
+#include "settings/UserSettings.h"
+#include "support/TestService.h"
+
+#include <marble/MarbleWidget.h>
+
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace driver;
+
+namespace {
+
+StationMapWidget* stationMap(QWidget* wizard) {
+    return wizard->findChild<StationMapWidget*>(QStringLiteral("m_station_map"));
+}
+
+QToolButton* mapButton(QWidget* wizard) {
+    return child<QToolButton>(wizard, "m_button_map");
+}
+
+std::vector<Record> fixtureStations() {
+    std::vector<Record> stations;
+    // A grid over the centre-west of Brazil, then stations whose place cannot be drawn.
+    for (int i = 0; i < 12; ++i) {
+        stations.push_back(
+            {{"Codigo", QStringLiteral("0150%1").arg(i, 4, 10, QLatin1Char('0')).toStdString()},
+             {"Nome", "POSTO " + std::to_string(i)},
+             {"Latitude", std::to_string(-10 - (i / 4) * 2.5)},
+             {"Longitude", std::to_string(-55 + (i % 4) * 2.5)}});
+    }
+    stations.push_back({{"Codigo", "09000001"}, {"Nome", "SEM LATITUDE"}, {"Longitude", "-50"}});
+    stations.push_back(
+        {{"Codigo", "09000002"}, {"Nome", "TEXTO"}, {"Latitude", "abc"}, {"Longitude", "-50"}});
+    stations.push_back({{"Codigo", "09000003"}, {"Nome", "FORA"}, {"Latitude", "95"}, {"Longitude", "-50"}});
+    stations.push_back({{"Codigo", "09000004"}, {"Nome", "VAZIO"}, {"Latitude", ""}, {"Longitude", ""}});
+    return stations;
+}
+
+std::vector<StationTableModel::Column> fixtureColumns() {
+    return {{"Codigo", QStringLiteral("Code")},
+            {"Nome", QStringLiteral("Name")},
+            {"Latitude", QStringLiteral("Latitude"), StationDetail::Kind::Latitude, true},
+            {"Longitude", QStringLiteral("Longitude"), StationDetail::Kind::Longitude, true}};
+}
+
+QColor colourAt(StationMapWidget* map, const QPoint& at) {
+    return map->map()->grab().toImage().pixelColor(at);
+}
+
+} // namespace
+
+class TestStationMap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void drawsOnlyValidPlaces_data();
+    void drawsOnlyValidPlaces();
+    void clickAndAreaTickInTheWizard();
+    void hoverSelectionAndDoubleClick();
+    void shownStateIsRemembered();
+
+private:
+    // Opens the station step with the map shown and drawn.
+    void openMap();
+    QStringList tickedCodes() const;
+
+    TestService m_service;
+    WebServiceSetVEZ m_set{0};
+    QPointer<WebServiceSetupWidget> m_wizard;
+    std::unique_ptr<QTemporaryDir> m_settingsFolder;
+};
+
+void TestStationMap::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    DRIVE(startStandIn(m_service, 60, 2));
+    m_settingsFolder = std::make_unique<QTemporaryDir>();
+    UserSettings::setFile(m_settingsFolder->filePath(QStringLiteral("orvalis.conf")));
+}
+
+void TestStationMap::cleanupTestCase() {
+    delete m_wizard;
+    UserSettings::setFile(QString());
+}
+
+void TestStationMap::drawsOnlyValidPlaces_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "4 estações não têm coordenadas";
+    QTest::newRow("en_US") << "en_US"
+                           << "4 stations have no coordinates";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "4 Stationen haben keine Koordinaten";
+}
+
+void TestStationMap::drawsOnlyValidPlaces() {
+    QFETCH(QString, locale);
+    QFETCH(QString, missing);
+    QVERIFY(loadTranslationPackage(locale));
+    StationTableModel model(fixtureColumns());
+    model.setStations(fixtureStations(), "Codigo", "Nome");
+    StationMapWidget map;
+    map.resize(640, 480);
+    map.setStations(&model, nullptr);
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    // The view is fitted to the stations, so all twelve with a place are on screen.
+    QTRY_COMPARE(map.drawnCount(), 12);
+    QCOMPARE(map.missingCount(), 4);
+    auto* label = map.findChild<QLabel*>(QStringLiteral("m_label_map_missing"));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), missing);
+    for (int row = 12; row < 16; ++row) {
+        QPoint at;
+        QVERIFY2(!map.stationPosition(row, at), qPrintable(QString::number(row)));
+    }
+    // A search that leaves only stations with a place: nothing is counted missing.
+    model.setSearch(QStringLiteral("posto"));
+    QTRY_COMPARE(map.drawnCount(), 12);
+    QCOMPARE(map.missingCount(), 0);
+    QVERIFY(!label->isVisible());
+    model.setSearch(QStringLiteral("posto 1"));
+    QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+}
+
+void TestStationMap::openMap() {
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    DRIVE(goToStations(m_wizard));
+    if (!mapButton(m_wizard)->isChecked())
+        DRIVE(click(mapButton(m_wizard)));
+    QVERIFY(stationMap(m_wizard));
+    QTRY_VERIFY(stationMap(m_wizard)->isVisible());
+    QTRY_VERIFY(stationMap(m_wizard)->drawnCount() > 0);
+    // Where the dots are once the window has grown for the map and the theme is loaded.
+    QTest::qWait(100);
+    QTRY_COMPARE(int(stationMap(m_wizard)->map()->renderStatus()), int(Marble::Complete));
+}
+
+QStringList TestStationMap::tickedCodes() const {
+    QStringList codes;
+    QAbstractItemModel* model = stationTable(m_wizard)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            codes << model->index(row, 1).data().toString();
+    }
+    codes.sort();
+    return codes;
+}
+
+void TestStationMap::clickAndAreaTickInTheWizard() {
+    DRIVE(openMap());
+    StationMapWidget* map = stationMap(m_wizard);
+    QWidget* surface = map->map();
+    QAbstractItemModel* model = stationTable(m_wizard)->model();
+    QCOMPARE(map->missingCount(), 0);
+    QCOMPARE(map->drawnCount(), model->rowCount());
+
+    // Shift+drag over the left half ticks exactly the stations drawn there.
+    const QRect area(QPoint(1, 1), QPoint(surface->width() / 2, surface->height() - 2));
+    QStringList inside;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QPoint at;
+        if (map->stationPosition(row, at) && area.contains(at))
+            inside << model->index(row, 1).data().toString();
+    }
+    inside.sort();
+    QVERIFY(!inside.isEmpty());
+    QVERIFY(inside.size() < model->rowCount());
+    QTest::mousePress(surface, Qt::LeftButton, Qt::ShiftModifier, area.topLeft());
+    QTest::mouseMove(surface, area.center());
+    QTest::mouseMove(surface, area.bottomRight());
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier, area.bottomRight());
+    QCOMPARE(tickedCodes(), inside);
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+    QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(),
+             QStringLiteral("%1 ticked, %2 shown").arg(inside.size()).arg(model->rowCount()));
+
+    // Ctrl+Shift+drag over the same area unticks them again.
+    QTest::mousePress(surface, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, area.topLeft());
+    QTest::mouseMove(surface, area.bottomRight());
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, area.bottomRight());
+    QVERIFY(tickedCodes().isEmpty());
+    QVERIFY(!nextButton(m_wizard)->isEnabled());
+
+    // A click ticks one station, a second click unticks it; the dot shows which.
+    int row = -1;
+    QPoint at;
+    for (int candidate = 0; candidate < model->rowCount() && row < 0; ++candidate) {
+        if (map->stationPosition(candidate, at) && surface->rect().adjusted(10, 10, -10, -10).contains(at))
+            row = candidate;
+    }
+    QVERIFY(row >= 0);
+    const QString code = model->index(row, 1).data().toString();
+    const QColor untickedDot = colourAt(map, at);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(tickedCodes(), QStringList{code});
+    QTRY_VERIFY(colourAt(map, at) != untickedDot);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(tickedCodes().isEmpty());
+
+    // What the map ticked goes on to the download.
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    DRIVE(click(nextButton(m_wizard)));
+    QTRY_VERIFY(servicesPage(m_wizard)->isVisible());
+    delete m_wizard;
+}
+
+void TestStationMap::hoverSelectionAndDoubleClick() {
+    DRIVE(openMap());
+    StationMapWidget* map = stationMap(m_wizard);
+    QWidget* surface = map->map();
+    QTableView* table = stationTable(m_wizard);
+    QAbstractItemModel* model = table->model();
+
+    // Pick the last row with a dot well inside the map: the table must scroll to find it.
+    int row = -1;
+    QPoint at;
+    for (int candidate = model->rowCount() - 1; candidate >= 0 && row < 0; --candidate) {
+        if (map->stationPosition(candidate, at) && surface->rect().adjusted(10, 10, -10, -10).contains(at))
+            row = candidate;
+    }
+    QVERIFY(row >= 0);
+    const QString code = model->index(row, 1).data().toString();
+    const QString name = model->index(row, 2).data().toString();
+
+    QTest::mouseMove(surface, at);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), code + QStringLiteral(" – ") + name);
+
+    // A row selected in the table is ringed on the map.
+    const QColor before = colourAt(map, at + QPoint(5, 0));
+    table->selectRow(row);
+    QTRY_VERIFY(colourAt(map, at + QPoint(5, 0)) != before);
+    table->clearSelection();
+
+    // Double-clicking a dot brings its row into the table, selected, without changing its tick.
+    table->scrollToTop();
+    QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(tickedCodes().isEmpty());
+    const QModelIndexList selected = table->selectionModel()->selectedRows(1);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), code);
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(selected.first()).center()));
+    delete m_wizard;
+}
+
+void TestStationMap::shownStateIsRemembered() {
+    DRIVE(openMap());
+    delete m_wizard;
+    // Shown last time: shown at once.
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    DRIVE(goToStations(m_wizard));
+    QVERIFY(mapButton(m_wizard)->isChecked());
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    QCOMPARE(mapButton(m_wizard)->text(), QStringLiteral("Map"));
+    DRIVE(click(mapButton(m_wizard)));
+    QVERIFY(!stationMap(m_wizard)->isVisible());
+    delete m_wizard;
+    // Hidden last time: not even made.
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    DRIVE(goToStations(m_wizard));
+    QVERIFY(!mapButton(m_wizard)->isChecked());
+    QVERIFY(!stationMap(m_wizard));
+    delete m_wizard;
+}
+
+QTEST_MAIN(TestStationMap)
+#include "tst_stationmap.moc"
