@@ -27,9 +27,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # orvalis_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalis.org/")
-# Libraries from dpkg-shlibdeps; Qt's image plugins and Qt's own translations are loaded at run time.
+# Libraries (Marble's among them) from dpkg-shlibdeps. Loaded at run time: Qt's image plugins, Qt's
+# own translations, the station map's plain theme and Marble's plugins (its .pn2 reader among them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt5-image-formats-plugins, qttranslations5-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt5-image-formats-plugins, qttranslations5-l10n, marble-qt-data, marble-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
