@@ -46,6 +46,7 @@ public:
     // Where the row's station was drawn last, in the map's own coordinates.
     bool stationPosition(int row, QPoint& position) const;
     Marble::MarbleWidget* map() const { return m_map; }
+    StationMapLayer* layer() const { return m_layer.get(); }
 
 signals:
     void ticksRequestedSignal(const std::vector<int>& rows, bool ticked);
