@@ -4,6 +4,7 @@
 #ifndef ORVALIS_STATIONSTEP_H
 #define ORVALIS_STATIONSTEP_H
 
+#include "TurnProbe.h"
 #include "download/DownloadWizard.h"
 #include "download/ListStationsWidget.h"
 #include "model/WebServiceSet.h"
@@ -58,10 +59,24 @@ inline double largest(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-// What the user does on a filled table, in milliseconds as the caller measured them.
+// One measured action: wall clock and the GUI thread's CPU time (on a loaded machine the wall time
+// also holds the waits for a core).
+struct Sample {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+struct Samples {
+    std::vector<double> ms, cpuMs;
+    void add(const Sample& sample) {
+        ms.push_back(sample.ms);
+        cpuMs.push_back(sample.cpuMs);
+    }
+};
+
+// What the user does on a filled table, as the caller measured it.
 struct TableActions {
-    std::vector<double> select, unselect, sortName, sortCode, sortNumber, keystroke, selectShown, clearSearch,
-        leave;
+    Samples select, unselect, sortName, sortCode, sortNumber, keystroke, selectShown, clearSearch, leave;
 };
 
 // The station step shown on its own, so that every fill is painted as the user would see it.
@@ -116,21 +131,20 @@ public:
 
     // The actions of one round on the filled table, ending by leaving the step (fill() again for
     // another round).
-    void act(const std::function<double(const std::function<void()>&)>& measure, TableActions& times) {
-        times.select.push_back(measure([&] { m_selectAll->click(); }));
-        times.sortName.push_back(measure([&] { m_table->sortByColumn(2, Qt::AscendingOrder); }));
-        times.sortCode.push_back(measure([&] { m_table->sortByColumn(1, Qt::DescendingOrder); }));
-        times.sortNumber.push_back(
-            measure([&] { m_table->sortByColumn(9, Qt::AscendingOrder); })); // altitude
+    void act(const std::function<Sample(const std::function<void()>&)>& measure, TableActions& times) {
+        times.select.add(measure([&] { m_selectAll->click(); }));
+        times.sortName.add(measure([&] { m_table->sortByColumn(2, Qt::AscendingOrder); }));
+        times.sortCode.add(measure([&] { m_table->sortByColumn(1, Qt::DescendingOrder); }));
+        times.sortNumber.add(measure([&] { m_table->sortByColumn(9, Qt::AscendingOrder); })); // altitude
         // A search typed one key at a time, each key one turn: the first keys keep the most rows.
         m_search->setFocus();
         for (const char key : {'s', 'a', 'o', ' '})
-            times.keystroke.push_back(measure([&] { QTest::keyClick(m_search, key); }));
-        times.selectShown.push_back(measure([&] { m_selectAll->click(); }));
-        times.clearSearch.push_back(measure([&] { m_search->clear(); }));
-        times.unselect.push_back(measure([&] { m_unselectAll->click(); }));
+            times.keystroke.add(measure([&] { QTest::keyClick(m_search, key); }));
+        times.selectShown.add(measure([&] { m_selectAll->click(); }));
+        times.clearSearch.add(measure([&] { m_search->clear(); }));
+        times.unselect.add(measure([&] { m_unselectAll->click(); }));
         m_selectAll->click();
-        times.leave.push_back(measure([&] { m_page->leaveStep(); }));
+        times.leave.add(measure([&] { m_page->leaveStep(); }));
     }
 
     int expectedRows() { return int(m_service.data().stations().size()); }
@@ -157,18 +171,20 @@ private:
 };
 
 inline void printActions(const TableActions& times, const char* what) {
-    std::printf("user actions on the filled table (%s):\n", what);
-    std::printf("  select all:                       %8.1f ms\n", median(times.select));
-    std::printf("  unselect all:                     %8.1f ms\n", median(times.unselect));
-    std::printf("  sort by name:                     %8.1f ms\n", median(times.sortName));
-    std::printf("  sort by code:                     %8.1f ms\n", median(times.sortCode));
-    std::printf("  sort by altitude (numbers):       %8.1f ms\n", median(times.sortNumber));
-    std::printf("  search keystroke:                 %8.1f ms (largest %.1f ms)\n", median(times.keystroke),
-                largest(times.keystroke));
-    std::printf("  select all shown after a search:  %8.1f ms\n", median(times.selectShown));
-    std::printf("  clear the search (all rows back): %8.1f ms\n", median(times.clearSearch));
-    std::printf("  leave step (hand on all ticked):  %8.1f ms (largest %.1f ms)\n", median(times.leave),
-                largest(times.leave));
+    std::printf("user actions on the filled table (%s; wall clock, GUI thread CPU):\n", what);
+    const auto line = [](const char* name, const Samples& samples) {
+        std::printf("  %-34s %7.1f ms, CPU %5.1f ms (largest %.1f ms, CPU %.1f ms)\n", name,
+                    median(samples.ms), median(samples.cpuMs), largest(samples.ms), largest(samples.cpuMs));
+    };
+    line("select all:", times.select);
+    line("unselect all:", times.unselect);
+    line("sort by name:", times.sortName);
+    line("sort by code:", times.sortCode);
+    line("sort by altitude (numbers):", times.sortNumber);
+    line("search keystroke:", times.keystroke);
+    line("select all shown after a search:", times.selectShown);
+    line("clear the search (all rows back):", times.clearSearch);
+    line("leave step (hand on all ticked):", times.leave);
 }
 
 } // namespace bench

@@ -37,7 +37,7 @@ public:
         : m_widget(widget) {
         widget->installEventFilter(this);
     }
-    std::vector<double> frames;
+    bench::Samples frames;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -45,9 +45,10 @@ protected:
             return false;
         m_inside = true;
         QElapsedTimer timer;
+        const double cpu = TurnProbe::threadCpuMs();
         timer.start();
         static_cast<QObject*>(m_widget)->event(event);
-        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        frames.add({double(timer.nsecsElapsed()) / 1e6, TurnProbe::threadCpuMs() - cpu});
         m_inside = false;
         return true;
     }
@@ -57,27 +58,30 @@ private:
     bool m_inside = false;
 };
 
-void printFrames(const char* what, const std::vector<double>& frames) {
-    std::printf("  %-44s %4zu frames: median %5.1f, 99th pct %5.1f, max %5.1f ms; over 16 ms: %td\n", what,
-                frames.size(), bench::median(frames), TurnProbe::percentile(frames, 99),
-                bench::largest(frames), TurnProbe::countOver(frames, 16));
+void printFrames(const char* what, const bench::Samples& frames) {
+    std::printf("  %-36s %4zu: median %5.1f, 99th pct %5.1f, max %5.1f ms, over 16 ms: %3td; CPU median "
+                "%5.1f, max %5.1f ms, over 16 ms: %td\n",
+                what, frames.ms.size(), bench::median(frames.ms), TurnProbe::percentile(frames.ms, 99),
+                bench::largest(frames.ms), TurnProbe::countOver(frames.ms, 16), bench::median(frames.cpuMs),
+                bench::largest(frames.cpuMs), TurnProbe::countOver(frames.cpuMs, 16));
 }
 
 // What a frame of our layer alone costs: the layer drawn on the map's current view into an image.
-double layerRenderMs(StationMapWidget* map) {
+bench::Sample layerRender(StationMapWidget* map) {
     QImage image(map->map()->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     Marble::GeoPainter painter(&image, map->map()->viewport(), map->map()->mapQuality());
     QElapsedTimer timer;
+    const double cpu = TurnProbe::threadCpuMs();
     timer.start();
     map->layer()->render(&painter, map->map()->viewport(), QStringLiteral("HOVERS_ABOVE_SURFACE"), nullptr);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return {double(timer.nsecsElapsed()) / 1e6, TurnProbe::threadCpuMs() - cpu};
 }
 
 // Frames drawn by the program moving the view, each painted at once: a pan around the stations,
 // then zooming in and out as far as a user would go.
 struct Scripted {
-    std::vector<double> pan, zoom, layer;
+    bench::Samples pan, zoom, layer;
 };
 
 void script(StationMapWidget* map, Scripted& out, PaintTimer& timer, bool withLayer) {
@@ -85,13 +89,13 @@ void script(StationMapWidget* map, Scripted& out, PaintTimer& timer, bool withLa
     const int startZoom = marble->zoom();
     const qreal lon = marble->centerLongitude();
     const qreal lat = marble->centerLatitude();
-    const auto frame = [&](std::vector<double>& into) {
-        timer.frames.clear();
+    const auto frame = [&](bench::Samples& into) {
+        timer.frames = {};
         marble->repaint();
-        for (double ms : timer.frames)
-            into.push_back(ms);
+        for (std::size_t i = 0; i < timer.frames.ms.size(); ++i)
+            into.add({timer.frames.ms[i], timer.frames.cpuMs[i]});
         if (withLayer)
-            out.layer.push_back(layerRenderMs(map));
+            out.layer.add(layerRender(map));
     };
     // 80 steps of 15 px around a rectangle: the stations slide across and out of the view.
     for (int step = 0; step < 80; ++step) {
@@ -125,16 +129,19 @@ void script(StationMapWidget* map, Scripted& out, PaintTimer& timer, bool withLa
 // The user's own hand: drags that pan the map and wheel turns that zoom it, each event followed by
 // what the event loop does with it.
 struct ByHand {
-    std::vector<double> drag, wheel, dragTurns, wheelTurns;
+    bench::Samples drag, wheel, dragTurns, wheelTurns;
 };
 
 void byHand(StationMapWidget* map, ByHand& out, PaintTimer& timer) {
-    QWidget* marble = map->map();
+    Marble::MarbleWidget* marble = map->map();
+    const int startZoom = marble->zoom();
+    const qreal lon = marble->centerLongitude();
+    const qreal lat = marble->centerLatitude();
     const QPoint centre = marble->rect().center();
     TurnProbe probe;
     const auto settle = [] { runUntil([] { return false; }, 600); }; // Marble's still frame after moving
     // Four drags, 30 moves of 8 px each, in the four directions.
-    timer.frames.clear();
+    timer.frames = {};
     probe.start();
     const QPoint directions[] = {{8, 0}, {0, 8}, {-8, 0}, {0, -8}};
     for (const QPoint& direction : directions) {
@@ -150,10 +157,10 @@ void byHand(StationMapWidget* map, ByHand& out, PaintTimer& timer) {
     }
     probe.stop();
     out.drag = timer.frames;
-    out.dragTurns = probe.gapsMs();
+    out.dragTurns = {probe.gapsMs(), probe.cpuMs()};
 
     // The wheel: ten notches in, twenty out, ten in, 40 ms apart, over a point off the centre.
-    timer.frames.clear();
+    timer.frames = {};
     probe.start();
     const QPoint over = centre + QPoint(marble->width() / 6, -marble->height() / 8);
     for (int notch = 0; notch < 40; ++notch) {
@@ -166,7 +173,10 @@ void byHand(StationMapWidget* map, ByHand& out, PaintTimer& timer) {
     settle();
     probe.stop();
     out.wheel = timer.frames;
-    out.wheelTurns = probe.gapsMs();
+    out.wheelTurns = {probe.gapsMs(), probe.cpuMs()};
+    marble->setZoom(startZoom);
+    marble->centerOn(lon, lat);
+    marble->repaint();
 }
 
 } // namespace
@@ -202,13 +212,15 @@ int main(int argc, char** argv) {
     Scripted scripted;
     for (int round = 0; round < rounds; ++round)
         script(map, scripted, timer, true);
+    ByHand hand;
+    byHand(map, hand, timer);
     Scripted bare;
+    ByHand bareHand;
     marble->removeLayer(map->layer());
     for (int round = 0; round < rounds; ++round)
         script(map, bare, timer, false);
+    byHand(map, bareHand, timer);
     marble->addLayer(map->layer());
-    ByHand hand;
-    byHand(map, hand, timer);
 
     std::printf("frames (paint events of the map, wall clock):\n");
     printFrames("pan, centre moved 15 px and repaint", scripted.pan);
@@ -217,11 +229,15 @@ int main(int argc, char** argv) {
     printFrames("zoom without our layer", bare.zoom);
     printFrames("drag with the mouse (all paints)", hand.drag);
     printFrames("wheel (all paints)", hand.wheel);
+    printFrames("drag without our layer", bareHand.drag);
+    printFrames("wheel without our layer", bareHand.wheel);
     std::printf("our layer's render() alone, on the same views:\n");
     printFrames("stations layer", scripted.layer);
     std::printf("longest event loop turns while the user moves the map:\n");
     printFrames("dragging", hand.dragTurns);
     printFrames("turning the wheel", hand.wheelTurns);
+    printFrames("dragging without our layer", bareHand.dragTurns);
+    printFrames("turning the wheel without our layer", bareHand.wheelTurns);
 
     // The table's actions, the map redrawing on each: the longest turn from the action on.
     TurnProbe probe;
@@ -230,7 +246,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &app, work);
         runUntil([] { return false; }, 80);
         probe.stop();
-        return probe.longestMs();
+        return bench::Sample{probe.longestMs(), probe.busiestCpuMs()};
     };
     bench::TableActions actions;
     for (int round = 0; round < rounds; ++round) {
@@ -239,6 +255,7 @@ int main(int argc, char** argv) {
         runUntil([] { return false; }, 200);
         step.act(longestTurn, actions);
     }
-    bench::printActions(actions, "map shown; median of the longest event loop turn of each");
+    bench::printActions(
+        actions, "map shown; median of the longest event loop turn of each and of the most CPU in one turn");
     return 0;
 }

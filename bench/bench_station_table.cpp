@@ -21,12 +21,13 @@ using bench::median;
 
 namespace {
 
-double timed(const std::function<void()>& work) {
+bench::Sample timed(const std::function<void()>& work) {
     QElapsedTimer timer;
+    const double cpu = TurnProbe::threadCpuMs();
     timer.start();
     work();
     QCoreApplication::processEvents(); // the view's repaint belongs to the cost
-    return double(timer.nsecsElapsed()) / 1e6;
+    return {double(timer.nsecsElapsed()) / 1e6, TurnProbe::threadCpuMs() - cpu};
 }
 
 } // namespace
@@ -82,6 +83,6 @@ int main(int argc, char** argv) {
     };
     std::printf("  wall clock: %s; GUI thread CPU: %s\n", verdict(largest(longest)),
                 verdict(largest(busiest)));
-    bench::printActions(actions, "median ms, one event loop turn each");
+    bench::printActions(actions, "median, one event loop turn each");
     return 0;
 }

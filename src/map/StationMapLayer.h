@@ -5,6 +5,7 @@
 
 #include <marble/LayerInterface.h>
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 
@@ -43,6 +44,8 @@ private:
     };
     std::vector<Station> m_stations;
     std::vector<Drawn> m_drawn;
+    std::vector<QImage> m_dots; // selected ring, plain and ticked dot
+    qreal m_dotRatio = 0;
 };
 
 #endif // ORVALIS_STATIONMAPLAYER_H

@@ -5,6 +5,7 @@
 #ifndef ORVALIS_STATIONMAPWIDGET_H
 #define ORVALIS_STATIONMAPWIDGET_H
 
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +29,16 @@ constexpr int Place = Qt::UserRole + 40;
 // What hovering names the station by.
 constexpr int Label = Qt::UserRole + 41;
 } // namespace StationMapRole
+
+// A model that hands the map every row's place and tick at once: reading them as roles costs a
+// variant per row, too slow to repeat on each sort or search of tens of thousands of rows.
+class StationMapSource {
+public:
+    virtual ~StationMapSource() = default;
+    // Of rows first to last: their place as in StationMapRole::Place, NaN where it has none.
+    virtual void mapPlaces(int first, int last, std::vector<QPointF>& places) const = 0;
+    virtual void mapTicks(int first, int last, std::vector<char>& ticked) const = 0;
+};
 
 class StationMapWidget : public QWidget {
     Q_OBJECT
@@ -63,6 +74,8 @@ private:
     void stationsChanged();
     // Reads every row again; cheap enough for tens of thousands, and only done while shown.
     void readStations();
+    // Of rows first to last: places (when asked for) and ticks, in one call where the model can.
+    void readRows(int first, int last, std::vector<QPointF>* places, std::vector<char>& ticked) const;
     void readTicks(int first, int last);
     void readSelection();
     void fitView();

@@ -10,6 +10,7 @@
 
 #include <marble/MarbleWidget.h>
 
+#include <QIdentityProxyModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -98,23 +99,29 @@ void TestStationMap::cleanupTestCase() {
 void TestStationMap::drawsOnlyValidPlaces_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("throughProxy"); // a model the map reads role by role
     QTest::newRow("pt_BR") << "pt_BR"
-                           << "4 estações não têm coordenadas";
+                           << "4 estações não têm coordenadas" << false;
     QTest::newRow("en_US") << "en_US"
-                           << "4 stations have no coordinates";
+                           << "4 stations have no coordinates" << false;
     QTest::newRow("de_DE") << "de_DE"
-                           << "4 Stationen haben keine Koordinaten";
+                           << "4 Stationen haben keine Koordinaten" << false;
+    QTest::newRow("en_US proxy") << "en_US"
+                                 << "4 stations have no coordinates" << true;
 }
 
 void TestStationMap::drawsOnlyValidPlaces() {
     QFETCH(QString, locale);
     QFETCH(QString, missing);
+    QFETCH(bool, throughProxy);
     QVERIFY(loadTranslationPackage(locale));
     StationTableModel model(fixtureColumns());
     model.setStations(fixtureStations(), "Codigo", "Nome");
+    QIdentityProxyModel proxy;
+    proxy.setSourceModel(&model);
     StationMapWidget map;
     map.resize(640, 480);
-    map.setStations(&model, nullptr);
+    map.setStations(throughProxy ? static_cast<QAbstractItemModel*>(&proxy) : &model, nullptr);
     map.show();
     QVERIFY(QTest::qWaitForWindowExposed(&map));
     // The view is fitted to the stations, so all twelve with a place are on screen.
@@ -134,6 +141,12 @@ void TestStationMap::drawsOnlyValidPlaces() {
     QVERIFY(!label->isVisible());
     model.setSearch(QStringLiteral("posto 1"));
     QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
+    // A tick shows: the dot takes the ticked colour.
+    QPoint at;
+    QVERIFY(map.stationPosition(0, at));
+    const QColor unticked = colourAt(&map, at);
+    model.setRowsTicked({0}, true);
+    QTRY_VERIFY(colourAt(&map, at) != unticked);
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
