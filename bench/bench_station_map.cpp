@@ -1,7 +1,8 @@
 // The station map beside a table of many stations, in a real window against the stand-in service:
 // how long every frame takes while the user pans and zooms, how much of it our stations layer
 // takes, and the longest event loop turn of each table action while the map is shown. Prints ms.
-//   bench_station_map [stations [rounds]]   (default 20000 and 3; run under a display, e.g.
+//   bench_station_map [stations [rounds [still quality [moving quality]]]]   (default 20000 and 3,
+//   Marble's qualities as the map sets them; run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1600x1200x24")
 // Goal: every frame and every action within 16 ms.
 #include "GuiDriving.h"
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    // Marble's map quality (0 outline to 4 print) for still views and for moving ones, to try others.
+    const int stillQuality = argc > 3 ? std::atoi(argv[3]) : -1;
+    const int movingQuality = argc > 4 ? std::atoi(argv[4]) : -1;
     bench::StationStep step;
     if (!step.start(count, 1000) || !step.fill()) // one station in a thousand without a place
         return 1;
@@ -203,6 +207,12 @@ int main(int argc, char** argv) {
     runUntil([&] { return map->map()->renderStatus() == Marble::Complete; }, 10000);
     runUntil([] { return false; }, 500);
     Marble::MarbleWidget* marble = map->map();
+    if (stillQuality >= 0)
+        marble->setMapQualityForViewContext(Marble::MapQuality(stillQuality), Marble::Still);
+    if (movingQuality >= 0)
+        marble->setMapQualityForViewContext(Marble::MapQuality(movingQuality), Marble::Animation);
+    std::printf("map quality: still %d, moving %d\n", int(marble->mapQuality(Marble::Still)),
+                int(marble->mapQuality(Marble::Animation)));
     std::printf("stations listed: %d, %d without a place; map %dx%d in a %dx%d window, zoom %d\n",
                 step.expectedRows(), map->missingCount(), marble->width(), marble->height(),
                 step.page()->width(), step.page()->height(), marble->zoom());

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -57,6 +58,13 @@ StationMapWidget::StationMapWidget(QWidget* parent)
     m_map->installEventFilter(this); // after Marble's own handler, so it sees the events first
     m_map->setMinimumSize(320, 300);
     m_band = new QRubberBand(QRubberBand::Rectangle, m_map);
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, [this] {
+        if (m_stale && isVisible())
+            readStations();
+    });
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("m_label_map_hint"));
@@ -114,8 +122,10 @@ void StationMapWidget::setStations(QAbstractItemModel* model, QItemSelectionMode
 
 void StationMapWidget::stationsChanged() {
     m_stale = true;
+    // On the next turn: the table's own change shows first, and several changes in one turn (a
+    // search and the sort it keeps) are read once.
     if (isVisible())
-        readStations();
+        m_refresh->start();
 }
 
 void StationMapWidget::showEvent(QShowEvent* event) {
@@ -287,6 +297,8 @@ bool StationMapWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool StationMapWidget::handleMouse(QEvent* event) {
+    if (m_stale && isVisible() && dynamic_cast<QMouseEvent*>(event))
+        readStations(); // the rows a station stands for have changed
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);

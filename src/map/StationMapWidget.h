@@ -16,6 +16,7 @@ class QAbstractItemModel;
 class QItemSelectionModel;
 class QLabel;
 class QRubberBand;
+class QTimer;
 class StationMapLayer;
 
 namespace Marble {
@@ -87,6 +88,7 @@ private:
     QLabel* m_hint;
     QLabel* m_missingLabel;
     QRubberBand* m_band;
+    QTimer* m_refresh; // reads the stations again once the model has changed
     QPointer<QAbstractItemModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     std::vector<int> m_stationOfRow; // row to index into the layer's stations, or -1

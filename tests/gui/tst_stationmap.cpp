@@ -136,8 +136,8 @@ void TestStationMap::drawsOnlyValidPlaces() {
     }
     // A search that leaves only stations with a place: nothing is counted missing.
     model.setSearch(QStringLiteral("posto"));
-    QTRY_COMPARE(map.drawnCount(), 12);
-    QCOMPARE(map.missingCount(), 0);
+    QTRY_COMPARE(map.missingCount(), 0); // read on the next turn
+    QCOMPARE(map.drawnCount(), 12);
     QVERIFY(!label->isVisible());
     model.setSearch(QStringLiteral("posto 1"));
     QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
