@@ -7,6 +7,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Stops the benchmark when one of the programs it runs was not built.
+need_built() {
+    local program
+    for program in "$@"; do
+        [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
+    done
+}
+
 # Starts the stand-in in the background with these arguments on a free port; sets $service_pid and
 # $url. A service started before is stopped first.
 start_stand_in() {

@@ -19,14 +19,12 @@ read -r -a ways <<< "${WAYS:-curl ours python}"
 build=$(cd "${BUILD_DIR:-build}" && pwd)
 tool=${DOWNLOAD:-$build/orvalis-download}
 service="$build/orvalis-demo-service"
-for program in "$tool" "$service"; do
-    [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
-done
 command -v curl >/dev/null || { echo "curl is needed" >&2; exit 2; }
 timer=()
 [ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%e %M %U %S" -o)
 
 source bench/common.sh
+need_built "$tool" "$service"
 
 last_year=2024
 from="01/$((last_year - years + 1))"

@@ -15,6 +15,7 @@ tool="$build/orvalis-download"
 service="$build/orvalis-demo-service"
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is needed (package time)" >&2; exit 2; }
 source bench/common.sh
+need_built "$tool" "$service"
 from="01/$((2024 - years + 1))"
 to="12/2024"
 

@@ -12,10 +12,8 @@ repeat=${REPEAT:-5}
 build=$(cd "${BUILD_DIR:-build}" && pwd)
 tool="$build/orvalis-download"
 maker="$build/bench_make_series"
-for program in "$tool" "$maker"; do
-    [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
-done
 source bench/common.sh
+need_built "$tool" "$maker"
 
 "$maker" "$work/files" "$count" "$years" > /dev/null
 files=("$work"/files/*.srs)

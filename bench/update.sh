@@ -12,10 +12,8 @@ years=${2:-30}
 build=$(cd "${BUILD_DIR:-build}" && pwd)
 tool="$build/orvalis-download"
 service="$build/orvalis-demo-service"
-for program in "$tool" "$service"; do
-    [ -x "$program" ] || { echo "missing $program: build it first (cmake --build $build)" >&2; exit 2; }
-done
 source bench/common.sh
+need_built "$tool" "$service"
 
 # Logged: every answer with its size, which gives the bytes sent.
 STAND_IN_LOG=1 start_stand_in --stations $((stations * 2)) --years "$years" --last-month 12/2024

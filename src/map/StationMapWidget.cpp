@@ -57,6 +57,7 @@ StationMapWidget::StationMapWidget(QWidget* parent)
     m_map->addLayer(m_layer.get());
     m_map->installEventFilter(this); // after Marble's own handler, so it sees the events first
     m_map->setMinimumSize(320, 300);
+    m_map->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_band = new QRubberBand(QRubberBand::Rectangle, m_map);
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
@@ -69,6 +70,8 @@ StationMapWidget::StationMapWidget(QWidget* parent)
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("m_label_map_hint"));
     m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_hint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_missingLabel = new QLabel(this);
     m_missingLabel->setObjectName(QStringLiteral("m_label_map_missing"));
     m_missingLabel->setWordWrap(true);
@@ -136,6 +139,10 @@ void StationMapWidget::showEvent(QShowEvent* event) {
 
 void StationMapWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // The hint's wrapped lines are held free below the map: a splitter does not ask for them. Sizes
+    // below the map's own minimum come only before the first layout.
+    if (width() >= m_map->minimumWidth())
+        m_hint->setMinimumHeight(m_hint->heightForWidth(width()));
     if (m_followStations && isVisible())
         fitView();
 }

@@ -1,7 +1,7 @@
 // The four screens of a download and the series view (rainfall and flow, with gaps) in each language:
 // every text fits its widget, and a picture of each screen is kept; the services step after a run with
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
-// the English screens are saved there as main.png, filter.png, stations.png, services.png,
+// the English screens are saved there as main.png, filter.png, stations.png, stations-map.png, services.png,
 // series-rainfall.png and series-flow.png, and the Brazilian Portuguese ones of a first use as
 // services-reversed-months.png, services-unwritable-folder.png, services-failures.png and about.png
 // (scripts/screenshots).
@@ -9,6 +9,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/MainWidget.h"
+#include "map/StationMapWidget.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -17,6 +18,8 @@
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
+
+#include <marble/MarbleWidget.h>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -32,6 +35,21 @@
 #include <QtTest>
 
 using namespace driver;
+
+namespace {
+
+// The share of a map's pixels in the plain theme's land colour.
+double landShare(QWidget* map) {
+    const QImage image = map->grab().toImage();
+    int land = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            land += image.pixelColor(x, y) == QColor(0xf2, 0xef, 0xe9) ? 1 : 0;
+    }
+    return double(land) / ((image.width() / 4 + 1) * (image.height() / 4 + 1));
+}
+
+} // namespace
 
 class TestScreenshots : public QObject {
     Q_OBJECT
@@ -181,6 +199,23 @@ void TestScreenshots::downloadScreens() {
     table->clearSelection();
     DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations")));
     DRIVE(keep(wizard, locale, QStringLiteral("stations")));
+
+    // The same step with its map: the ticked stations stand out, one row selected is ringed.
+    auto* mapButton = child<QToolButton>(wizard, "m_button_map");
+    DRIVE(click(mapButton));
+    auto* map = wizard->findChild<StationMapWidget*>(QStringLiteral("m_station_map"));
+    QVERIFY(map);
+    QTest::qWait(100); // the window grows for the map on the next turn
+    QTRY_VERIFY(map->drawnCount() > 0);
+    QTRY_COMPARE(int(map->map()->renderStatus()), int(Marble::Complete));
+    // The land's outlines load in the background: wait until land is drawn.
+    QTRY_VERIFY_WITH_TIMEOUT(landShare(map->map()) > 0.1, 10000);
+    table->selectRow(1);
+    DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations map")));
+    DRIVE(keep(wizard, locale, QStringLiteral("stations-map")));
+    table->clearSelection();
+    DRIVE(click(mapButton));
+    QVERIFY(!map->isVisible());
 
     DRIVE(click(nextButton(wizard)));
     QTRY_VERIFY(servicesPage(wizard)->isVisible());

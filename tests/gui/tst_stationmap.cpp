@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 using namespace driver;
 
 namespace {
@@ -72,6 +74,7 @@ private slots:
     void clickAndAreaTickInTheWizard();
     void hoverSelectionAndDoubleClick();
     void shownStateIsRemembered();
+    void sandboxIsOffOnlyForRoot();
 
 private:
     // Opens the station step with the map shown and drawn.
@@ -292,6 +295,12 @@ void TestStationMap::shownStateIsRemembered() {
     QVERIFY(!mapButton(m_wizard)->isChecked());
     QVERIFY(!stationMap(m_wizard));
     delete m_wizard;
+}
+
+void TestStationMap::sandboxIsOffOnlyForRoot() {
+    // Chromium refuses root with its sandbox; everyone else keeps it. Any map made so far has set it.
+    StationMapWidget map;
+    QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX") == "1", geteuid() == 0);
 }
 
 QTEST_MAIN(TestStationMap)
