@@ -4,7 +4,19 @@
 //   bench_station_map [stations [rounds [still quality [moving quality]]]]   (default 20000 and 3,
 //   Marble's qualities as the map sets them; run under a display, e.g.
 //   xvfb-run -a -s "-screen 0 1600x1200x24")
-// Goal: every frame and every action within 16 ms.
+// Goal: every frame and every action within 16 ms. On the 2-core machine under Xvfb, the map 674x670
+// in a 1200x800 window with 19,982 stations in view, median / max ms:
+//   Our layer drawing each style as one QPainter::drawPoints batch of wide round antialiased pens
+//   took 87 / 156 per frame alone: pans 95 / 160, drags 33 / 117 (154 of 168 frames over 16 ms),
+//   each table action 100-117 (a keystroke 29), against 3.4 / 5.5 for Marble's own frame.
+//   Each station now a copy of a dot image drawn once, stations outside the view passed over before
+//   projecting, the model's places and ticks read in one call, on the turn after the model changed:
+//   layer 2.5 / 3.6, pans 6.5 / 9.7, drags 3.9 / 7.7, zoom steps 7.2 / 23, table actions 7.6-12.5
+//   (largest 16.8).
+// Left over 16 ms: a few frames while turning the wheel (max 58; 44 without our layer): Marble's own
+// drawing, which other map qualities do not remove; and, once, leaving the step after the map was
+// first shown on a filled table (150-220): QtWebEngine, which Marble starts, forks its helpers, and
+// the first write to each page of the table after that fork copies the page.
 #include "GuiDriving.h"
 #include "StationStep.h"
 #include "TurnProbe.h"

@@ -254,7 +254,7 @@ void TestStationMap::hoverSelectionAndDoubleClick() {
     const QString code = model->index(row, 1).data().toString();
     const QString name = model->index(row, 2).data().toString();
 
-    QTest::mouseMove(surface, at);
+    pointerMove(surface, at); // reaches the map even under another test's window
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), code + QStringLiteral(" – ") + name);
 
