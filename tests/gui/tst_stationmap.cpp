@@ -68,6 +68,7 @@ class TestStationMap : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void drawsOnlyValidPlaces_data();
     void drawsOnlyValidPlaces();
     void clickAndAreaTickInTheWizard();
@@ -96,6 +97,13 @@ void TestStationMap::initTestCase() {
 void TestStationMap::cleanupTestCase() {
     delete m_wizard;
     UserSettings::setFile(QString());
+}
+
+void TestStationMap::cleanup() {
+    // Marble hands its finished loader threads to deleteLater: let them go before the next test
+    // (and before the application ends).
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestStationMap::drawsOnlyValidPlaces_data() {
@@ -137,6 +145,7 @@ void TestStationMap::drawsOnlyValidPlaces() {
     QVERIFY(!label->isVisible());
     model.setSearch(QStringLiteral("posto 1"));
     QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
+    QTRY_COMPARE(int(map.map()->renderStatus()), int(Marble::Complete));
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
