@@ -21,7 +21,11 @@ public:
         bool selected = false;
     };
 
-    void setStations(std::vector<Station> stations) { m_stations = std::move(stations); }
+    // What was drawn of the stations before is forgotten: nothing can be picked until the next frame.
+    void setStations(std::vector<Station> stations) {
+        m_stations = std::move(stations);
+        m_drawn.clear();
+    }
     std::vector<Station>& stations() { return m_stations; }
     const std::vector<Station>& stations() const { return m_stations; }
 

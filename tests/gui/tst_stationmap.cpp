@@ -69,6 +69,7 @@ class TestStationMap : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void drawsOnlyValidPlaces_data();
     void drawsOnlyValidPlaces();
     void clickAndAreaTickInTheWizard();
@@ -97,6 +98,13 @@ void TestStationMap::initTestCase() {
 void TestStationMap::cleanupTestCase() {
     delete m_wizard;
     UserSettings::setFile(QString());
+}
+
+void TestStationMap::cleanup() {
+    // Marble hands its finished loader threads to deleteLater: let them go before the next test
+    // (and before the application ends).
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestStationMap::drawsOnlyValidPlaces_data() {
@@ -139,8 +147,8 @@ void TestStationMap::drawsOnlyValidPlaces() {
     }
     // A search that leaves only stations with a place: nothing is counted missing.
     model.setSearch(QStringLiteral("posto"));
-    QTRY_COMPARE(map.missingCount(), 0); // read on the next turn
-    QCOMPARE(map.drawnCount(), 12);
+    QTRY_COMPARE(map.missingCount(), 0); // read on the next turn, drawn on the next frame
+    QTRY_COMPARE(map.drawnCount(), 12);
     QVERIFY(!label->isVisible());
     model.setSearch(QStringLiteral("posto 1"));
     QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
@@ -150,6 +158,7 @@ void TestStationMap::drawsOnlyValidPlaces() {
     const QColor unticked = colourAt(&map, at);
     model.setRowsTicked({0}, true);
     QTRY_VERIFY(colourAt(&map, at) != unticked);
+    QTRY_COMPARE(int(map.map()->renderStatus()), int(Marble::Complete));
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
