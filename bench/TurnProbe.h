@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -66,12 +66,12 @@ public:
         return std::count_if(values.begin(), values.end(), [ms](double value) { return value > ms; });
     }
 
-    // CPU time the calling thread has used.
+    // CPU time the calling thread has used. (getrusage's thread times move in scheduler ticks over
+    // spans as short as one frame.)
     static double threadCpuMs() {
-        rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
-        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
 private:

@@ -317,6 +317,18 @@ RecordList StationTableModel::takeTickedStations() {
     return stations;
 }
 
+void StationTableModel::mapPlaces(int first, int last, std::vector<QPointF>& places) const {
+    places.clear();
+    for (int row = std::max(first, 0); row <= last && size_t(row) < m_shown.size(); ++row)
+        places.push_back(m_places[size_t(m_shown[size_t(row)])]);
+}
+
+void StationTableModel::mapTicks(int first, int last, std::vector<char>& ticked) const {
+    ticked.clear();
+    for (int row = std::max(first, 0); row <= last && size_t(row) < m_shown.size(); ++row)
+        ticked.push_back(m_ticked[size_t(m_shown[size_t(row)])]);
+}
+
 std::vector<const Record*> StationTableModel::tickedStations() const {
     std::vector<const Record*> stations;
     stations.reserve(m_tickedCount);

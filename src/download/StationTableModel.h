@@ -4,6 +4,7 @@
 #ifndef ORVALIS_STATIONTABLEMODEL_H
 #define ORVALIS_STATIONTABLEMODEL_H
 
+#include "map/StationMapWidget.h"
 #include "model/Record.h"
 #include "model/WebServiceInfo.h"
 
@@ -14,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class StationTableModel : public QAbstractTableModel {
+class StationTableModel : public QAbstractTableModel, public StationMapSource {
     Q_OBJECT
 
 public:
@@ -63,6 +64,9 @@ public:
     // Moves the ticked stations out, in the table's order: copying tens of thousands of them
     // would hold the window up. The model is then only fit to be thrown away.
     RecordList takeTickedStations();
+
+    void mapPlaces(int first, int last, std::vector<QPointF>& places) const override;
+    void mapTicks(int first, int last, std::vector<char>& ticked) const override;
 
 signals:
     void ticksChangedSignal();

@@ -1,9 +1,13 @@
 #include "map/StationMapLayer.h"
 
+#include <marble/GeoDataLatLonAltBox.h>
 #include <marble/GeoPainter.h>
 #include <marble/ViewportParams.h>
 
-#include <QPen>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -11,13 +15,29 @@ const QColor plainColour(31, 78, 153);
 const QColor tickedColour(224, 86, 27);
 const QColor selectedColour(255, 214, 0);
 
-// A batch of points as round dots of one size: far cheaper than an ellipse per station.
-void drawDots(QPainter* painter, const std::vector<QPointF>& points, const QColor& colour, double size) {
-    if (points.empty())
-        return;
-    QPen pen(colour, size, Qt::SolidLine, Qt::RoundCap);
-    painter->setPen(pen);
-    painter->drawPoints(points.data(), int(points.size()));
+// A round dot with a rim, drawn once; stations are then copies of it, far cheaper than drawing
+// tens of thousands of antialiased circles each frame.
+QImage dot(const QColor& rim, double rimSize, const QColor& fill, double fillSize, qreal ratio) {
+    const int side = int(std::ceil(rimSize)) + 2;
+    QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    const QPointF centre(side / 2.0, side / 2.0);
+    painter.setBrush(rim);
+    painter.drawEllipse(centre, rimSize / 2, rimSize / 2);
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, fillSize / 2, fillSize / 2);
+    return image;
+}
+
+void drawDots(QPainter* painter, const std::vector<QPointF>& points, const QImage& image) {
+    const QPointF offset(-image.width() / image.devicePixelRatio() / 2,
+                         -image.height() / image.devicePixelRatio() / 2);
+    for (const QPointF& point : points)
+        painter->drawImage(point + offset, image);
 }
 
 } // namespace
@@ -32,8 +52,17 @@ bool StationMapLayer::render(Marble::GeoPainter* painter, Marble::ViewportParams
     std::vector<QPointF> plain;
     std::vector<QPointF> ticked;
     std::vector<QPointF> selected;
+    // Stations outside the part of the globe in view are passed over before projecting them.
+    const Marble::GeoDataLatLonAltBox& box = viewport->viewLatLonAltBox();
+    const bool cull = !box.crossesDateLine() && box.west() > -M_PI && box.east() < M_PI;
+    const double margin = 0.01; // radians: a dot half off the edge still shows
+    const double west = box.west() - margin, east = box.east() + margin;
+    const double south = box.south() - margin, north = box.north() + margin;
     for (std::size_t i = 0; i < m_stations.size(); ++i) {
         const Station& station = m_stations[i];
+        if (cull && (station.longitude < west || station.longitude > east || station.latitude < south ||
+                     station.latitude > north))
+            continue;
         qreal x = 0;
         qreal y = 0;
         if (!viewport->screenCoordinates(station.longitude, station.latitude, x, y))
@@ -44,16 +73,16 @@ bool StationMapLayer::render(Marble::GeoPainter* painter, Marble::ViewportParams
             selected.push_back(at);
         (station.ticked ? ticked : plain).push_back(at);
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (m_dots.empty() || m_dotRatio != ratio) {
+        m_dotRatio = ratio;
+        m_dots = {dot(Qt::black, 13, selectedColour, 11, ratio), dot(Qt::white, 7, plainColour, 5, ratio),
+                  dot(Qt::white, 9, tickedColour, 7, ratio)};
+    }
     // Selected stations get a ring under their dot, ticked ones a larger dot on top of the others.
-    drawDots(painter, selected, Qt::black, 13);
-    drawDots(painter, selected, selectedColour, 11);
-    drawDots(painter, plain, Qt::white, 7);
-    drawDots(painter, plain, plainColour, 5);
-    drawDots(painter, ticked, Qt::white, 9);
-    drawDots(painter, ticked, tickedColour, 7);
-    painter->restore();
+    drawDots(painter, selected, m_dots[0]);
+    drawDots(painter, plain, m_dots[1]);
+    drawDots(painter, ticked, m_dots[2]);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <marble/LayerInterface.h>
 
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,7 +21,11 @@ public:
         bool selected = false;
     };
 
-    void setStations(std::vector<Station> stations) { m_stations = std::move(stations); }
+    // What was drawn of the stations before is forgotten: nothing can be picked until the next frame.
+    void setStations(std::vector<Station> stations) {
+        m_stations = std::move(stations);
+        m_drawn.clear();
+    }
     std::vector<Station>& stations() { return m_stations; }
     const std::vector<Station>& stations() const { return m_stations; }
 
@@ -43,6 +48,8 @@ private:
     };
     std::vector<Station> m_stations;
     std::vector<Drawn> m_drawn;
+    std::vector<QImage> m_dots; // selected ring, plain and ticked dot
+    qreal m_dotRatio = 0;
 };
 
 #endif // ORVALIS_STATIONMAPLAYER_H

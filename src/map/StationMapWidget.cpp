@@ -18,11 +18,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,6 +59,13 @@ StationMapWidget::StationMapWidget(QWidget* parent)
     m_map->setMinimumSize(320, 300);
     m_map->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_band = new QRubberBand(QRubberBand::Rectangle, m_map);
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, [this] {
+        if (m_stale && isVisible())
+            readStations();
+    });
 
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("m_label_map_hint"));
@@ -116,8 +125,10 @@ void StationMapWidget::setStations(QAbstractItemModel* model, QItemSelectionMode
 
 void StationMapWidget::stationsChanged() {
     m_stale = true;
+    // On the next turn: the table's own change shows first, and several changes in one turn (a
+    // search and the sort it keeps) are read once.
     if (isVisible())
-        readStations();
+        m_refresh->start();
 }
 
 void StationMapWidget::showEvent(QShowEvent* event) {
@@ -143,17 +154,18 @@ void StationMapWidget::readStations() {
     const int rows = m_model ? m_model->rowCount() : 0;
     m_stationOfRow.assign(std::size_t(rows), -1);
     stations.reserve(std::size_t(rows));
+    std::vector<QPointF> places;
+    std::vector<char> ticked;
+    readRows(0, rows - 1, &places, ticked);
     for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = m_model->index(row, 0);
-        const QVariant place = index.data(StationMapRole::Place);
-        if (!place.isValid()) {
+        const QPointF degrees = places[std::size_t(row)];
+        if (std::isnan(degrees.x()) || std::isnan(degrees.y())) {
             ++m_missing;
             continue;
         }
-        const QPointF degrees = place.toPointF();
         m_stationOfRow[std::size_t(row)] = int(stations.size());
-        stations.push_back({degrees.x() * degree, degrees.y() * degree, row,
-                            index.data(Qt::CheckStateRole).toInt() == Qt::Checked, false});
+        stations.push_back(
+            {degrees.x() * degree, degrees.y() * degree, row, ticked[std::size_t(row)] != 0, false});
     }
     m_layer->setStations(std::move(stations));
     m_missingLabel->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
@@ -163,16 +175,46 @@ void StationMapWidget::readStations() {
     readSelection(); // repaints
 }
 
+void StationMapWidget::readRows(int first, int last, std::vector<QPointF>* places,
+                                std::vector<char>& ticked) const {
+    const std::size_t count = std::size_t(std::max(0, last - first + 1));
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (const auto* source = dynamic_cast<const StationMapSource*>(m_model.data())) {
+        if (places) {
+            source->mapPlaces(first, last, *places);
+            places->resize(count, QPointF(none, none));
+        }
+        source->mapTicks(first, last, ticked);
+        ticked.resize(count, 0);
+        return;
+    }
+    if (places)
+        places->assign(count, QPointF(none, none));
+    ticked.assign(count, 0);
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        const std::size_t at = std::size_t(row - first);
+        if (places) {
+            const QVariant place = index.data(StationMapRole::Place);
+            if (place.isValid())
+                (*places)[at] = place.toPointF();
+        }
+        ticked[at] = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+}
+
 void StationMapWidget::readTicks(int first, int last) {
     if (m_stale || !m_model)
         return;
     auto& stations = m_layer->stations();
+    first = std::max(first, 0);
     last = std::min(last, int(m_stationOfRow.size()) - 1);
-    for (int row = std::max(first, 0); row <= last; ++row) {
+    std::vector<char> ticked;
+    readRows(first, last, nullptr, ticked);
+    for (int row = first; row <= last; ++row) {
         const int station = m_stationOfRow[std::size_t(row)];
         if (station >= 0)
-            stations[std::size_t(station)].ticked =
-                m_model->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            stations[std::size_t(station)].ticked = ticked[std::size_t(row - first)] != 0;
     }
     m_map->update();
 }
@@ -262,6 +304,8 @@ bool StationMapWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool StationMapWidget::handleMouse(QEvent* event) {
+    if (m_stale && isVisible() && dynamic_cast<QMouseEvent*>(event))
+        readStations(); // the rows a station stands for have changed
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -5,6 +5,7 @@
 #ifndef ORVALIS_STATIONMAPWIDGET_H
 #define ORVALIS_STATIONMAPWIDGET_H
 
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class QAbstractItemModel;
 class QItemSelectionModel;
 class QLabel;
 class QRubberBand;
+class QTimer;
 class StationMapLayer;
 
 namespace Marble {
@@ -28,6 +30,16 @@ constexpr int Place = Qt::UserRole + 40;
 // What hovering names the station by.
 constexpr int Label = Qt::UserRole + 41;
 } // namespace StationMapRole
+
+// A model that hands the map every row's place and tick at once: reading them as roles costs a
+// variant per row, too slow to repeat on each sort or search of tens of thousands of rows.
+class StationMapSource {
+public:
+    virtual ~StationMapSource() = default;
+    // Of rows first to last: their place as in StationMapRole::Place, NaN where it has none.
+    virtual void mapPlaces(int first, int last, std::vector<QPointF>& places) const = 0;
+    virtual void mapTicks(int first, int last, std::vector<char>& ticked) const = 0;
+};
 
 class StationMapWidget : public QWidget {
     Q_OBJECT
@@ -46,6 +58,7 @@ public:
     // Where the row's station was drawn last, in the map's own coordinates.
     bool stationPosition(int row, QPoint& position) const;
     Marble::MarbleWidget* map() const { return m_map; }
+    StationMapLayer* layer() const { return m_layer.get(); }
 
 signals:
     void ticksRequestedSignal(const std::vector<int>& rows, bool ticked);
@@ -62,6 +75,8 @@ private:
     void stationsChanged();
     // Reads every row again; cheap enough for tens of thousands, and only done while shown.
     void readStations();
+    // Of rows first to last: places (when asked for) and ticks, in one call where the model can.
+    void readRows(int first, int last, std::vector<QPointF>* places, std::vector<char>& ticked) const;
     void readTicks(int first, int last);
     void readSelection();
     void fitView();
@@ -73,6 +88,7 @@ private:
     QLabel* m_hint;
     QLabel* m_missingLabel;
     QRubberBand* m_band;
+    QTimer* m_refresh; // reads the stations again once the model has changed
     QPointer<QAbstractItemModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
     std::vector<int> m_stationOfRow; // row to index into the layer's stations, or -1

@@ -684,6 +684,7 @@ void TestDemoService::listFaultsAndFixtures() {
     service.options().faults["op:Bacia"] = DemoFault::Http500;
     service.options().faults["op:EstacaoLista"] = DemoFault::MissingFields;
     service.options().duplicateStations = {"00160385"};
+    service.options().stationsWithoutPlace = {"00160385"};
     QVERIFY(service.start());
     QCOMPARE(fetch(m_network, service.baseUrl() + kBase + QStringLiteral("Bacia?"))->status, 500);
     QCOMPARE(fetch(m_network, service.baseUrl() + kBase + QStringLiteral("SubBacia?iBacia=1"))->status, 200);
@@ -697,7 +698,14 @@ void TestDemoService::listFaultsAndFixtures() {
     for (int i = 0; i < doc.rows.size(); ++i) {
         QCOMPARE(doc.rows[i].contains(QStringLiteral("Nome")), !(i % 3 == 2 && (i / 3) % 2 == 0));
         QCOMPARE(doc.rows[i].contains(QStringLiteral("Codigo")), !(i % 3 == 2 && (i / 3) % 2 == 1));
-        codes << doc.rows[i].value(QStringLiteral("Codigo"));
+        const QString code = doc.rows[i].value(QStringLiteral("Codigo"));
+        codes << code;
+        // A station listed without a place has neither coordinate; the others keep both.
+        if (!code.isEmpty()) {
+            const bool placed = code != QLatin1String("00160385");
+            QCOMPARE(doc.rows[i].contains(QStringLiteral("Latitude")), placed);
+            QCOMPARE(doc.rows[i].contains(QStringLiteral("Longitude")), placed);
+        }
     }
     QCOMPARE(codes.count(QStringLiteral("00160385")), 2);
 

@@ -16,10 +16,17 @@ work=$(mktemp -d /tmp/orvalis-user-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$test" "$work/"
 cp -r lang resource "$work/"
+# The sanitizers' settings go along, with a copy of the leak suppressions the user can read.
+lsan=${LSAN_OPTIONS:-}
+if [[ $lsan =~ suppressions=([^:]*) ]]; then
+    cp "${BASH_REMATCH[1]}" "$work/leaks.supp"
+    lsan=${lsan/${BASH_REMATCH[1]}/$work/leaks.supp}
+fi
 chown -R "$user:" "$work"
 chmod 755 "$work"
 cd "$work"
 home=$(getent passwd "$user" | cut -d: -f6)
 runuser -u "$user" -- env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
-    QT_QPA_PLATFORM=xcb ORVALIS_SERVICE_URL= \
+    QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION="${QT_XCB_GL_INTEGRATION:-}" ORVALIS_SERVICE_URL= ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
+    UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" LSAN_OPTIONS="$lsan" \
     xvfb-run -a -s "-screen 0 1280x1024x24" "./$(basename "$test")" "$@"

@@ -10,6 +10,7 @@
 
 #include <marble/MarbleWidget.h>
 
+#include <QIdentityProxyModel>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -68,6 +69,7 @@ class TestStationMap : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void drawsOnlyValidPlaces_data();
     void drawsOnlyValidPlaces();
     void clickAndAreaTickInTheWizard();
@@ -98,26 +100,39 @@ void TestStationMap::cleanupTestCase() {
     UserSettings::setFile(QString());
 }
 
+void TestStationMap::cleanup() {
+    // Marble hands its finished loader threads to deleteLater: let them go before the next test
+    // (and before the application ends).
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestStationMap::drawsOnlyValidPlaces_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("throughProxy"); // a model the map reads role by role
     QTest::newRow("pt_BR") << "pt_BR"
-                           << "4 estações não têm coordenadas";
+                           << "4 estações não têm coordenadas" << false;
     QTest::newRow("en_US") << "en_US"
-                           << "4 stations have no coordinates";
+                           << "4 stations have no coordinates" << false;
     QTest::newRow("de_DE") << "de_DE"
-                           << "4 Stationen haben keine Koordinaten";
+                           << "4 Stationen haben keine Koordinaten" << false;
+    QTest::newRow("en_US proxy") << "en_US"
+                                 << "4 stations have no coordinates" << true;
 }
 
 void TestStationMap::drawsOnlyValidPlaces() {
     QFETCH(QString, locale);
     QFETCH(QString, missing);
+    QFETCH(bool, throughProxy);
     QVERIFY(loadTranslationPackage(locale));
     StationTableModel model(fixtureColumns());
     model.setStations(fixtureStations(), "Codigo", "Nome");
+    QIdentityProxyModel proxy;
+    proxy.setSourceModel(&model);
     StationMapWidget map;
     map.resize(640, 480);
-    map.setStations(&model, nullptr);
+    map.setStations(throughProxy ? static_cast<QAbstractItemModel*>(&proxy) : &model, nullptr);
     map.show();
     QVERIFY(QTest::qWaitForWindowExposed(&map));
     // The view is fitted to the stations, so all twelve with a place are on screen.
@@ -132,11 +147,18 @@ void TestStationMap::drawsOnlyValidPlaces() {
     }
     // A search that leaves only stations with a place: nothing is counted missing.
     model.setSearch(QStringLiteral("posto"));
+    QTRY_COMPARE(map.missingCount(), 0); // read on the next turn, drawn on the next frame
     QTRY_COMPARE(map.drawnCount(), 12);
-    QCOMPARE(map.missingCount(), 0);
     QVERIFY(!label->isVisible());
     model.setSearch(QStringLiteral("posto 1"));
     QTRY_COMPARE(map.drawnCount(), 3); // POSTO 1, 10, 11
+    // A tick shows: the dot takes the ticked colour.
+    QPoint at;
+    QVERIFY(map.stationPosition(0, at));
+    const QColor unticked = colourAt(&map, at);
+    model.setRowsTicked({0}, true);
+    QTRY_VERIFY(colourAt(&map, at) != unticked);
+    QTRY_COMPARE(int(map.map()->renderStatus()), int(Marble::Complete));
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
@@ -241,7 +263,7 @@ void TestStationMap::hoverSelectionAndDoubleClick() {
     const QString code = model->index(row, 1).data().toString();
     const QString name = model->index(row, 2).data().toString();
 
-    QTest::mouseMove(surface, at);
+    pointerMove(surface, at); // reaches the map even under another test's window
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), code + QStringLiteral(" – ") + name);
 

@@ -177,7 +177,7 @@ struct Answer {
 };
 
 Answer listAnswer(const DemoData& data, const std::string& op, const std::map<std::string, long long>& p,
-                  const std::set<std::string>& duplicates) {
+                  const std::set<std::string>& duplicates, const std::set<std::string>& withoutPlace) {
     auto param = [&p](const char* name) {
         const auto it = p.find(name);
         return it == p.end() ? 0LL : it->second;
@@ -317,6 +317,13 @@ Answer listAnswer(const DemoData& data, const std::string& op, const std::map<st
                 row.emplace_back("AreaDrenagem", number(s->drainageAreaKm2));
             }
             row.emplace_back("Operando", "1");
+            if (withoutPlace.count(s->code) != 0) {
+                row.erase(std::remove_if(row.begin(), row.end(),
+                                         [](const auto& field) {
+                                             return field.first == "Latitude" || field.first == "Longitude";
+                                         }),
+                          row.end());
+            }
             a.rows.push_back(row);
             if (duplicates.count(s->code) != 0) {
                 a.rows.push_back(row);
@@ -411,8 +418,9 @@ bool isDemoListOperation(const std::string& operation) {
 
 DemoDocument demoListDocument(const DemoData& data, const std::string& operation,
                               const std::map<std::string, long long>& parameters,
-                              const std::set<std::string>& duplicates, DemoRows rows) {
-    Answer a = listAnswer(data, operation, parameters, duplicates);
+                              const std::set<std::string>& duplicates, DemoRows rows,
+                              const std::set<std::string>& withoutPlace) {
+    Answer a = listAnswer(data, operation, parameters, duplicates, withoutPlace);
     if (rows == DemoRows::Empty) {
         a.rows.clear();
     }

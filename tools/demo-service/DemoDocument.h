@@ -28,10 +28,11 @@ struct DemoDocument {
 
 // The list operations: Bacia, SubBacia (iBacia), Rio (iSubBacia), Estado, Municipio (iEstado), Entidade
 // and EstacaoLista (seven filters). Parameters as integers, absent ones 0. `duplicates` are station
-// codes that the station list names twice.
+// codes that the station list names twice, `withoutPlace` ones it lists without Latitude and Longitude.
 DemoDocument demoListDocument(const DemoData& data, const std::string& operation,
                               const std::map<std::string, long long>& parameters,
-                              const std::set<std::string>& duplicates, DemoRows rows);
+                              const std::set<std::string>& duplicates, DemoRows rows,
+                              const std::set<std::string>& withoutPlace = {});
 
 // Chuvas or Vazoes of one station over months given as indexes (year * 12 + month - 1).
 DemoDocument demoSeriesDocument(const DemoData& data, DemoSeriesKind kind, const std::string& stationCode,

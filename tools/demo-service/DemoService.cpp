@@ -349,7 +349,8 @@ std::shared_ptr<const DemoDocument> DemoService::Impl::document(const std::strin
     auto doc = std::make_shared<const DemoDocument>(
         series ? demoSeriesDocument(data, op == "Chuvas" ? DemoSeriesKind::Rainfall : DemoSeriesKind::Flow,
                                     request.parameter("iEstacao"), firstMonth, lastMonth, rows)
-               : demoListDocument(data, op, numbers, options.duplicateStations, rows));
+               : demoListDocument(data, op, numbers, options.duplicateStations, rows,
+                                  options.stationsWithoutPlace));
     std::lock_guard<std::mutex> lock(mutex);
     if (!cache.contains(cacheKey)) {
         cache.insert(cacheKey, new std::shared_ptr<const DemoDocument>(doc), int(doc->body.size() >> 10) + 1);

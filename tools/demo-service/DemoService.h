@@ -96,6 +96,7 @@ struct DemoServiceOptions {
     std::map<std::string, DemoFault> faults;               // station code or "op:<Operation>"
     std::vector<std::pair<DemoFault, double>> faultShares; // percent of station codes, in this order
     std::set<std::string> duplicateStations;               // listed twice by EstacaoLista
+    std::set<std::string> stationsWithoutPlace;            // listed without Latitude and Longitude
 };
 
 struct DemoRequest {

@@ -88,6 +88,9 @@ int main(int argc, char* argv[]) {
          QStringLiteral("s")},
         {QStringLiteral("duplicate-station"),
          QStringLiteral("List this station twice in EstacaoLista (repeatable)."), QStringLiteral("code")},
+        {QStringLiteral("station-without-place"),
+         QStringLiteral("List this station without Latitude and Longitude in EstacaoLista (repeatable)."),
+         QStringLiteral("code")},
         {QStringLiteral("empty-days"),
          QStringLiteral("Write days without a reading as empty elements instead of leaving them out.")},
         {QStringLiteral("threads"), QStringLiteral("Worker threads (default 64)."), QStringLiteral("n")},
@@ -167,6 +170,9 @@ int main(int argc, char* argv[]) {
     }
     for (const QString& code : parser.values(QStringLiteral("duplicate-station"))) {
         options.duplicateStations.insert(code.toStdString());
+    }
+    for (const QString& code : parser.values(QStringLiteral("station-without-place"))) {
+        options.stationsWithoutPlace.insert(code.toStdString());
     }
 
     // Every thread inherits the blocked signals, so only sigwait below sees them.
