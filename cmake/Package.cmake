@@ -18,8 +18,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "download daily rainfall and river-flow se
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "A wizard for hydrologists and engineers narrows the monitoring stations of a
 hydrological web service down by basin, river, state, city or operating
-entity, and saves each chosen station's daily series for a month range as a
-text file. The command-line tool orvalis-download does the same downloads
+entity, finds stations by name or code and on an offline map, exports the
+list as CSV or GeoJSON, and saves each chosen station's daily series for a
+month range as a text file. The command-line tool orvalis-download does the same downloads
 without a display, for scripts and scheduled jobs; orvalis-demo-service is a
 stand-in service on the local machine. In Brazilian Portuguese, English and
 German.")
