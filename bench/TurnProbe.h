@@ -68,13 +68,15 @@ public:
 
     // CPU time the calling thread has used. (getrusage's thread times move in scheduler ticks over
     // spans as short as one frame.)
-    static double threadCpuMs() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    static double threadCpuMs() { return clockMs(::clock_gettime, CLOCK_THREAD_CPUTIME_ID); }
+
+private:
+    template <typename Time> static double clockMs(int (*read)(clockid_t, Time*), clockid_t clock) {
+        Time now{};
+        read(clock, &now);
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
-private:
     void tick() {
         const double now = threadCpuMs();
         const double cpu = now - m_lastCpuMs;
