@@ -25,6 +25,7 @@ public:
     void start() {
         m_gapsMs.clear();
         m_cpuMs.clear();
+        m_endsMs.clear();
         m_longestMs = 0;
         m_longestAtMs = 0;
         m_cpuOfLongestMs = 0;
@@ -53,6 +54,8 @@ public:
     // Of the gaps' wall times, or of the CPU time used in each.
     const std::vector<double>& gapsMs() const { return m_gapsMs; }
     const std::vector<double>& cpuMs() const { return m_cpuMs; }
+    // When each gap ended, in ms after start().
+    const std::vector<double>& endsMs() const { return m_endsMs; }
     double percentileMs(int percent) const { return percentile(m_gapsMs, percent); }
     std::ptrdiff_t over(double ms) const { return countOver(m_gapsMs, ms); }
 
@@ -94,6 +97,7 @@ private:
         }
         m_gapsMs.push_back(gap);
         m_cpuMs.push_back(cpu);
+        m_endsMs.push_back(at);
         m_sinceTick.restart();
     }
 
@@ -102,6 +106,7 @@ private:
     QElapsedTimer m_sinceTick;
     std::vector<double> m_gapsMs;
     std::vector<double> m_cpuMs;
+    std::vector<double> m_endsMs;
     double m_longestMs = 0;
     double m_longestAtMs = 0;
     double m_cpuOfLongestMs = 0;

@@ -232,6 +232,12 @@ int main(int argc, char** argv) {
     };
     describe("event loop turns, wall time", probe.gapsMs());
     describe("event loop turns, GUI thread CPU time", probe.cpuMs());
+    // Where the long turns fall tells the press, the answers and the end apart.
+    for (std::size_t turn = 0; turn < probe.turns(); ++turn) {
+        if (probe.gapsMs()[turn] > 16)
+            std::printf("  turn over 16 ms: %.1f ms (GUI CPU %.1f ms), ending %.3f s after the press\n",
+                        probe.gapsMs()[turn], probe.cpuMs()[turn], probe.endsMs()[turn] / 1000);
+    }
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     std::printf("peak memory (VmHWM): %.1f MB\n", double(peakMemoryKb()) / 1024.0);
 

@@ -238,7 +238,7 @@ void DownloadRun::cancel() {
     for (const auto& entry : m_responses)
         delete entry.first;
     m_responses.clear();
-    recordFolder();
+    m_recordProblem = recordFolder(m_folder, savedFiles(), bool(m_settings.merge));
 }
 
 // Six requests on the wire as long as the answers not yet read stay within the budget; retries whose
@@ -339,50 +339,73 @@ void DownloadRun::settle(int index, StationOutcome outcome) {
         m_running = false;
     emit stationSettledSignal(index);
     emit progressedSignal(m_settled, int(m_items.size()));
-    if (last) {
-        recordFolder();
-        emit finishedSignal();
-    }
+    if (!last)
+        return;
+    // The record is read and written on a worker: for thousands of stations, with its sync to disk,
+    // it would hold the window past a frame. The run ends once it is written.
+    m_workers.start([this, folder = m_folder, files = savedFiles(), merged = bool(m_settings.merge)] {
+        lowerWorkerPriority();
+        const QString problem = recordFolder(folder, files, merged);
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                m_recordProblem = problem;
+                emit finishedSignal();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void DownloadRun::recordFolder() {
-    m_recordProblem.clear();
+std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
+    std::vector<SavedFile> files;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    FolderRecord record;
-    bool any = false;
     for (const DownloadItem& item : m_items) {
         const auto* output = dynamic_cast<const VezSeriesOutput*>(item.output);
         if (item.outcome.kind != StationOutcome::Kind::Saved || !output)
             continue;
-        if (!any)
-            record = FolderRecord::read(m_folder, &m_recordProblem);
-        any = true;
-        const QString file = QFileInfo(item.outcome.path).fileName();
-        FolderRecordEntry entry;
-        entry.set = QString::fromStdString(output->setName());
-        entry.output = QString::fromStdString(output->operation());
-        entry.code = QString::fromStdString(item.code);
+        SavedFile saved;
+        saved.file = QFileInfo(item.outcome.path).fileName();
+        saved.entry.set = QString::fromStdString(output->setName());
+        saved.entry.output = QString::fromStdString(output->operation());
+        saved.entry.code = QString::fromStdString(item.code);
         std::string name;
         if (!m_settings.nameField.empty() && findValue(item.station, m_settings.nameField, name))
-            entry.name = QString::fromStdString(name);
-        entry.from = item.periodFirst.toString(QStringLiteral("MM/yyyy"));
-        entry.to = item.periodLast.toString(QStringLiteral("MM/yyyy"));
-        entry.written = now;
-        // A merge adds to what the file held: its months reach back as far as they did.
-        const auto known = record.entries().find(file);
-        if (m_settings.merge && known != record.entries().end()) {
-            const QDate knownFrom =
-                QDate::fromString(QStringLiteral("01/") + known->second.from, QStringLiteral("dd/MM/yyyy"));
-            if (knownFrom.isValid() && knownFrom < item.periodFirst)
-                entry.from = known->second.from;
-            if (entry.name.isEmpty())
-                entry.name = known->second.name;
-        }
-        record.set(file, entry);
+            saved.entry.name = QString::fromStdString(name);
+        saved.entry.written = now;
+        saved.first = item.periodFirst;
+        saved.last = item.periodLast;
+        files.push_back(std::move(saved));
     }
-    if (!any)
-        return;
+    return files;
+}
+
+QString DownloadRun::recordFolder(const QString& folder, const std::vector<SavedFile>& files, bool merged) {
+    if (files.empty())
+        return {};
     QString problem;
-    if (!record.write(m_folder, &problem))
-        m_recordProblem = problem;
+    try {
+        FolderRecord record = FolderRecord::read(folder, &problem);
+        for (const SavedFile& saved : files) {
+            FolderRecordEntry entry = saved.entry;
+            entry.from = saved.first.toString(QStringLiteral("MM/yyyy"));
+            entry.to = saved.last.toString(QStringLiteral("MM/yyyy"));
+            // A merge adds to what the file held: its months reach back as far as they did.
+            const auto known = record.entries().find(saved.file);
+            if (merged && known != record.entries().end()) {
+                const QDate knownFrom =
+                    QDate::fromString(QStringLiteral("01/") + known->second.from, QStringLiteral("dd/MM/yyyy"));
+                if (knownFrom.isValid() && knownFrom < saved.first)
+                    entry.from = known->second.from;
+                if (entry.name.isEmpty())
+                    entry.name = known->second.name;
+            }
+            record.set(saved.file, entry);
+        }
+        QString unwritten;
+        if (!record.write(folder, &unwritten))
+            problem = unwritten;
+    } catch (const std::bad_alloc&) {
+        problem = FolderRecord::pathIn(folder) + QStringLiteral(": out of memory");
+    }
+    return problem;
 }

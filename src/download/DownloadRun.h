@@ -3,6 +3,7 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
+#include "download/FolderRecord.h"
 #include "model/DayValue.h"
 #include "model/Record.h"
 #include "net/Failure.h"
@@ -118,8 +119,17 @@ private:
     void answered(int index, WebServiceResponse* response);
     void readAndWrite(int index, std::string body);
     void settle(int index, StationOutcome outcome);
-    // Notes the files this run wrote in the folder's record (end of the run, or cancel).
-    void recordFolder();
+    // A file this run saved, as the folder's record will note it; its months are formatted later.
+    struct SavedFile {
+        QString file;
+        FolderRecordEntry entry;
+        QDate first;
+        QDate last;
+    };
+    std::vector<SavedFile> savedFiles() const;
+    // Notes the saved files in the folder's record (end of the run, or cancel); on any thread.
+    // Returns why the record could not be read or written, or nothing.
+    static QString recordFolder(const QString& folder, const std::vector<SavedFile>& files, bool merged);
 
     Settings m_settings;
     std::vector<DownloadItem> m_items;
