@@ -383,9 +383,13 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
 
     m_run = std::move(run);
-    // The list and the first requests wait for the next turn: with thousands of stations, building
-    // the run and filling the list in the press's turn would hold the window past a frame.
-    QTimer::singleShot(0, m_run.get(), [this] {
+    // The list and the first requests wait for a turn of their own: with thousands of stations,
+    // building the run and filling the list in the press's turn would hold the window past a frame.
+    // A timer, not a posted call: posted calls run in one pass with the press's other posted events.
+    auto* later = new QTimer(m_run.get());
+    later->setSingleShot(true);
+    connect(later, &QTimer::timeout, m_run.get(), [this, later] {
+        later->deleteLater();
         m_results->show(m_run->items());
         m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
                                         QStringLiteral(" (%1)").arg(m_results->rowCount()));
@@ -393,6 +397,7 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
         m_ui->m_widget_results->show();
         m_run->start(m_ui->m_line_edit_selected_folder->text());
     });
+    later->start(0);
 }
 
 void ServicesWidget::onStationSettled(int index) {

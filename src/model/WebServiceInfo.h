@@ -108,8 +108,8 @@ public:
     virtual std::string stationParameter() const = 0;
     virtual std::string descriptionKey() const = 0;
 
-    std::vector<WebServiceInputField> inputFields() const { return m_inputFields; }
-    std::map<std::string, std::string> stationParameters() const { return m_stationParameters; }
+    const std::vector<WebServiceInputField>& inputFields() const { return m_inputFields; }
+    const std::map<std::string, std::string>& stationParameters() const { return m_stationParameters; }
 
 protected:
     std::vector<WebServiceInputField> m_inputFields;

@@ -1,6 +1,7 @@
 #include "ListCommand.h"
 
 #include "Output.h"
+#include "model/Record.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
@@ -23,7 +24,7 @@ ListCommand::ListCommand(const Options& options, const WebServiceSet& set)
             m_parameters[given.first] = given.second;
         // The field a series output takes the station's code from.
         WebServiceOutputInfo* output = set.outputs().begin()->second;
-        m_codeField = output->stationParameters()[output->stationParameter()];
+        findValue(output->stationParameters(), output->stationParameter(), m_codeField);
         m_textTemplate = "<Nome>";
         m_nameField = stations->nameField();
         m_latitudeField = stations->latitudeField();
