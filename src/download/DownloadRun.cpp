@@ -392,8 +392,8 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
             // A merge adds to what the file held: its months reach back as far as they did.
             const auto known = record.entries().find(saved.file);
             if (merged && known != record.entries().end()) {
-                const QDate knownFrom =
-                    QDate::fromString(QStringLiteral("01/") + known->second.from, QStringLiteral("dd/MM/yyyy"));
+                const QDate knownFrom = QDate::fromString(QStringLiteral("01/") + known->second.from,
+                                                          QStringLiteral("dd/MM/yyyy"));
                 if (knownFrom.isValid() && knownFrom < saved.first)
                     entry.from = known->second.from;
                 if (entry.name.isEmpty())
