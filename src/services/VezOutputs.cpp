@@ -62,13 +62,15 @@ void readRow(const VezOutputValues& values, const Find& find, const Add& add) {
     if (!date || !readRowDate(*date, month))
         return;
     const int days = month.daysInMonth();
+    // Days counted from the month's first: QDate(year, month, day) would redo the calendar per day.
+    const qint64 first = month.toJulianDay() - (month.day() - 1);
     for (int day = 1; day <= days; ++day) {
         const std::string_view* text = find(day);
         // An empty or unreadable field is a day without a reading, not a zero.
         if (!text)
             continue;
         if (const std::optional<double> value = readDayValue(*text))
-            add(QDate(month.year(), month.month(), day), *value);
+            add(QDate::fromJulianDay(first + day - 1), *value);
     }
 }
 
