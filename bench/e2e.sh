@@ -55,29 +55,40 @@ measure() {
 
 median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-run_way() { # way; sets ${way}_wall, ${way}_peak and ${way}_cpu (medians over the repeats)
-    local way=$1 walls=() peaks=() cpus=()
+run_once() { # way; adds its wall, peak and CPU to the way's lists
+    local way=$1
+    case $way in
+    ours)
+        rm -rf "$work/ours"
+        measure "$tool" --service "$url" series --from "$from" --to "$to" --output "$work/ours" - < "$work/codes"
+        ;;
+    curl)
+        measure curl --parallel --parallel-max 6 --silent --show-error --fail --config "$work/curl.cfg"
+        ;;
+    python)
+        rm -rf "$work/python"
+        measure python3 bench/e2e_python.py "$url" "$from" "$to" "$work/python" < "$work/codes"
+        ;;
+    esac
+    walls[$way]+="$wall "
+    peaks[$way]+="$peak "
+    cpus[$way]+="$cpu "
+}
+
+# The ways take turns within each round, so that a machine whose speed drifts (a busy neighbour, a
+# VM's host) slows them alike; sets ${way}_wall, ${way}_peak and ${way}_cpu, medians over the rounds.
+run_ways() {
+    declare -gA walls=() peaks=() cpus=()
     for _ in $(seq "$repeat"); do
-        case $way in
-        ours)
-            rm -rf "$work/ours"
-            measure "$tool" --service "$url" series --from "$from" --to "$to" --output "$work/ours" - < "$work/codes"
-            ;;
-        curl)
-            measure curl --parallel --parallel-max 6 --silent --show-error --fail --config "$work/curl.cfg"
-            ;;
-        python)
-            rm -rf "$work/python"
-            measure python3 bench/e2e_python.py "$url" "$from" "$to" "$work/python" < "$work/codes"
-            ;;
-        esac
-        walls+=("$wall")
-        peaks+=("$peak")
-        cpus+=("$cpu")
+        for way in "${ways[@]}"; do
+            run_once "$way"
+        done
     done
-    printf -v "${way}_wall" %s "$(printf '%s\n' "${walls[@]}" | median)"
-    printf -v "${way}_peak" %s "$(printf '%s\n' "${peaks[@]}" | median)"
-    printf -v "${way}_cpu" %s "$(printf '%s\n' "${cpus[@]}" | median)"
+    for way in "${ways[@]}"; do
+        printf -v "${way}_wall" %s "$(printf '%s\n' ${walls[$way]} | median)"
+        printf -v "${way}_peak" %s "$(printf '%s\n' ${peaks[$way]} | median)"
+        printf -v "${way}_cpu" %s "$(printf '%s\n' ${cpus[$way]} | median)"
+    done
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
@@ -100,9 +111,7 @@ for latency in 300 0; do
     curl --parallel --parallel-max 6 --silent --config "$work/curl.cfg" 2> /dev/null
     bytes=$(curl --silent "$(awk -F'"' 'NR == 1 {print $2}' "$work/curl.cfg")" | wc -c)
     python_wall=0
-    for way in "${ways[@]}"; do
-        run_way "$way"
-    done
+    run_ways
     echo
     echo "latency ${latency} ms (one answer: $((bytes / 1024)) KiB)"
     printf '  %-7s %8s %8s %10s %9s %11s\n' way wall_s cpu_s peak_MiB "vs curl" "vs python"
