@@ -25,15 +25,14 @@
 #include <memory>
 #include <vector>
 
-#include <sys/resource.h>
 
 namespace {
 
+// The scheduler's own count: getrusage() moves in whole ticks on some kernels.
 double threadCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 struct Stage {
