@@ -6,6 +6,50 @@
 
 namespace {
 
+// What each byte is to the reader, looked up once instead of compared many times: the hot loops run
+// over the fields' names, their short texts and the white space between them.
+enum ByteClass : unsigned char {
+    Space = 1,
+    NameStart = 2,
+    NameChar = 4,
+    // Passed over in character data as it is: plain ASCII with no meaning in text. "<", "&" and "]"
+    // ("]]>") need a look, other control bytes and DEL make the reader give up (the stream reader
+    // judges them), bytes above 0x7f are UTF-8 sequences to check.
+    PlainText = 8,
+    // Text within a field, where a carriage return ends the quick path (the stream reader would
+    // normalise it).
+    PlainFieldText = 16,
+};
+
+struct ByteClasses {
+    unsigned char of[256] = {};
+    constexpr ByteClasses() {
+        for (int c = 0x20; c < 0x7f; ++c)
+            of[c] = PlainText | PlainFieldText;
+        for (const char c : {'\t', '\n'})
+            of[int(c)] = PlainText | PlainFieldText;
+        of[int('\r')] = PlainText;
+        for (const char c : {'<', '&', ']'})
+            of[int(c)] = 0;
+        for (const char c : {' ', '\t', '\n', '\r'})
+            of[int(c)] |= Space;
+        for (int c = 'a'; c <= 'z'; ++c) {
+            of[c] |= NameStart | NameChar;
+            of[c - 'a' + 'A'] |= NameStart | NameChar;
+        }
+        of[int('_')] |= NameStart | NameChar;
+        for (int c = '0'; c <= '9'; ++c)
+            of[c] |= NameChar;
+        of[int('.')] |= NameChar;
+        of[int('-')] |= NameChar;
+    }
+};
+constexpr ByteClasses byteClasses;
+
+inline bool is(char c, unsigned char byteClass) {
+    return (byteClasses.of[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+
 // Bytes below 0x80 that may stand in text as they are. Other control bytes, and DEL, make the
 // reader give up; the stream reader judges them.
 bool isPlainByte(unsigned char c) {
@@ -13,15 +57,15 @@ bool isPlainByte(unsigned char c) {
 }
 
 bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return is(c, Space);
 }
 
 bool isNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return is(c, NameStart);
 }
 
 bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    return is(c, NameChar);
 }
 
 // Length of the UTF-8 sequence at p, for the characters taken as they are: none of the C1 controls,
@@ -342,6 +386,10 @@ private:
     // Character data up to the next "<" or the end, checked and passed over.
     bool skipText() {
         while (m_p != m_end) {
+            while (is(*m_p, PlainText)) {
+                if (++m_p == m_end)
+                    return true;
+            }
             const char c = *m_p;
             if (c == '<')
                 return true;
@@ -381,16 +429,12 @@ private:
                 return Markup::GiveUp;
             if (m_p[1] == '/')
                 return Markup::End;
-            if (startsWith("<!--")) {
-                if (!comment())
-                    return Markup::GiveUp;
-                if (!skipText() || m_p == m_end)
-                    return Markup::GiveUp;
-                continue;
-            }
-            if (m_p[1] == '!' || m_p[1] == '?')
+            if (m_p[1] != '!' && m_p[1] != '?')
+                return Markup::Start;
+            if (!startsWith("<!--") || !comment())
                 return Markup::GiveUp;
-            return Markup::Start;
+            if (!skipText() || m_p == m_end)
+                return Markup::GiveUp;
         }
     }
 
@@ -475,6 +519,8 @@ private:
     bool fieldText(PendingField& field) {
         const char* start = m_p;
         for (;;) {
+            while (m_p != m_end && is(*m_p, PlainFieldText))
+                ++m_p;
             const char c = m_p == m_end ? '\0' : *m_p;
             if (c == '<' || c == '&' || c == '\r' || (c == ']' && startsWith("]]>")) || m_p == m_end)
                 break;
