@@ -25,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace {
 
 // The scheduler's own count: getrusage() moves in whole ticks on some kernels.
