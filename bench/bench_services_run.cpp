@@ -12,6 +12,7 @@
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
+#include "net/BackgroundWork.h"
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
 #include "services/ServiceAddress.h"
@@ -132,6 +133,7 @@ long peakMemoryKb() {
 } // namespace
 
 int main(int argc, char** argv) {
+    keepFreedMemoryForReuse(); // as the program does
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(

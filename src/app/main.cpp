@@ -1,6 +1,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "map/WebEngineStart.h"
+#include "net/BackgroundWork.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"
 
@@ -49,6 +50,7 @@ QIcon applicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    keepFreedMemoryForReuse();
     QCoreApplication::setApplicationName(QStringLiteral("orvalis"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVALIS_VERSION));
     QCommandLineParser parser;

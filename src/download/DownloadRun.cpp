@@ -19,7 +19,7 @@ namespace {
 
 // Answers handed to the workers and not yet read. Near a fast service answers arrive faster than
 // they are read: sending waits while they pass this, so a run of any length holds a bounded number.
-constexpr qint64 unreadBudget = qint64(64) * 1024 * 1024;
+constexpr qint64 unreadBudget = qint64(16) * 1024 * 1024;
 
 // "MM/yyyy" to the month's first day; invalid for anything else. Read by hand: QDate::fromString
 // sets up a parser on every call, some 40 us, which a run of thousands of stations pays in one turn.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -59,4 +62,12 @@ void lowerWorkerPriority() {
     const auto thread = id_t(::syscall(SYS_gettid));
     const int nice = ::getpriority(PRIO_PROCESS, thread);
     ::setpriority(PRIO_PROCESS, thread, std::min(nice + 10, 19));
+}
+
+void keepFreedMemoryForReuse() {
+#ifdef __GLIBC__
+    // A fixed threshold also stops glibc from moving it, and the trim threshold with it, as it goes.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }

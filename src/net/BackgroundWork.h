@@ -38,4 +38,10 @@ private:
 // keeps the event loop waiting for a core. Once per thread; cheap afterwards.
 void lowerWorkerPriority();
 
+// Answers are read, parsed and written in pieces of hundreds of kilobytes to megabytes, on several
+// threads. glibc hands such pieces back to the kernel as soon as they are freed, and the next answer
+// faults the same amount in again page by page: on a virtual machine that cost as much CPU as the
+// parse. Keeps freed memory, up to 64 MiB per arena, for reuse. Called once, at the start of main().
+void keepFreedMemoryForReuse();
+
 #endif // ORVALIS_BACKGROUNDWORK_H

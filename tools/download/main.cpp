@@ -4,12 +4,14 @@
 #include "SeriesCommand.h"
 #include "SeriesFilesCommand.h"
 #include "model/WebServiceSet.h"
+#include "net/BackgroundWork.h"
 #include "services/WebServiceSetRegistry.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    keepFreedMemoryForReuse();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvalis-download"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVALIS_VERSION));
