@@ -130,13 +130,12 @@ struct Name {
     std::string_view local;
 };
 
-// A field as read: its text is a piece of the body, or of the row's buffer when references or
-// comments made it differ from the bytes.
-struct PendingField {
-    std::string_view name;
+// A field's text built in the row's buffer, because references or comments made it differ from the
+// bytes; placed in its view once the row is read, as the buffer may move while it grows.
+struct BufferedText {
+    std::size_t field;
     std::size_t begin;
     std::size_t size;
-    bool buffered;
 };
 
 class Reader {
@@ -469,7 +468,8 @@ private:
 
     // After a row's start tag.
     bool row(const Name& open, bool empty) {
-        m_fields.clear();
+        m_views.clear();
+        m_buffered.clear();
         m_buffer.clear();
         while (!empty) {
             if (!skipText() || m_p == m_end)
@@ -488,11 +488,8 @@ private:
         m_cost += XmlParser::RecordCost;
         if (m_cost > XmlParser::MaxRecordBytes)
             return false;
-        m_views.clear();
-        for (const PendingField& field : m_fields) {
-            const char* base = field.buffered ? m_buffer.data() : m_base;
-            m_views.push_back({field.name, std::string_view(base + field.begin, field.size)});
-        }
+        for (const BufferedText& text : m_buffered)
+            m_views[text.field].text = std::string_view(m_buffer.data() + text.begin, text.size);
         m_rows.row(m_views);
         return true;
     }
@@ -504,19 +501,21 @@ private:
         bool empty = false;
         if (!name(open) || !attributes(empty))
             return false;
-        PendingField field{open.local, std::size_t(m_p - m_base), 0, false};
-        if (!empty && !fieldText(field))
+        // Filled in place: a view built aside and copied in costs a stalled load per field.
+        FieldText& view = m_views.emplace_back();
+        view.name = open.local;
+        std::size_t size = 0;
+        if (!empty && !fieldText(size))
             return false;
-        m_cost += XmlParser::FieldCost + field.name.size() + field.size;
+        m_cost += XmlParser::FieldCost + view.name.size() + size;
         if (m_cost > XmlParser::MaxRecordBytes)
             return false;
-        m_fields.push_back(field);
         return empty || endTag(open);
     }
 
-    // A field's text up to its end tag ("</" left for the caller). Plain text stays in the body;
-    // references and comments build it in the row's buffer.
-    bool fieldText(PendingField& field) {
+    // A field's text up to its end tag ("</" left for the caller), its size in `size`. Plain text stays
+    // in the body and goes in the row's last view; references and comments build it in the buffer.
+    bool fieldText(std::size_t& size) {
         const char* start = m_p;
         for (;;) {
             while (m_p != m_end && is(*m_p, PlainFieldText))
@@ -529,18 +528,20 @@ private:
         }
         if (m_p == m_end || *m_p == '\r' || *m_p == ']')
             return false;
-        field.size = std::size_t(m_p - start);
-        if (*m_p == '<' && m_end - m_p > 1 && m_p[1] == '/')
+        size = std::size_t(m_p - start);
+        if (*m_p == '<' && m_end - m_p > 1 && m_p[1] == '/') {
+            m_views.back().text = std::string_view(start, size);
             return true;
+        }
         // Pieces: the text so far, then references, more text and comments, in the buffer.
-        field.begin = m_buffer.size();
-        field.buffered = true;
-        m_buffer.append(start, field.size);
+        const std::size_t begin = m_buffer.size();
+        m_buffer.append(start, size);
         while (m_p != m_end) {
             const char c = *m_p;
             if (c == '<') {
                 if (m_end - m_p > 1 && m_p[1] == '/') {
-                    field.size = m_buffer.size() - field.begin;
+                    size = m_buffer.size() - begin;
+                    m_buffered.push_back({m_views.size() - 1, begin, size});
                     return true;
                 }
                 if (!startsWith("<!--") || !comment())
@@ -562,13 +563,12 @@ private:
 
     const char* m_p;
     const char* const m_end;
-    const char* const m_base = m_p;
     const std::string& m_tag;
     RowReader& m_rows;
     std::size_t m_cost = 0; // as XmlParser counts it
     std::vector<std::string_view> m_attributeNames;
-    std::vector<PendingField> m_fields;
-    std::vector<FieldText> m_views;
+    std::vector<FieldText> m_views; // the row's fields
+    std::vector<BufferedText> m_buffered;
     std::string m_buffer;
 };
 
