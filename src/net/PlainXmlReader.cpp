@@ -291,6 +291,11 @@ private:
 
     // After a start tag's name: its attributes (checked, not kept) up to ">" or "/>".
     bool attributes(bool& empty) {
+        if (at('>')) { // most tags: none
+            ++m_p;
+            empty = false;
+            return true;
+        }
         m_attributeNames.clear();
         for (;;) {
             const bool space = skipSpace();
