@@ -113,11 +113,17 @@ QByteArray seriesFileContent(const std::vector<DayValue>& days) {
     // "dd/MM/yyyy", a tab, at most 13 characters of value, CR LF.
     QByteArray content(int(days.size()) * 32 + 32, Qt::Uninitialized);
     char* out = content.data();
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    int32_t previous = 0;
     for (const DayValue& day : days) {
-        int year = 0;
-        int month = 0;
-        int dayOfMonth = 0;
-        day.date().getDate(&year, &month, &dayOfMonth);
+        // The next day of a month that surely goes on is counted on; any other day asks the calendar.
+        if (&day != days.data() && day.day == previous + 1 && dayOfMonth < 28)
+            ++dayOfMonth;
+        else
+            day.date().getDate(&year, &month, &dayOfMonth);
+        previous = day.day;
         if (year < 1 || year > 9999) {
             content.truncate(int(out - content.constData()));
             return seriesFileContentSlowly(content, days, std::size_t(&day - days.data()));

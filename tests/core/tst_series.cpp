@@ -66,6 +66,7 @@ private slots:
     void formatValue_data();
     void formatValue();
     void writeFile();
+    void fileDatesAcrossMonthEnds();
     void folderWithAndWithoutSlash();
     void hostileCodes_data();
     void hostileCodes();
@@ -223,6 +224,22 @@ void TestSeries::writeFile() {
     QFile again(file.fileName());
     QVERIFY(again.open(QIODevice::ReadOnly));
     QCOMPARE(again.readAll(), QByteArray("01/01/2020\t0\r\n"));
+}
+
+// Days in a row over every kind of month end (30, 31, a leap February and a common one, a year's end),
+// with a gap in the middle of a month: each line's date is the day's.
+void TestSeries::fileDatesAcrossMonthEnds() {
+    std::vector<DayValue> days;
+    QByteArray expected;
+    const auto add = [&](const QDate& first, const QDate& last) {
+        for (QDate date = first; date <= last; date = date.addDays(1)) {
+            days.push_back({int32_t(date.toJulianDay()), 1.0});
+            expected += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + "\t1\r\n";
+        }
+    };
+    add(QDate(2011, 11, 20), QDate(2012, 3, 10));
+    add(QDate(2012, 3, 27), QDate(2013, 3, 5));
+    QCOMPARE(seriesFileContent(days), expected);
 }
 
 void TestSeries::folderWithAndWithoutSlash() {
