@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -42,6 +43,31 @@ bool readRowDate(std::string_view text, QDate& date) {
     };
     date = QDate(number(0, 4), number(5, 2), number(8, 2));
     return date.isValid();
+}
+
+// A day's value is mostly a few digits with one decimal ("12.5"). Up to 15 digits and no exponent,
+// the digits as an integer and the power of ten are exact doubles, and their quotient is rounded
+// once, to the double from_chars gives: no copy of the text, no general parser. Empty otherwise.
+// `text` is [sign] digits [point or comma digits], with at least one digit.
+std::optional<double> readShortDecimal(std::string_view text) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool afterPoint = false;
+    for (const char c : text) {
+        if (c == '.' || c == ',') {
+            afterPoint = true;
+        } else if (isDigit(c)) {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + std::uint64_t(c - '0');
+            fraction += afterPoint ? 1 : 0;
+        }
+    }
+    const double value = double(digits) / powersOfTen[fraction];
+    return text.front() == '-' ? -value : value;
 }
 
 // The fields a row is read for: the day fields 1 to 31, the date and the consistency level.
@@ -162,6 +188,7 @@ std::optional<double> readDayValue(std::string_view text) {
     }
     if (!anyDigit)
         return std::nullopt;
+    const std::size_t mantissaEnd = end;
     if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
         std::size_t exponent = end + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
@@ -169,6 +196,10 @@ std::optional<double> readDayValue(std::string_view text) {
         const std::size_t exponentEnd = skipDigits(text, exponent);
         if (exponentEnd > exponent)
             end = exponentEnd;
+    }
+    if (end == mantissaEnd) {
+        if (const std::optional<double> value = readShortDecimal(text.substr(start, end - start)))
+            return value;
     }
     std::string number(text.substr(start, end - start));
     for (char& c : number) {

@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 #include <sys/resource.h>
@@ -59,6 +61,8 @@ class TestSeries : public QObject {
 private slots:
     void readDayValue_data();
     void readDayValue();
+    void readDayValueAsFromChars_data();
+    void readDayValueAsFromChars();
     void rainfall_data();
     void rainfall();
     void flow_data();
@@ -106,6 +110,34 @@ void TestSeries::readDayValue() {
     QCOMPARE(read.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*read, value);
+}
+
+// The same double, bit for bit, as from_chars gives for the text (comma as point, no plus sign):
+// short decimals are read without it.
+void TestSeries::readDayValueAsFromChars_data() {
+    QTest::addColumn<QByteArray>("text");
+    for (const char* text :
+         {"0.1", "0.3", "2.675", "12.5", "0.0", "-0.0", "-0", "007.50", "72,9", "+1.1", "0.000000000000001",
+          "999999999999999", "99999999999999.9", "123456789012345", "1234567890123456", "9007199254740993",
+          "0.1234567890123456789", "1e-7", "3.3e2"})
+        QTest::newRow(text) << QByteArray(text);
+}
+
+void TestSeries::readDayValueAsFromChars() {
+    QFETCH(QByteArray, text);
+    QByteArray plain = text;
+    plain.replace(',', '.');
+    if (plain.startsWith('+'))
+        plain.remove(0, 1);
+    double expected = 0;
+    QVERIFY(std::from_chars(plain.constData(), plain.constData() + plain.size(), expected).ec == std::errc());
+    const std::optional<double> read = ::readDayValue(text.toStdString());
+    QVERIFY(read.has_value());
+    QVERIFY2(std::memcmp(&*read, &expected, sizeof expected) == 0,
+             qPrintable(QStringLiteral("%1 read as %2, not %3")
+                            .arg(QString::fromLatin1(text))
+                            .arg(*read, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)));
 }
 
 void TestSeries::rainfall_data() {

@@ -8,12 +8,15 @@
 #include "net/XmlParser.h"
 #include "series/SeriesFileReader.h"
 #include "services/ServiceAddress.h"
+#include "services/VezOutputs.h"
 #include "services/WebServiceSetVEZ.h"
 
 #include <QDir>
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -168,7 +171,33 @@ const char* checkRecordsDifferential(const std::uint8_t* data, std::size_t size)
     return nullptr;
 }
 
+// A text of the shape day values mostly have, [-]digits[.digits], is read to the very double
+// from_chars gives.
+const char* checkDecimal(const std::string& text) {
+    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digits = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at == digits)
+        return nullptr;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+            ++at;
+    }
+    if (at != text.size())
+        return nullptr;
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<double> read = readDayValue(text);
+    if (!read || std::memcmp(&*read, &expected, sizeof expected) != 0)
+        return "a day value other than from_chars'";
+    return nullptr;
+}
+
 const char* checkSeriesText(const std::uint8_t* data, std::size_t size) {
+    if (const char* broken = checkDecimal(bytes(data, std::min<std::size_t>(size, 24))))
+        return broken;
     const Answer answer = readAnswer(rainfallOutput(), bytes(data, size));
     if (!answer.readable())
         return nullptr;
