@@ -52,7 +52,7 @@ public:
     // the bytes counted are the bytes held.
     static constexpr qint64 MaxBodySize = qint64(32) << 20;
     static constexpr qint64 BodyBudget = qint64(64) << 20;
-    static constexpr qint64 ReadBufferSize = qint64(256) << 10;
+    static constexpr qint64 ReadBufferSize = qint64(1) << 20;
     // A request that receives less than StallBytes in a window of the transfer timeout has stalled.
     static constexpr qint64 StallBytes = 1024;
     static constexpr int DefaultTransferTimeout = 120000; // ms
