@@ -135,7 +135,8 @@ for latency in 300 0; do
         [ "$verdict" = met ] || status=1
     fi
     written=$(find "$work/ours" -name '*.srs' | wc -l)
-    if diff -r "$work/ours" "$work/python" > "$work/diff.txt"; then
+    # The series files; the folder's record (orvalis-downloads.json) is ours alone.
+    if diff -r -x orvalis-downloads.json "$work/ours" "$work/python" > "$work/diff.txt"; then
         echo "  files: $written written by ours, identical to python's"
     else
         echo "  files DIFFER between ours and python: $(head -c 400 "$work/diff.txt")"
