@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -67,8 +69,42 @@ QString seriesFilePath(const QString& folder, const std::string& stationCode) {
 
 namespace {
 
+// A value that is the double nearest to a decimal of at most three places and six digits ("12.5",
+// "0", "-3.25") printed as that decimal, which is what "%.6g" prints for it: rounding to six digits
+// lands on the decimal itself, and its exponent is within "%g"'s fixed range. 0 for any other value.
+std::size_t formatShortDecimal(char* out, double value) {
+    static constexpr double powersOfTen[] = {1, 10, 100, 1000};
+    static constexpr std::int64_t integerPowers[] = {1, 10, 100, 1000};
+    for (int places = 0; places <= 3; ++places) {
+        const double scaled = std::nearbyint(value * powersOfTen[places]);
+        if (!(std::fabs(scaled) < 1e6) || scaled / powersOfTen[places] != value)
+            continue;
+        const auto digits = std::int64_t(std::fabs(scaled));
+        char* end = out;
+        if (std::signbit(value))
+            *end++ = '-';
+        end = std::to_chars(end, end + 8, digits / integerPowers[places]).ptr;
+        std::int64_t fraction = digits % integerPowers[places];
+        int shown = places;
+        while (shown > 0 && fraction % 10 == 0) {
+            fraction /= 10;
+            --shown;
+        }
+        if (shown > 0) {
+            *end++ = '.';
+            for (int i = shown - 1; i >= 0; --i, fraction /= 10)
+                end[i] = char('0' + fraction % 10);
+            end += shown;
+        }
+        return std::size_t(end - out);
+    }
+    return 0;
+}
+
 // "%g" with six digits into `out` (room for 32 bytes); returns its length.
 std::size_t formatValue(char* out, double value) {
+    if (const std::size_t length = formatShortDecimal(out, value))
+        return length;
     // to_chars is printf's "%.6g" in the C locale, whatever locale the program runs in.
     char* end = std::to_chars(out, out + 32, value, std::chars_format::general, 6).ptr;
     char* exponent = std::find(out, end, 'e');

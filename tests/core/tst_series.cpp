@@ -4,9 +4,11 @@
 #include <QtTest>
 
 #include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,6 +71,7 @@ private slots:
     void flow();
     void formatValue_data();
     void formatValue();
+    void formatValueAsPrintf();
     void writeFile();
     void fileDatesAcrossMonthEnds();
     void folderWithAndWithoutSlash();
@@ -234,6 +237,35 @@ void TestSeries::formatValue() {
     QFETCH(double, value);
     QFETCH(QByteArray, text);
     QCOMPARE(formatSeriesValue(value), text);
+}
+
+// Every decimal of up to three places near zero, and a spread of larger ones, as printf's "%.6g" in
+// the C locale prints them, which to_chars does whatever the locale.
+void TestSeries::formatValueAsPrintf() {
+    std::vector<double> values;
+    for (int tenths = -20000; tenths <= 20000; ++tenths)
+        values.push_back(tenths / 10.0);
+    for (int thousandths = -3000; thousandths <= 3000; ++thousandths)
+        values.push_back(thousandths / 1000.0);
+    for (double value : {99999.95, 999999.4, 999999.5, 123456.7, 0.0005, 0.00049, 1.0000001, 2.675, -0.0,
+                         1e-3, 99999.99, 9999.999, 999.9995, 0.1 + 0.2, 1.0 / 3.0})
+        values.push_back(value);
+    for (int i = 1; i < 2000; ++i)
+        values.push_back(std::ldexp(double(i) * 7919.0, -(i % 40)));
+    for (double value : values) {
+        char printed[64];
+        const char* end =
+            std::to_chars(printed, printed + sizeof printed, value, std::chars_format::general, 6).ptr;
+        QByteArray expected(printed, int(end - printed));
+        const int exponent = expected.indexOf('e');
+        if (exponent >= 0 && expected.size() - exponent - 2 < 3) // the file writes three exponent digits
+            expected.insert(exponent + 2, QByteArray(3 - (expected.size() - exponent - 2), '0'));
+        QVERIFY2(formatSeriesValue(value) == expected,
+                 qPrintable(
+                     QStringLiteral("%1: %2, not %3")
+                         .arg(value, 0, 'g', 17)
+                         .arg(QString::fromLatin1(formatSeriesValue(value)), QString::fromLatin1(expected))));
+    }
 }
 
 void TestSeries::writeFile() {
