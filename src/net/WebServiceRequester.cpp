@@ -156,11 +156,12 @@ void WebServiceRequester::readBody(QNetworkReply* reply) {
             abortWith(reply, reason);
             return;
         }
-        body.resize(std::size_t(size + available)); // within the capacity: never throws
-        const qint64 read = std::max<qint64>(reply->read(&body[std::size_t(size)], available), 0);
-        body.resize(std::size_t(size + read));
-        pending.windowBytes += read;
-        if (read == 0)
+        // Qt hands over its own block when that is all it holds, as it is after each arrival; appended
+        // within the capacity, the bytes are copied once and never zeroed first.
+        const QByteArray chunk = reply->read(available);
+        body.append(chunk.constData(), std::size_t(chunk.size()));
+        pending.windowBytes += chunk.size();
+        if (chunk.isEmpty())
             break;
     }
 }
