@@ -1,312 +1,54 @@
 #include "SeriesCommand.h"
 
-#include "Output.h"
-#include "model/CsvField.h"
-#include "model/WebServiceInfo.h"
-#include "series/SeriesFileReader.h"
-#include "update/FolderUpdate.h"
+#include <QCommandLineParser>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QSocketNotifier>
+const QCommandLineOption SeriesCommand::SkipExistingOption(
+    QStringLiteral("skip-existing"),
+    QStringLiteral("series: does not ask for a station whose file is in the folder already."));
 
-#include <csignal>
-#include <set>
-
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// SIGINT and SIGTERM reach the event loop through a socket pair: a handler may only write().
-int signalSockets[2] = {-1, -1};
-
-void onSignal(int signal) {
-    const char number = char(signal);
-    [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &number, 1);
+QStringList SeriesCommand::synopsis() const {
+    return {QStringLiteral("[--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy"),
+            QStringLiteral("[--output DIR] [--retries N] [--skip-existing] [--report FILE] CODE... | -")};
 }
 
-QString isoDate(const QDate& date) {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+QString SeriesCommand::description() const {
+    return QStringLiteral(
+        "  series       one .srs file per station with data; the paths written go to stdout, stations\n"
+        "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
+        "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
+        "               the run: finished files stay, the summary so far is printed (exit 130/143).\n"
+        "               Every run notes what it wrote in the folder's orvalis-downloads.json.\n");
 }
 
-// A CSV field: quoted when it holds a separator, a quote or a line end.
-// "CODE: no data" or "CODE: failed: REASON", as series and update both word them, counted.
-void printShortfall(const QString& code, const StationOutcome& outcome, int& noData, int& failed) {
-    if (outcome.kind == StationOutcome::Kind::NoData) {
-        ++noData;
-        printLine(stderr, code + QLatin1String(": no data"));
-    } else {
-        ++failed;
-        printLine(stderr, code + QLatin1String(": failed: ") + printable(outcome.failure.describe()));
-    }
+QList<QCommandLineOption> SeriesCommand::options() const {
+    return {SetOption, FromOption, ToOption, OutputOption, SkipExistingOption, ReportOption};
 }
 
-} // namespace
-
-SeriesCommand::SeriesCommand(const Options& options, WebServiceOutputInfo* output)
-    : m_options(options)
-    , m_output(output) {
-    DownloadRun::Settings settings;
-    settings.retry.retries = options.retries;
-    settings.transferTimeout = options.timeoutMilliseconds;
-    settings.skipExisting = options.skipExisting;
-    m_run.setSettings(settings);
-    connect(&m_run, &DownloadRun::stationSettledSignal, this, &SeriesCommand::settled);
-    connect(&m_run, &DownloadRun::finishedSignal, this, [this] { report(0); });
+QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
+    m_options.skipExisting = parser.isSet(SkipExistingOption);
+    m_options.reportFile = parser.value(ReportOption);
+    if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
+        return QStringLiteral("--report needs a file");
+    if (!parser.isSet(FromOption) || !parser.isSet(ToOption))
+        return QStringLiteral("series needs --from and --to");
+    m_options.from = parser.value(FromOption);
+    m_options.to = parser.value(ToOption);
+    const QDate from = parseMonthOption(m_options.from);
+    const QDate to = parseMonthOption(m_options.to);
+    if (!from.isValid() || !to.isValid())
+        return QStringLiteral("months are written MM/yyyy, such as 03/2012");
+    if (from > to)
+        return QStringLiteral("--from %1 is after --to %2").arg(m_options.from, m_options.to);
+    if (arguments.isEmpty())
+        return QStringLiteral("series needs station codes, or - to read them from stdin");
+    m_options.codes = arguments;
+    m_options.outputFolder = parser.isSet(OutputOption) ? parser.value(OutputOption) : QStringLiteral(".");
+    if (m_options.outputFolder.isEmpty())
+        return QStringLiteral("--output needs a folder");
+    return {};
 }
 
-SeriesCommand::~SeriesCommand() = default;
-
-std::vector<std::string> SeriesCommand::stationCodes() const {
-    std::vector<std::string> codes;
-    bool stdinRead = false;
-    for (const QString& argument : m_options.codes) {
-        if (argument != QLatin1String("-")) {
-            codes.push_back(argument.toStdString());
-            continue;
-        }
-        if (stdinRead)
-            continue;
-        stdinRead = true;
-        QFile input;
-        if (!input.open(stdin, QIODevice::ReadOnly))
-            continue;
-        // Blank lines and the spaces or CR around a code are what editors and other tools leave.
-        for (const QByteArray& line : input.readAll().split('\n')) {
-            const QByteArray code = line.trimmed();
-            if (!code.isEmpty())
-                codes.push_back(code.toStdString());
-        }
-    }
-    return codes;
-}
-
-void SeriesCommand::start() {
-    if (isUpdate() && !QFileInfo(m_options.outputFolder).isDir()) {
-        printError(QStringLiteral("no folder %1").arg(m_options.outputFolder));
-        QCoreApplication::exit(1);
-        return;
-    }
-    if (!QDir().mkpath(m_options.outputFolder)) {
-        printError(QStringLiteral("cannot create the folder %1").arg(m_options.outputFolder));
-        QCoreApplication::exit(1);
-        return;
-    }
-
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) == 0) {
-        m_signals = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-        connect(m_signals, &QSocketNotifier::activated, this, [this] {
-            char number = 0;
-            if (::read(signalSockets[1], &number, 1) == 1)
-                interrupted(number);
-        });
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-    }
-
-    if (isUpdate()) {
-        prepareUpdate();
-        m_progress = std::make_unique<Progress>(int(m_run.items().size()));
-        m_run.start(m_options.outputFolder);
-        return;
-    }
-    // The station's record holds its code under the field the output's station parameter is taken
-    // from; the month range goes into the output's first and last month fields.
-    const auto stationFields = m_output->stationParameters();
-    const auto codeField = stationFields.find(m_output->stationParameter());
-    const std::vector<WebServiceInputField> monthFields = m_output->inputFields();
-    ParameterMap months;
-    if (!monthFields.empty()) {
-        months[monthFields.front().parameter] = m_options.from.toStdString();
-        months[monthFields.back().parameter] = m_options.to.toStdString();
-    }
-    for (const std::string& code : stationCodes()) {
-        Record station;
-        if (codeField != stationFields.end())
-            station[codeField->second] = code;
-        m_run.add(m_output, station, months);
-    }
-    m_progress = std::make_unique<Progress>(int(m_run.items().size()));
-    m_run.start(m_options.outputFolder);
-}
-
-bool SeriesCommand::prepareUpdate() {
-    m_update = std::make_unique<FolderUpdate>();
-    FolderUpdate::Options options;
-    if (!m_options.to.isEmpty())
-        options.to = QDate::fromString(QStringLiteral("01/") + m_options.to, QStringLiteral("dd/MM/yyyy"));
-    options.reviseMonths = m_options.reviseMonths;
-    if (m_options.setGiven)
-        options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");
-    m_update->prepare(m_options.outputFolder, options, m_run);
-    if (!m_update->recordProblem().isEmpty())
-        printError(QStringLiteral("cannot read %1; it counts as empty").arg(m_update->recordProblem()));
-    for (const FolderUpdate::Skipped& skipped : m_update->skipped())
-        printLine(stderr,
-                  printable(skipped.file.toStdString()) + QLatin1String(": skipped: ") + skipped.reason);
-    return true;
-}
-
-void SeriesCommand::settled(int index) {
-    const DownloadItem& item = m_run.items()[std::size_t(index)];
-    const StationOutcome& outcome = item.outcome;
-    const bool changed = outcome.added + outcome.revised + outcome.removed > 0;
-    if (outcome.kind == StationOutcome::Kind::Saved && (!isUpdate() || changed))
-        printLine(stdout, outcome.path);
-    m_progress->update(m_run.settledCount());
-}
-
-void SeriesCommand::interrupted(int signal) {
-    if (!m_run.isRunning())
-        return;
-    m_run.cancel();
-    report(signal);
-}
-
-void SeriesCommand::report(int interruptedBy) {
-    m_progress->finish();
-    if (!m_run.folderRecordProblem().isEmpty())
-        printError(QStringLiteral("cannot keep the folder's record: %1").arg(m_run.folderRecordProblem()));
-    if (isUpdate()) {
-        reportUpdate(interruptedBy);
-        return;
-    }
-    int written = 0;
-    int skipped = 0;
-    int noData = 0;
-    int failed = 0;
-    int notDone = 0;
-    for (const DownloadItem& item : m_run.items()) {
-        const QString code = printable(item.code);
-        switch (item.outcome.kind) {
-        case StationOutcome::Kind::Saved:
-            ++written;
-            break;
-        case StationOutcome::Kind::Skipped:
-            ++skipped;
-            break;
-        case StationOutcome::Kind::NoData:
-        case StationOutcome::Kind::Failed:
-            printShortfall(code, item.outcome, noData, failed);
-            break;
-        case StationOutcome::Kind::Pending:
-            ++notDone;
-            break;
-        }
-    }
-    QString summary = QStringLiteral("written: %1").arg(written);
-    if (m_options.skipExisting)
-        summary += QStringLiteral(", skipped: %1").arg(skipped);
-    summary += QStringLiteral(", no data: %1, failed: %2").arg(noData).arg(failed);
-    if (interruptedBy)
-        summary += QStringLiteral(", not done: %1").arg(notDone);
-    printLine(stderr, summary);
-
-    finish(written + skipped == int(m_run.items().size()) ? 0 : 1, interruptedBy);
-}
-
-void SeriesCommand::reportUpdate(int interruptedBy) {
-    int updated = 0;
-    int unchanged = 0;
-    int noData = 0;
-    int failed = 0;
-    int notDone = 0;
-    for (const DownloadItem& item : m_run.items()) {
-        const QString code = printable(item.code);
-        const StationOutcome& outcome = item.outcome;
-        switch (outcome.kind) {
-        case StationOutcome::Kind::Saved:
-            if (outcome.added + outcome.revised + outcome.removed == 0) {
-                ++unchanged;
-                printLine(stderr, code + QLatin1String(": unchanged"));
-            } else {
-                ++updated;
-                printLine(stderr, code + QStringLiteral(": +%1 days, %2 revised, %3 removed")
-                                             .arg(outcome.added)
-                                             .arg(outcome.revised)
-                                             .arg(outcome.removed));
-            }
-            break;
-        case StationOutcome::Kind::NoData:
-        case StationOutcome::Kind::Failed:
-            printShortfall(code, outcome, noData, failed);
-            break;
-        case StationOutcome::Kind::Skipped:
-        case StationOutcome::Kind::Pending:
-            ++notDone;
-            break;
-        }
-    }
-    QString summary = QStringLiteral("updated: %1, unchanged: %2, no data: %3, failed: %4")
-                          .arg(updated)
-                          .arg(unchanged)
-                          .arg(noData)
-                          .arg(failed);
-    if (!m_update->skipped().empty())
-        summary += QStringLiteral(", skipped: %1").arg(m_update->skipped().size());
-    if (interruptedBy)
-        summary += QStringLiteral(", not done: %1").arg(notDone);
-    printLine(stderr, summary);
-    finish(updated + unchanged == int(m_run.items().size()) ? 0 : 1, interruptedBy);
-}
-
-void SeriesCommand::finish(int status, int interruptedBy) {
-    if (!m_options.reportFile.isEmpty() && !writeReport()) {
-        printError(QStringLiteral("cannot write the report %1").arg(m_options.reportFile));
-        status = 1;
-    }
-    if (interruptedBy) {
-        printError(QStringLiteral("stopped by %1")
-                       .arg(interruptedBy == SIGINT ? QStringLiteral("SIGINT") : QStringLiteral("SIGTERM")));
-        status = 128 + interruptedBy;
-    }
-    QCoreApplication::exit(status);
-}
-
-QString SeriesCommand::outcomeName(const StationOutcome& outcome, bool update) {
-    if (update && outcome.kind == StationOutcome::Kind::Saved)
-        return outcome.added + outcome.revised + outcome.removed > 0 ? QStringLiteral("updated")
-                                                                     : QStringLiteral("unchanged");
-    return QString::fromLatin1(StationOutcome::kindName(outcome.kind));
-}
-
-// One row per station, written beside its place and moved there when whole. An update's rows end
-// in the days added, revised and removed; the files it skipped follow.
-bool SeriesCommand::writeReport() const {
-    QString text = QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share");
-    text += isUpdate() ? QStringLiteral(",added,revised,removed\n") : QStringLiteral("\n");
-    for (const DownloadItem& item : m_run.items()) {
-        const StationOutcome& outcome = item.outcome;
-        const bool hasFigures = outcome.kind == StationOutcome::Kind::Saved;
-        QStringList fields;
-        fields << csvField(QString::fromStdString(item.code)) << outcomeName(outcome, isUpdate())
-               << csvField(QString::fromStdString(outcome.failure.describe()))
-               << QString::number(outcome.tries)
-               << (hasFigures ? QString::number(outcome.daysWithValue) : QString())
-               << (hasFigures ? isoDate(outcome.first) : QString())
-               << (hasFigures ? isoDate(outcome.last) : QString())
-               << (hasFigures ? QString::number(outcome.missingShare, 'f', 4) : QString());
-        if (isUpdate())
-            fields << (hasFigures ? QString::number(outcome.added) : QString())
-                   << (hasFigures ? QString::number(outcome.revised) : QString())
-                   << (hasFigures ? QString::number(outcome.removed) : QString());
-        text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    if (m_update) {
-        for (const FolderUpdate::Skipped& skipped : m_update->skipped())
-            text += csvField(stationCodeOfSeriesFile(skipped.file)) + QStringLiteral(",skipped,") +
-                    csvField(skipped.reason) + QStringLiteral(",0,,,,,,,\n");
-    }
-    QSaveFile file(m_options.reportFile);
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+int SeriesCommand::execute() {
+    static_cast<CommonOptions&>(m_options) = m_common;
+    return SeriesRun::run(m_options);
 }

@@ -1,52 +1,24 @@
-// "series": reads the station codes, runs the download and reports every station on stderr.
-// "update": the same run over the files a folder's record names, merging the answers into them.
+// "series": one .srs file per station for a range of months.
 #ifndef ORVALIS_DOWNLOAD_SERIESCOMMAND_H
 #define ORVALIS_DOWNLOAD_SERIESCOMMAND_H
 
-#include "CommandLine.h"
-#include "Progress.h"
-#include "download/DownloadRun.h"
+#include "Command.h"
+#include "SeriesRun.h"
 
-#include <QObject>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-class FolderUpdate;
-class QSocketNotifier;
-class WebServiceOutputInfo;
-
-class SeriesCommand : public QObject {
+class SeriesCommand : public Command {
 public:
-    // output: the series output asked for; unused by update, which takes each file's from the record.
-    SeriesCommand(const Options& options, WebServiceOutputInfo* output);
-    ~SeriesCommand() override;
+    QString name() const override { return QStringLiteral("series"); }
+    QStringList synopsis() const override;
+    QString description() const override;
+    QString argumentsName() const override { return QStringLiteral("CODE... or -"); }
+    QList<QCommandLineOption> options() const override;
+    QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
+    int execute() override;
 
-    // Sends the requests; when every station is settled, or SIGINT or SIGTERM stops the run, reports
-    // and ends the event loop with the exit status.
-    void start();
+    static const QCommandLineOption SkipExistingOption;
 
 private:
-    std::vector<std::string> stationCodes() const;
-    bool prepareUpdate();
-    void settled(int index);
-    void reportUpdate(int interruptedBy);
-    // Writes the report if asked and ends the event loop with the status (or the signal's).
-    void finish(int status, int interruptedBy);
-    void interrupted(int signal);
-    void report(int interruptedBy);
-    bool writeReport() const;
-    // "updated" or "unchanged" for a merged file, else the outcome's own name.
-    static QString outcomeName(const StationOutcome& outcome, bool update);
-    bool isUpdate() const { return m_options.command == Command::Update; }
-
-    Options m_options;
-    WebServiceOutputInfo* m_output;
-    DownloadRun m_run;
-    std::unique_ptr<Progress> m_progress;
-    std::unique_ptr<FolderUpdate> m_update;
-    QSocketNotifier* m_signals = nullptr;
+    SeriesRun::Options m_options;
 };
 
 #endif // ORVALIS_DOWNLOAD_SERIESCOMMAND_H

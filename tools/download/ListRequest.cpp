@@ -1,22 +1,33 @@
-#include "ListCommand.h"
+#include "ListRequest.h"
 
 #include "Output.h"
 #include "model/Record.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
+#include "services/WebServiceSetRegistry.h"
 #include "stations/StationExport.h"
 #include "stations/StationSearch.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-ListCommand::ListCommand(const Options& options, const WebServiceSet& set)
+int ListRequest::run(const Options& options) {
+    const WebServiceSetRegistry registry;
+    const WebServiceSet* set = registry.find(options.common.flowSet ? WebServiceSetRegistry::FlowSet
+                                                                    : WebServiceSetRegistry::RainfallSet);
+    ListRequest request(options, *set);
+    // Started from the event loop, so that a request that ends at once can still end it.
+    QTimer::singleShot(0, &request, &ListRequest::start);
+    return QCoreApplication::exec();
+}
+
+ListRequest::ListRequest(const Options& options, const WebServiceSet& set)
     : m_name(options.name)
     , m_format(options.format) {
-    m_retry.retries = options.retries;
-    m_requester.setTransferTimeout(options.timeoutMilliseconds);
-    if (options.command == Command::Stations) {
+    m_retry.retries = options.common.retries;
+    m_requester.setTransferTimeout(options.common.timeoutMilliseconds);
+    if (!options.listKind) {
         WebServiceListInfo* stations = set.listInfo();
         m_info = stations;
         m_parameters = stations->defaultParameters();
@@ -34,21 +45,21 @@ ListCommand::ListCommand(const Options& options, const WebServiceSet& set)
     }
     for (const auto& [id, list] : set.listInputs()) {
         const auto* filterList = dynamic_cast<const VezFilterList*>(list);
-        if (filterList && filterList->kind() == options.listKind)
+        if (filterList && filterList->kind() == *options.listKind)
             m_info = list;
     }
     m_parameters = options.parameters;
     // An entry's code is its first required field ("Codigo", or "CodigoIBGE" for places).
-    m_codeField = vezFilterListValues(options.listKind).requiredFields.front();
+    m_codeField = vezFilterListValues(*options.listKind).requiredFields.front();
     m_textTemplate = static_cast<WebServiceListInputInfo*>(m_info)->displayTemplate();
     m_what = QStringLiteral("the list");
 }
 
-void ListCommand::start() {
+void ListRequest::start() {
     send();
 }
 
-void ListCommand::send() {
+void ListRequest::send() {
     ++m_tries;
     m_response = WebServiceResponse();
     if (!m_info || !m_requester.request(m_info, &m_response, this, &m_parameters)) {
@@ -57,7 +68,7 @@ void ListCommand::send() {
     }
 }
 
-void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
+void ListRequest::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
     if (response->statusCode != 200) {
         const Failure failure =
             response->failure.failed() ? response->failure : Failure::http(response->statusCode);
@@ -91,7 +102,7 @@ void ListCommand::onRequestFinished(WebServiceInfo*, WebServiceResponse* respons
     QCoreApplication::exit(0);
 }
 
-void ListCommand::printStations(const RecordList& records) {
+void ListRequest::printStations(const RecordList& records) {
     const StationSearch search(m_name);
     std::vector<const Record*> stations;
     for (const Record& record : records) {

@@ -1,18 +1,34 @@
 // "lists" and "stations": one request, one line per entry on stdout.
-#ifndef ORVALIS_DOWNLOAD_LISTCOMMAND_H
-#define ORVALIS_DOWNLOAD_LISTCOMMAND_H
+#ifndef ORVALIS_DOWNLOAD_LISTREQUEST_H
+#define ORVALIS_DOWNLOAD_LISTREQUEST_H
 
-#include "CommandLine.h"
+#include "Command.h"
 #include "net/RetryPolicy.h"
 #include "net/WebServiceRequester.h"
+#include "services/VezFilterLists.h"
 
 #include <QObject>
 
+#include <optional>
+
 class WebServiceSet;
 
-class ListCommand : public QObject, private WebServiceRequestListener {
+enum class StationFormat { Text, Csv, GeoJson };
+
+class ListRequest : public QObject, private WebServiceRequestListener {
 public:
-    ListCommand(const Options& options, const WebServiceSet& set);
+    struct Options {
+        CommonOptions common;
+        std::optional<VezFilterListKind> listKind; // none for the station list
+        ParameterMap parameters;                   // request parameter name to value, from the filters
+        QString name;                              // stations: the search text
+        StationFormat format = StationFormat::Text;
+    };
+
+    // Runs the request in the event loop; the exit status.
+    static int run(const Options& options);
+
+    ListRequest(const Options& options, const WebServiceSet& set);
 
     // Sends the request and, once answered, prints the entries and ends the event loop with the exit
     // status: 0 when the list was printed, 1 when it could not be had.
@@ -41,4 +57,4 @@ private:
     WebServiceRequester m_requester;
 };
 
-#endif // ORVALIS_DOWNLOAD_LISTCOMMAND_H
+#endif // ORVALIS_DOWNLOAD_LISTREQUEST_H

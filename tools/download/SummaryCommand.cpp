@@ -1,11 +1,10 @@
-#include "SeriesFilesCommand.h"
+#include "SummaryCommand.h"
 
 #include "Output.h"
 #include "download/SeriesFile.h"
 #include "series/SeriesStatistics.h"
-#include "series/SeriesTable.h"
 
-#include <QFile>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <optional>
@@ -47,16 +46,37 @@ private:
     QByteArray m_text;
 };
 
-int summary(const Options& options) {
+} // namespace
+
+const QCommandLineOption SummaryCommand::YearsOption(QStringLiteral("years"),
+                                                     QStringLiteral("summary: one line per file and year."));
+
+QStringList SummaryCommand::synopsis() const {
+    return {QStringLiteral("summary [--years] [--set rainfall|flow] FILE.srs...")};
+}
+
+QList<QCommandLineOption> SummaryCommand::options() const {
+    return {SetOption, YearsOption};
+}
+
+QString SummaryCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return QStringLiteral("summary needs .srs files");
+    m_files = arguments;
+    m_years = parser.isSet(YearsOption);
+    return {};
+}
+
+int SummaryCommand::execute() {
     Lines lines;
-    if (options.years)
+    if (m_years)
         lines.add(
             {"code", "year", "days_with_value", "missing_share", "total", "mean", "minimum", "maximum"});
     else
         lines.add({"code", "first", "last", "days_with_value", "missing_share", "maximum", "maximum_date"});
     int status = 0;
     SeriesFile file;
-    for (const QString& path : options.files) {
+    for (const QString& path : m_files) {
         SeriesReadError error;
         if (!readSeriesFile(path, file, error)) {
             lines.flush();
@@ -64,12 +84,13 @@ int summary(const Options& options) {
             status = 1;
             continue;
         }
-        const SeriesKind kind = options.setGiven ? (options.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
-                                                 : guessSeriesKind(file.values);
+        const SeriesKind kind = m_common.setGiven
+                                    ? (m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
+                                    : guessSeriesKind(file.values);
         const SeriesStatistics statistics = seriesStatistics(file.values, kind);
         // A code from a file name may hold a tab; escaped, it cannot split the line.
         const QByteArray code = printable(file.stationCode.toStdString()).toUtf8();
-        if (options.years) {
+        if (m_years) {
             for (const YearStatistics& year : statistics.years) {
                 lines.add({code, QByteArray::number(year.year), QByteArray::number(year.daysWithValue),
                            share(year.missingShare), number(year.total), number(year.mean),
@@ -84,31 +105,4 @@ int summary(const Options& options) {
     }
     lines.flush();
     return status;
-}
-
-int table(const Options& options) {
-    std::vector<SeriesFile> files(size_t(options.files.size()));
-    int status = 0;
-    for (int i = 0; i < options.files.size(); ++i) {
-        const QString& path = options.files[i];
-        SeriesReadError error;
-        if (!readSeriesFile(path, files[size_t(i)], error, SeriesFileTexts::Keep)) {
-            printError(seriesReadErrorText(path, error));
-            status = 1;
-        }
-    }
-    if (status != 0)
-        return status; // no table rather than one lacking a column
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !writeSeriesTable(files, out)) {
-        printError(QStringLiteral("cannot write the table: %1").arg(out.errorString()));
-        return 1;
-    }
-    return 0;
-}
-
-} // namespace
-
-int runSeriesFilesCommand(const Options& options) {
-    return options.command == Command::Summary ? summary(options) : table(options);
 }

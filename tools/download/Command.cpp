@@ -1,0 +1,101 @@
+#include "Command.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+Command::~Command() = default;
+
+const QCommandLineOption
+    Command::ServiceOption(QStringLiteral("service"),
+                           QStringLiteral("Base address of the hydrological web service."),
+                           QStringLiteral("URL"));
+const QCommandLineOption Command::SetOption(QStringLiteral("set"),
+                                            QStringLiteral("Series family: rainfall (default) or flow."),
+                                            QStringLiteral("rainfall|flow"));
+const QCommandLineOption Command::FromOption(QStringLiteral("from"),
+                                             QStringLiteral("First month of the series."),
+                                             QStringLiteral("MM/yyyy"));
+const QCommandLineOption
+    Command::ToOption(QStringLiteral("to"),
+                      QStringLiteral("Last month of the series (update: default this month)."),
+                      QStringLiteral("MM/yyyy"));
+const QCommandLineOption
+    Command::OutputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                          QStringLiteral("Folder for the .srs files (default: the current one)."),
+                          QStringLiteral("DIR"));
+const QCommandLineOption Command::RetriesOption(
+    QStringLiteral("retries"),
+    QStringLiteral(
+        "Sends a request again up to N times after a network error, timeout or HTTP 5xx (default 2)."),
+    QStringLiteral("N"));
+const QCommandLineOption Command::ReportOption(
+    QStringLiteral("report"),
+    QStringLiteral("series, update: writes a CSV with every station's outcome, reason, tries and figures."),
+    QStringLiteral("FILE"));
+const QCommandLineOption Command::TimeoutOption(
+    QStringLiteral("timeout"),
+    QStringLiteral("Gives a request up after this many seconds without data (default 120)."),
+    QStringLiteral("SECONDS"));
+
+const std::vector<Command::Filter>& Command::filters() {
+    static const std::vector<Filter> list = [] {
+        std::vector<Filter> filters;
+        for (const auto& [name, parameter] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"basin", "iBacia"},
+                 {"city", "iMunicipio"},
+                 {"entity", "iEntidade"},
+                 {"river", "iRio"},
+                 {"state", "iEstado"},
+                 {"sub-basin", "iSubBacia"},
+             }) {
+            const QString option = QString::fromLatin1(name);
+            filters.push_back(
+                {QCommandLineOption(option, QStringLiteral("Code of the %1 to filter by.").arg(option),
+                                    QStringLiteral("CODE")),
+                 parameter});
+        }
+        return filters;
+    }();
+    return list;
+}
+
+QString Command::parseCommon(const QCommandLineParser& parser) {
+    if (parser.isSet(SetOption)) {
+        const QString set = parser.value(SetOption);
+        if (set != QLatin1String("rainfall") && set != QLatin1String("flow"))
+            return QStringLiteral("--set is rainfall or flow, not '%1'").arg(set);
+        m_common.flowSet = set == QLatin1String("flow");
+        m_common.setGiven = true;
+    }
+    if (parser.isSet(RetriesOption)) {
+        bool ok = false;
+        m_common.retries = parser.value(RetriesOption).toInt(&ok);
+        if (!ok || m_common.retries < 0 || m_common.retries > 20)
+            return QStringLiteral("--retries takes a whole number from 0 to 20");
+    }
+    if (parser.isSet(TimeoutOption)) {
+        bool ok = false;
+        const double seconds = parser.value(TimeoutOption).toDouble(&ok);
+        if (!ok || !(seconds >= 0.1 && seconds <= 86400))
+            return QStringLiteral("--timeout takes seconds from 0.1 to 86400");
+        m_common.timeoutMilliseconds = int(seconds * 1000);
+    }
+    return {};
+}
+
+QDate parseMonthOption(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
+}
+
+QString emptyFilterCodeError(const ParameterMap& parameters) {
+    for (const auto& parameter : parameters) {
+        if (parameter.second.empty())
+            return QStringLiteral("an empty code was given for %1")
+                .arg(QString::fromStdString(parameter.first));
+    }
+    return {};
+}

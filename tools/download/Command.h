@@ -1,0 +1,79 @@
+// One command of orvalis-download: its name, its part of the help, the options it takes and its run.
+// Adding a command: a class deriving from Command in a file of its own, and one line in
+// CommandList.cpp. Options that several commands take are the static ones below.
+#ifndef ORVALIS_DOWNLOAD_COMMAND_H
+#define ORVALIS_DOWNLOAD_COMMAND_H
+
+#include "model/Record.h"
+
+#include <QCommandLineOption>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QCommandLineParser;
+
+// What every command may be given besides its own options.
+struct CommonOptions {
+    bool flowSet = false;
+    bool setGiven = false; // summary guesses each file's kind unless told
+    int retries = 2;
+    int timeoutMilliseconds = 120000;
+};
+
+class Command {
+public:
+    virtual ~Command();
+
+    // The command word.
+    virtual QString name() const = 0;
+    // Its lines of the usage text after "orvalis-download ", options and arguments included.
+    virtual QStringList synopsis() const = 0;
+    // Its paragraph under "Commands:" in --help, lines ending in a line end; may be empty.
+    virtual QString description() const { return {}; }
+    // What it takes after the command word, for --help ("KIND"); may be empty.
+    virtual QString argumentsName() const { return {}; }
+    // The options it takes besides --service, --retries and --timeout. Read again after parse(), so
+    // that an option needed by one of its arguments only can be added then.
+    virtual QList<QCommandLineOption> options() const = 0;
+
+    // Reads the arguments after the command word and the options; returns the usage error, if any.
+    virtual QString parse(const QCommandLineParser& parser, const QStringList& arguments) = 0;
+    // Checks made once every option given is known to be one the command takes.
+    virtual QString checkValues() const { return {}; }
+    // Runs it; the exit status.
+    virtual int execute() = 0;
+
+    // Reads --set, --retries and --timeout; returns the usage error, if any.
+    QString parseCommon(const QCommandLineParser& parser);
+
+    static const QCommandLineOption ServiceOption;
+    static const QCommandLineOption SetOption;
+    static const QCommandLineOption FromOption;
+    static const QCommandLineOption ToOption;
+    static const QCommandLineOption OutputOption;
+    static const QCommandLineOption RetriesOption;
+    static const QCommandLineOption ReportOption;
+    static const QCommandLineOption TimeoutOption;
+
+    // The station list's filters: an option with a code, and the request parameter it fills.
+    struct Filter {
+        QCommandLineOption option;
+        const char* parameter;
+    };
+    static const std::vector<Filter>& filters();
+
+protected:
+    CommonOptions m_common;
+};
+
+// "MM/yyyy" with a month 01 to 12; the month's first day, or an invalid date.
+QDate parseMonthOption(const QString& text);
+
+// The usage error for a filter given an empty code, or an empty text.
+QString emptyFilterCodeError(const ParameterMap& parameters);
+
+#endif // ORVALIS_DOWNLOAD_COMMAND_H

@@ -1,0 +1,31 @@
+#include "CommandList.h"
+
+#include "ListsCommand.h"
+#include "SeriesCommand.h"
+#include "StationsCommand.h"
+#include "SummaryCommand.h"
+#include "TableCommand.h"
+#include "UpdateCommand.h"
+
+std::vector<std::unique_ptr<Command>> allCommands() {
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ListsCommand>());
+    commands.push_back(std::make_unique<StationsCommand>());
+    commands.push_back(std::make_unique<SeriesCommand>());
+    commands.push_back(std::make_unique<UpdateCommand>());
+    commands.push_back(std::make_unique<SummaryCommand>());
+    commands.push_back(std::make_unique<TableCommand>());
+    return commands;
+}
+
+QList<QCommandLineOption> optionsInHelpOrder() {
+    QList<QCommandLineOption> options{Command::ServiceOption, Command::SetOption,
+                                      SummaryCommand::YearsOption};
+    for (const Command::Filter& filter : Command::filters())
+        options << filter.option;
+    options << Command::FromOption << Command::ToOption << Command::OutputOption
+            << StationsCommand::NameOption << StationsCommand::FormatOption << Command::RetriesOption
+            << SeriesCommand::SkipExistingOption << Command::ReportOption << UpdateCommand::ReviseOption
+            << Command::TimeoutOption;
+    return options;
+}

@@ -1,0 +1,66 @@
+// "series": reads the station codes, runs the download and reports every station on stderr.
+// "update": the same run over the files a folder's record names, merging the answers into them.
+#ifndef ORVALIS_DOWNLOAD_SERIESRUN_H
+#define ORVALIS_DOWNLOAD_SERIESRUN_H
+
+#include "Command.h"
+#include "Progress.h"
+#include "download/DownloadRun.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FolderUpdate;
+class QSocketNotifier;
+class WebServiceOutputInfo;
+
+class SeriesRun : public QObject {
+public:
+    struct Options : CommonOptions {
+        bool update = false;
+        QString from; // series: "MM/yyyy"
+        QString to;   // update: empty for the current month
+        QString outputFolder;
+        QStringList codes;         // series: as given; "-" stands for the codes on stdin
+        bool skipExisting = false; // series: stations whose file exists are not asked for
+        QString reportFile;        // a CSV of every station's outcome
+        int reviseMonths = 12;     // update: months before a file's last month asked again
+    };
+
+    // Runs it in the event loop; the exit status.
+    static int run(const Options& options);
+
+    // output: the series output asked for; unused by update, which takes each file's from the record.
+    SeriesRun(const Options& options, WebServiceOutputInfo* output);
+    ~SeriesRun() override;
+
+    // Sends the requests; when every station is settled, or SIGINT or SIGTERM stops the run, reports
+    // and ends the event loop with the exit status.
+    void start();
+
+private:
+    std::vector<std::string> stationCodes() const;
+    bool prepareUpdate();
+    void settled(int index);
+    void reportUpdate(int interruptedBy);
+    // Writes the report if asked and ends the event loop with the status (or the signal's).
+    void finish(int status, int interruptedBy);
+    void interrupted(int signal);
+    void report(int interruptedBy);
+    bool writeReport() const;
+    // "updated" or "unchanged" for a merged file, else the outcome's own name.
+    static QString outcomeName(const StationOutcome& outcome, bool update);
+    bool isUpdate() const { return m_options.update; }
+
+    Options m_options;
+    WebServiceOutputInfo* m_output;
+    DownloadRun m_run;
+    std::unique_ptr<Progress> m_progress;
+    std::unique_ptr<FolderUpdate> m_update;
+    QSocketNotifier* m_signals = nullptr;
+};
+
+#endif // ORVALIS_DOWNLOAD_SERIESRUN_H
