@@ -398,6 +398,10 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
                     entry.from = known->second.from;
                 if (entry.name.isEmpty())
                     entry.name = known->second.name;
+                if (!entry.latitude || !entry.longitude) {
+                    entry.latitude = known->second.latitude;
+                    entry.longitude = known->second.longitude;
+                }
             }
             record.set(saved.file, entry);
         }

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <cmath>
+
 namespace {
 
 // A record is a few hundred bytes per station; anything far larger is not one of ours.
@@ -63,6 +65,13 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
         entry.output = text(object, "output");
         entry.code = text(object, "code");
         entry.name = text(object, "name");
+        const QJsonValue latitude = object.value(QLatin1String("latitude"));
+        const QJsonValue longitude = object.value(QLatin1String("longitude"));
+        if (latitude.isDouble() && longitude.isDouble() && std::abs(latitude.toDouble()) <= 90 &&
+            std::abs(longitude.toDouble()) <= 180) {
+            entry.latitude = latitude.toDouble();
+            entry.longitude = longitude.toDouble();
+        }
         entry.from = text(object, "from");
         entry.to = text(object, "to");
         entry.written = QDateTime::fromString(text(object, "written"), Qt::ISODate);
@@ -74,7 +83,7 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
 bool FolderRecord::write(const QString& folder, QString* problem) const {
     QJsonArray files;
     for (const auto& [name, entry] : m_entries) {
-        files.append(QJsonObject{
+        QJsonObject file{
             {QStringLiteral("file"), name},
             {QStringLiteral("set"), entry.set},
             {QStringLiteral("output"), entry.output},
@@ -83,7 +92,12 @@ bool FolderRecord::write(const QString& folder, QString* problem) const {
             {QStringLiteral("from"), entry.from},
             {QStringLiteral("to"), entry.to},
             {QStringLiteral("written"), entry.written.toUTC().toString(Qt::ISODate)},
-        });
+        };
+        if (entry.latitude && entry.longitude) {
+            file.insert(QStringLiteral("latitude"), *entry.latitude);
+            file.insert(QStringLiteral("longitude"), *entry.longitude);
+        }
+        files.append(file);
     }
     const QJsonObject root{{QStringLiteral("format"), recordFormat}, {QStringLiteral("files"), files}};
     const QString path = pathIn(folder);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 
 // One series file of the folder, as the last run that wrote it asked for it.
 struct FolderRecordEntry {
@@ -14,6 +15,9 @@ struct FolderRecordEntry {
     QString output; // the service's operation ("Chuvas", "Vazoes")
     QString code;
     QString name; // the station's name, when the run knew it
+    // The station's place in degrees, when the run knew it.
+    std::optional<double> latitude;
+    std::optional<double> longitude;
     QString from; // "MM/yyyy": the months asked
     QString to;
     QDateTime written; // UTC

@@ -12,17 +12,18 @@ const QCommandLineOption
 const QCommandLineOption Command::SetOption(QStringLiteral("set"),
                                             QStringLiteral("Series family: rainfall (default) or flow."),
                                             QStringLiteral("rainfall|flow"));
-const QCommandLineOption Command::FromOption(QStringLiteral("from"),
-                                             QStringLiteral("First month of the series."),
-                                             QStringLiteral("MM/yyyy"));
 const QCommandLineOption
-    Command::ToOption(QStringLiteral("to"),
-                      QStringLiteral("Last month of the series (update: default this month)."),
-                      QStringLiteral("MM/yyyy"));
-const QCommandLineOption
-    Command::OutputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                          QStringLiteral("Folder for the .srs files (default: the current one)."),
-                          QStringLiteral("DIR"));
+    Command::FromOption(QStringLiteral("from"),
+                        QStringLiteral("First month of the series (usable: first year, YYYY)."),
+                        QStringLiteral("MM/yyyy"));
+const QCommandLineOption Command::ToOption(
+    QStringLiteral("to"),
+    QStringLiteral("Last month of the series (update: default this month; usable: last year, YYYY)."),
+    QStringLiteral("MM/yyyy"));
+const QCommandLineOption Command::OutputOption(
+    QStringList{QStringLiteral("o"), QStringLiteral("output")},
+    QStringLiteral("Folder for the .srs files (default: the current one); netcdf: the file to write."),
+    QStringLiteral("DIR"));
 const QCommandLineOption Command::RetriesOption(
     QStringLiteral("retries"),
     QStringLiteral(

@@ -1,11 +1,13 @@
 #include "CommandList.h"
 
 #include "ListsCommand.h"
+#include "NetcdfCommand.h"
 #include "SeriesCommand.h"
 #include "StationsCommand.h"
 #include "SummaryCommand.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
+#include "UsableCommand.h"
 
 std::vector<std::unique_ptr<Command>> allCommands() {
     std::vector<std::unique_ptr<Command>> commands;
@@ -15,6 +17,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<UpdateCommand>());
     commands.push_back(std::make_unique<SummaryCommand>());
     commands.push_back(std::make_unique<TableCommand>());
+    commands.push_back(std::make_unique<UsableCommand>());
+    commands.push_back(std::make_unique<NetcdfCommand>());
     return commands;
 }
 
@@ -26,6 +30,6 @@ QList<QCommandLineOption> optionsInHelpOrder() {
     options << Command::FromOption << Command::ToOption << Command::OutputOption
             << StationsCommand::NameOption << StationsCommand::FormatOption << Command::RetriesOption
             << SeriesCommand::SkipExistingOption << Command::ReportOption << UpdateCommand::ReviseOption
-            << Command::TimeoutOption;
+            << UsableCommand::MinYearsOption << UsableCommand::MaxMissingOption << Command::TimeoutOption;
     return options;
 }
