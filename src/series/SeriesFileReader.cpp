@@ -51,6 +51,135 @@ int64_t readDate(const char*& p, const char* end) {
 
 } // namespace
 
+SeriesLine readSeriesLine(const char* p, const char* end) {
+    SeriesLine line;
+    while (p < end && isBlank(*p))
+        ++p;
+    while (end > p && isBlank(end[-1]))
+        --end;
+    if (p == end)
+        return line;
+    const int64_t day = readDate(p, end);
+    if (day < 0) {
+        line.kind = SeriesLine::BadDate;
+        return line;
+    }
+    line.day = int32_t(day);
+    while (p < end && isBlank(*p))
+        ++p;
+    const auto parsed = std::from_chars(p, end, line.value, std::chars_format::general);
+    if (p == end || parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(line.value)) {
+        line.kind = SeriesLine::BadValue;
+        return line;
+    }
+    line.kind = SeriesLine::Value;
+    line.text = p;
+    line.textLength = int(end - p);
+    return line;
+}
+
+namespace {
+
+// The line from p, read; p moves past its line end.
+SeriesLine readNextLine(const char*& p, const char* end) {
+    const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+    if (!lineEnd)
+        lineEnd = end;
+    const SeriesLine line = readSeriesLine(p, lineEnd);
+    p = lineEnd == end ? end : lineEnd + 1;
+    return line;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Days in the order of the calendar without it: year, month and day in bits of their own.
+int32_t dayKey(int year, int month, int day) {
+    return (year << 9) | (month << 5) | day;
+}
+
+int32_t dayKey(const QDate& date) {
+    return date.isValid() ? dayKey(date.year(), date.month(), date.day()) : 0;
+}
+
+QDate dateOfKey(int32_t key) {
+    return QDate(key >> 9, (key >> 5) & 15, key & 31);
+}
+
+// A line as the program writes it, "dd/MM/yyyy", a tab, a decimal of up to 15 digits, CR LF or LF,
+// from p; its day's key and p past its line end, or 0 for any other line (which is not to say
+// wrong: the reader takes more).
+int32_t readPlainLine(const char*& p, const char* end) {
+    if (end - p < 12 || p[2] != '/' || p[5] != '/' || p[10] != '\t')
+        return 0;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isDigit(p[i]))
+            return 0;
+    }
+    const int day = (p[0] - '0') * 10 + (p[1] - '0');
+    const int month = (p[3] - '0') * 10 + (p[4] - '0');
+    const int year = (p[6] - '0') * 1000 + (p[7] - '0') * 100 + (p[8] - '0') * 10 + (p[9] - '0');
+    if (day < 1 || month < 1 || month > 12 || year < 1 || (day > 28 && !QDate::isValid(year, month, day)))
+        return 0;
+    const char* q = p + 11;
+    if (q < end && *q == '-')
+        ++q;
+    int digits = 0;
+    for (; q < end && isDigit(*q); ++q)
+        ++digits;
+    if (q < end && *q == '.' && digits > 0) {
+        ++q;
+        const int whole = digits;
+        for (; q < end && isDigit(*q); ++q)
+            ++digits;
+        if (digits == whole)
+            return 0;
+    }
+    if (digits == 0 || digits > 15)
+        return 0;
+    if (q < end && *q == '\r')
+        ++q;
+    if (q < end && *q != '\n')
+        return 0;
+    p = q == end ? end : q + 1;
+    return dayKey(year, month, day);
+}
+
+} // namespace
+
+bool skimSeriesLines(const char* p, const char* end, const QDate& countUpTo, SeriesLinesSkim& skim) {
+    skim = {};
+    if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        p += 3;
+    const int32_t countKey = dayKey(countUpTo);
+    int32_t first = 0;
+    int32_t previous = 0;
+    while (p < end) {
+        int32_t key = readPlainLine(p, end);
+        if (key == 0) {
+            const SeriesLine line = readNextLine(p, end);
+            if (line.kind == SeriesLine::Blank)
+                continue;
+            if (line.kind != SeriesLine::Value)
+                return false;
+            key = dayKey(QDate::fromJulianDay(line.day));
+        }
+        if (key <= previous)
+            return false;
+        if (skim.days++ == 0)
+            first = key;
+        if (key <= countKey)
+            ++skim.daysUpTo;
+        previous = key;
+    }
+    if (skim.days > 0) {
+        skim.first = dateOfKey(first);
+        skim.last = dateOfKey(previous);
+    }
+    return true;
+}
+
 QByteArray SeriesFile::text(size_t index) const {
     if (index >= textEnds.size())
         return {};
@@ -84,40 +213,24 @@ bool readSeriesBytes(const QByteArray& bytes, SeriesFile& file, SeriesReadError&
     int lineNumber = 0;
     while (p < end) {
         ++lineNumber;
-        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        if (!lineEnd)
-            lineEnd = end;
-        const char* next = lineEnd == end ? end : lineEnd + 1;
-        while (p < lineEnd && isBlank(*p))
-            ++p;
-        while (lineEnd > p && isBlank(lineEnd[-1]))
-            --lineEnd;
-        if (p == lineEnd) { // a blank line
-            p = next;
+        const SeriesLine line = readNextLine(p, end);
+        if (line.kind == SeriesLine::Blank)
             continue;
-        }
-        const int64_t day = readDate(p, lineEnd);
-        if (day < 0) {
-            error = {SeriesReadError::BadDate, lineNumber, 0, {}};
+        if (line.kind != SeriesLine::Value) {
+            error = {line.kind == SeriesLine::BadDate ? SeriesReadError::BadDate : SeriesReadError::BadValue,
+                     lineNumber,
+                     0,
+                     {}};
             return false;
         }
-        while (p < lineEnd && isBlank(*p))
-            ++p;
-        double value = 0;
-        const auto parsed = std::from_chars(p, lineEnd, value, std::chars_format::general);
-        if (p == lineEnd || parsed.ec != std::errc() || parsed.ptr != lineEnd || !std::isfinite(value)) {
-            error = {SeriesReadError::BadValue, lineNumber, 0, {}};
-            return false;
-        }
-        if (!file.values.empty() && day <= file.values.back().day)
+        if (!file.values.empty() && line.day <= file.values.back().day)
             ascending = false;
-        file.values.push_back({int32_t(day), value});
+        file.values.push_back({line.day, line.value});
         lines.push_back(lineNumber);
         if (keepTexts) {
-            file.texts.append(p, int(lineEnd - p));
+            file.texts.append(line.text, line.textLength);
             file.textEnds.push_back(file.texts.size());
         }
-        p = next;
     }
     if (file.values.empty()) {
         error = {SeriesReadError::NoValues, 0, 0, {}};

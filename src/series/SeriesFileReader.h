@@ -43,6 +43,30 @@ struct SeriesReadError {
     QString detail;
 };
 
+// One line of a file, without its line end; blanks around the date and the value are ignored.
+struct SeriesLine {
+    enum Kind { Blank, Value, BadDate, BadValue };
+    Kind kind = Blank;
+    int32_t day = 0; // Julian day; with BadValue too
+    double value = 0;
+    const char* text = nullptr; // the value as written
+    int textLength = 0;
+};
+
+SeriesLine readSeriesLine(const char* begin, const char* end);
+
+// Lines read for their days only, their values checked as the reader checks them but not converted:
+// for lines copied as they are.
+struct SeriesLinesSkim {
+    int days = 0;
+    QDate first; // the first and last day, when days > 0
+    QDate last;
+    int daysUpTo = 0; // of `days`, those up to the day given
+};
+
+// False when a line is neither blank nor a day and a value, or the days are not strictly ascending.
+bool skimSeriesLines(const char* begin, const char* end, const QDate& countUpTo, SeriesLinesSkim& skim);
+
 // A file larger than this is refused rather than read into memory (a century of days is ~6 MB).
 constexpr qint64 maximumSeriesFileSize = 256 * 1024 * 1024;
 

@@ -281,7 +281,21 @@ const char* checkServiceAddress(const std::uint8_t* data, std::size_t size) {
 const char* checkSeriesFileReader(const std::uint8_t* data, std::size_t size) {
     SeriesFile file;
     SeriesReadError error;
-    if (!readSeriesBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)), file, error))
+    const bool read =
+        readSeriesBytes(QByteArray(reinterpret_cast<const char*>(data), int(size)), file, error);
+    // What the skim of lines kept as they are takes, the reader takes too, with the same days.
+    const QDate middle = read ? file.values[file.values.size() / 2].date() : QDate();
+    SeriesLinesSkim skim;
+    const char* text = reinterpret_cast<const char*>(data);
+    if (skimSeriesLines(text, text + size, middle, skim)) {
+        if (!read && (error.kind != SeriesReadError::NoValues || skim.days != 0))
+            return "lines skimmed that the reader refuses";
+        if (read &&
+            (skim.days != int(file.values.size()) || skim.first != file.values.front().date() ||
+             skim.last != file.values.back().date() || skim.daysUpTo != int(file.values.size() / 2 + 1)))
+            return "lines skimmed to other days than the reader reads";
+    }
+    if (!read)
         return nullptr;
     DateSeries series(Day);
     int previous = 0;
