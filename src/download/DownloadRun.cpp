@@ -49,15 +49,28 @@ struct AnswerJob {
     }
 };
 
-// The days with a value inside the requested period, and the share of that period without one.
+// The days with a value inside the requested period, and the share of that period up to today
+// without one: days still to come cannot have a value yet.
 void countDays(const std::vector<DayValue>& days, const QDate& first, const QDate& last,
                StationOutcome& result) {
     const SeriesStatistics counted = seriesStatistics(days, SeriesKind::Rainfall, first, last);
     result.daysWithValue = counted.daysWithValue;
     result.first = counted.firstWithValue;
     result.last = counted.lastWithValue;
-    if (first.isValid())
+    if (!first.isValid())
+        return;
+    const QDate end = std::min(last, QDate::currentDate());
+    if (end == last) {
         result.missingShare = counted.missingShare;
+    } else if (end < first) {
+        result.missingShare = 0.0;
+    } else {
+        const auto from = int32_t(first.toJulianDay());
+        const auto to = int32_t(end.toJulianDay());
+        const auto valued = std::count_if(days.begin(), days.end(),
+                                          [&](const DayValue& d) { return d.day >= from && d.day <= to; });
+        result.missingShare = 1.0 - double(valued) / double(to - from + 1);
+    }
 }
 
 // Reads the answer, builds its series and writes its file. Never throws: a worker's exception

@@ -33,12 +33,15 @@ struct StationOutcome {
 
     Kind kind = Kind::Pending;
     QString path; // saved, or skipped because it was there already
+    // Of the requested days; of the whole file after a merge.
     int daysWithValue = 0;
     QDate first; // first and last day with a value
     QDate last;
-    double missingShare = 0.0; // of the requested days, those without a value (0 to 1)
-    Failure failure;           // failed
-    int tries = 0;             // requests sent
+    // The share of days without a value (0 to 1), none after today: of the requested days; after a
+    // merge, of the file's days from its first to the last requested one.
+    double missingShare = 0.0;
+    Failure failure; // failed
+    int tries = 0;   // requests sent
     // Merged into an existing file: days new to it, days whose value changed, days no longer served.
     int added = 0;
     int revised = 0;

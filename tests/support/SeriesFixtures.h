@@ -27,5 +27,7 @@ QByteArray expectedSeriesFile(const std::map<QDate, double>& values);
 
 // A file's bytes, or "<missing>" when it cannot be read.
 QByteArray readFileBytes(const QString& path);
+// Makes the file hold these bytes; false when it cannot.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 #endif // ORVALIS_SERIESFIXTURES_H

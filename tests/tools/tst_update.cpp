@@ -8,6 +8,7 @@
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "update/FolderUpdate.h"
+#include "update/SeriesMerge.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,26 @@ QByteArray content(const std::map<QDate, double>& values) {
     return seriesFileContent(series);
 }
 
+// The days of a file's lines, in the order written.
+std::vector<QDate> daysOf(const QByteArray& bytes) {
+    std::vector<QDate> days;
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            days.push_back(
+                QDate::fromString(QString::fromLatin1(line.left(10)), QStringLiteral("dd/MM/yyyy")));
+    }
+    return days;
+}
+
+// The report's row of a station, split at its commas.
+QList<QByteArray> reportRow(const QString& path, const QByteArray& code) {
+    for (const QByteArray& line : readFileBytes(path).split('\n')) {
+        if (line.startsWith(code + ','))
+            return line.split(',');
+    }
+    return {};
+}
+
 // The lines of a file's bytes before (or from) a day.
 QByteArray linesBefore(const QByteArray& bytes, const QDate& day, bool before) {
     QByteArray kept;
@@ -61,7 +82,10 @@ private slots:
     void initTestCase();
     void merge_data();
     void merge();
+    void mergeOfAFileAsFound_data();
+    void mergeOfAFileAsFound();
     void januaryToMarchIsAFreshDownload();
+    void reportsCountNoDayToCome();
     void recordOfTheCommandLine();
     void unreadableRecord();
 
@@ -72,7 +96,7 @@ private:
         QByteArray err;
     };
     Tool tool(const QStringList& arguments);
-    void restartService(int revision);
+    void restartService(int revision, int lastMonthIndex = serviceOptions().lastMonthIndex);
     bool runToEnd(DownloadRun& run, const QString& folder);
 
     std::unique_ptr<TestService> m_service;
@@ -84,11 +108,12 @@ void TestUpdate::initTestCase() {
     QVERIFY(m_service->start());
 }
 
-void TestUpdate::restartService(int revision) {
-    if (m_service->options().revision == revision)
+void TestUpdate::restartService(int revision, int lastMonthIndex) {
+    if (m_service->options().revision == revision && m_service->options().lastMonthIndex == lastMonthIndex)
         return;
     m_service->takeDown();
     m_service->options().revision = revision;
+    m_service->options().lastMonthIndex = lastMonthIndex;
     QVERIFY(m_service->start());
 }
 
@@ -198,6 +223,72 @@ void TestUpdate::merge() {
     }
 }
 
+void TestUpdate::mergeOfAFileAsFound_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("merged"); // empty: left as it was
+    QTest::addColumn<StationOutcome::Kind>("kind");
+    QTest::addColumn<int>("days");
+
+    // The window is March 2020; the service answers 5 on the 1st and 2nd and 7 on the 3rd.
+    const QByteArray window = "01/03/2020\t5\r\n02/03/2020\t5\r\n03/03/2020\t7\r\n";
+    const auto saved = StationOutcome::Kind::Saved;
+    QTest::newRow("as written: the days before kept byte for byte")
+        << QByteArray("30/01/2020\t1.5\r\n28/02/2020\t2\r\n01/03/2020\t4\r\n04/03/2020\t9\r\n")
+        << "30/01/2020\t1.5\r\n28/02/2020\t2\r\n" + window << saved << 5;
+    QTest::newRow("edited before the window: kept as it is")
+        << QByteArray("\xEF\xBB\xBF"
+                      "30/1/2020  1.50\n\n 28/02/2020\t2e0 \n02/03/2020\t5\n")
+        << "\xEF\xBB\xBF"
+           "30/1/2020  1.50\n\n 28/02/2020\t2e0 \n" +
+               window
+        << saved << 5;
+    QTest::newRow("a spreadsheet's last line")
+        << QByteArray("28/02/2020\t2\r\n3/3/2020\t7\r\n") << "28/02/2020\t2\r\n" + window << saved << 4;
+    QTest::newRow("no line end at the end, all before the window")
+        << QByteArray("28/02/2020\t2") << "28/02/2020\t2\r\n" + window << saved << 4;
+    QTest::newRow("after the window: kept")
+        << QByteArray("28/02/2020\t2\r\n02/03/2020\t5\r\n01/04/2020\t3\r\n")
+        << "28/02/2020\t2\r\n" + window + "01/04/2020\t3\r\n"
+        << saved << 5;
+    QTest::newRow("out of order: read whole, days written in order")
+        << QByteArray("28/02/2020\t2\n02/03/2020\t5\n01/01/2020 1\n27/02/2020\t0\n")
+        << "01/01/2020\t1\r\n27/02/2020\t0\r\n28/02/2020\t2\r\n" + window << saved << 6;
+    QTest::newRow("a window day before the window's start in the file")
+        << QByteArray("02/03/2020\t5\r\n28/02/2020\t2\r\n") << "28/02/2020\t2\r\n" + window << saved << 4;
+    QTest::newRow("a day twice before the window: left as it was")
+        << QByteArray("28/02/2020\t2\r\n27/02/2020\t2\r\n28/02/2020\t3\r\n02/03/2020\t5\r\n") << QByteArray()
+        << StationOutcome::Kind::Failed << 0;
+    QTest::newRow("no number before the window: left as it was")
+        << QByteArray("27/02/2020\tn/a\r\n28/02/2020\t2\r\n02/03/2020\t5\r\n") << QByteArray()
+        << StationOutcome::Kind::Failed << 0;
+    QTest::newRow("no date in the window: left as it was")
+        << QByteArray("28/02/2020\t2\r\n2020-03-02\t5\r\n") << QByteArray() << StationOutcome::Kind::Failed
+        << 0;
+    QTest::newRow("the window as the file has it: unchanged")
+        << QByteArray("28/02/2020\t2\r\n" + window) << QByteArray() << saved << 4;
+}
+
+// Files as users leave them: what stays before the window is copied as it is when its days are in
+// order; otherwise the whole file is read, and a file that cannot be read stays as it was.
+void TestUpdate::mergeOfAFileAsFound() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, merged);
+    QFETCH(StationOutcome::Kind, kind);
+    QFETCH(int, days);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("1.srs"));
+    QVERIFY(writeFileBytes(path, file));
+    const std::vector<DayValue> answer{{int32_t(QDate(2020, 3, 1).toJulianDay()), 5},
+                                       {int32_t(QDate(2020, 3, 2).toJulianDay()), 5},
+                                       {int32_t(QDate(2020, 3, 3).toJulianDay()), 7}};
+    const StationOutcome outcome =
+        mergeSeriesFile(answer, path, QDate(2020, 3, 1), QDate(2020, 3, 31), StationOutcome());
+    QVERIFY2(outcome.kind == kind, outcome.failure.describe().c_str());
+    QCOMPARE(readFileBytes(path), merged.isEmpty() ? file : merged);
+    if (kind == StationOutcome::Kind::Saved)
+        QCOMPARE(outcome.daysWithValue, days);
+}
+
 // Downloaded in January, updated in March: what a fresh download in March gives, byte for byte.
 void TestUpdate::januaryToMarchIsAFreshDownload() {
     restartService(0);
@@ -239,6 +330,60 @@ void TestUpdate::januaryToMarchIsAFreshDownload() {
         report.startsWith("code,outcome,reason,tries,days,first,last,missing_share,added,revised,removed\n"),
         report.constData());
     QVERIFY2(report.contains("\n2000011,unchanged,,1,"), report.constData());
+}
+
+// The reports' figures, with a service whose history ends today: a download's share is of the days
+// asked up to today; an update's days, first and last day are the whole file's, its share that of
+// the file's days from its first to today.
+void TestUpdate::reportsCountNoDayToCome() {
+    const QDate today = QDate::currentDate();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    restartService(0, 0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    const QString seriesReport = folder.filePath(QStringLiteral("series.csv"));
+    const auto month = [](const QDate& date) { return date.toString(QStringLiteral("MM/yyyy")); };
+    // Asked to next month: a month still to come.
+    const Tool series =
+        tool({QStringLiteral("series"), QStringLiteral("--from"), month(thisMonth.addMonths(-5)),
+              QStringLiteral("--to"), month(thisMonth.addMonths(1)), QStringLiteral("--report"), seriesReport,
+              QStringLiteral("--output"), folder.path(), QStringLiteral("2000041")});
+    QCOMPARE(series.exitCode, 0);
+    const QString path = folder.filePath(QStringLiteral("2000041.srs"));
+    std::vector<QDate> days = daysOf(readFileBytes(path));
+    QVERIFY(!days.empty());
+    QCOMPARE(days.back(), today);
+    const auto share = [](std::size_t valued, const QDate& from, const QDate& to) {
+        return QByteArray::number(1.0 - double(valued) / double(from.daysTo(to) + 1), 'f', 4);
+    };
+    QList<QByteArray> row = reportRow(seriesReport, "2000041");
+    QCOMPARE(row.size(), 8);
+    QCOMPARE(row[4], QByteArray::number(qulonglong(days.size())));
+    QCOMPARE(row[7], share(days.size(), thisMonth.addMonths(-5), today));
+
+    // The file cut back to the end of the month before last, the rest brought by an update with a
+    // window of one month.
+    QByteArray cut;
+    for (const QByteArray& line : readFileBytes(path).split('\n')) {
+        if (!line.isEmpty() && QDate::fromString(QString::fromLatin1(line.left(10)),
+                                                 QStringLiteral("dd/MM/yyyy")) < thisMonth.addMonths(-1))
+            cut += line + '\n';
+    }
+    QVERIFY(writeFileBytes(path, cut));
+    const QString updateReport = folder.filePath(QStringLiteral("update.csv"));
+    const Tool update = tool({QStringLiteral("update"), QStringLiteral("--revise"), QStringLiteral("1"),
+                              QStringLiteral("--report"), updateReport, folder.path()});
+    QCOMPARE(update.exitCode, 0);
+    days = daysOf(readFileBytes(path));
+    QCOMPARE(days.back(), today);
+    row = reportRow(updateReport, "2000041");
+    QCOMPARE(row.size(), 11);
+    QCOMPARE(row[1], QByteArray("updated"));
+    QCOMPARE(row[4], QByteArray::number(qulonglong(days.size())));
+    QCOMPARE(row[5], days.front().toString(Qt::ISODate).toLatin1());
+    QCOMPARE(row[6], today.toString(Qt::ISODate).toLatin1());
+    QCOMPARE(row[7], share(days.size(), days.front(), today));
+    restartService(0);
 }
 
 void TestUpdate::recordOfTheCommandLine() {
