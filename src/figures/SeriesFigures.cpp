@@ -150,6 +150,14 @@ void appendOptional(QByteArray& out, const std::optional<double>& value) {
         appendShortestNumber(out, *value);
 }
 
+void appendValueOnDay(QByteArray& out, const std::optional<double>& value,
+                      const std::optional<int32_t>& day) {
+    appendOptional(out, value);
+    out += ',';
+    if (day)
+        appendIsoDate(out, *day);
+}
+
 } // namespace
 
 std::vector<double> FigureOptions::defaultDurationPercents() {
@@ -264,16 +272,10 @@ void appendPeriodsCsv(QByteArray& out, FigureKind figure, const QByteArray& code
             }
             break;
         case FigureKind::Maxima:
-            appendOptional(out, period.maximum);
-            out += ',';
-            if (period.maximumDay)
-                appendIsoDate(out, *period.maximumDay);
+            appendValueOnDay(out, period.maximum, period.maximumDay);
             break;
         case FigureKind::Low7:
-            appendOptional(out, period.lowest7DayMean);
-            out += ',';
-            if (period.lowest7DayEnd)
-                appendIsoDate(out, *period.lowest7DayEnd);
+            appendValueOnDay(out, period.lowest7DayMean, period.lowest7DayEnd);
             break;
         case FigureKind::Duration:
             break;
