@@ -1,4 +1,6 @@
-// orvalis-download summary and table over .srs files, run as users run them.
+// orvalis-download summary, table and stats over .srs files, run as users run them.
+#include "download/FolderRecord.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,6 +12,11 @@ namespace {
 // Rainfall: a dry day in two, 2013 without values. Flow: no dry day, its maximum twice.
 const QByteArray rainfall = "30/12/2012\t0\r\n31/12/2012\t12.5\r\n01/01/2014\t0\r\n02/01/2014\t3.25\r\n";
 const QByteArray flow = "31/12/2013\t1.5e+003\r\n01/01/2014\t250\r\n03/01/2014\t1.5e+003\r\n";
+// For stats: rainfall over the turn of 2019; a flow of 8 days (its lowest 7-day mean ends on the
+// 8th), told flow by its folder's record.
+const QByteArray rain = "31/12/2019\t2\r\n01/01/2020\t0\r\n02/01/2020\t4.5\r\n";
+const QByteArray river = "01/01/2020\t5\n02/01/2020\t4\n03/01/2020\t3\n04/01/2020\t2\n"
+                         "05/01/2020\t1\n06/01/2020\t2\n07/01/2020\t3\n08/01/2020\t4\n";
 
 } // namespace
 
@@ -32,15 +39,30 @@ void TestDownloadFiles::initTestCase() {
     QVERIFY(m_folder.isValid());
     QVERIFY(QDir::setCurrent(m_folder.path()));
     QVERIFY(QDir().mkpath(QStringLiteral("other")));
-    const std::pair<const char*, QByteArray> files[] = {{"02045012.srs", rainfall},
-                                                        {"56990000.srs", flow},
-                                                        {"other/02045012.srs", flow},
-                                                        {"bad.srs", rainfall + "03/01/2014\t-\r\n"}};
+    QVERIFY(QDir().mkpath(QStringLiteral("stats/river")));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"02045012.srs", rainfall},
+        {"56990000.srs", flow},
+        {"other/02045012.srs", flow},
+        {"bad.srs", rainfall + "03/01/2014\t-\r\n"},
+        {"stats/rain.srs", rain},
+        {"stats/river/56990001.srs", river},
+        {"stats/river/56990000.srs", river.mid(river.indexOf('\n') + 1)},
+        {"stats/river/notes.txt", "not a series\n"},
+        {"stats/bad.srs", rain + "03/01/2020\t-\r\n"}};
     for (const auto& [name, content] : files) {
         QFile file(QString::fromLatin1(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
     }
+    FolderRecord record;
+    for (const char* name : {"56990000.srs", "56990001.srs"}) {
+        FolderRecordEntry entry;
+        entry.set = QStringLiteral("flow");
+        entry.code = QString::fromLatin1(name).left(8);
+        record.set(QString::fromLatin1(name), entry);
+    }
+    QVERIFY(record.write(QStringLiteral("stats/river")));
 }
 
 void TestDownloadFiles::run_data() {
@@ -97,6 +119,93 @@ void TestDownloadFiles::run_data() {
     QTest::newRow("table of one station twice")
         << QStringList{table, r, QStringLiteral("other/02045012.srs")} << 2 << QByteArray()
         << QByteArray("orvalis-download: 02045012.srs and other/02045012.srs are both station 02045012\n");
+
+    // stats
+    const QString stats = QStringLiteral("stats");
+    const QString rainFile = QStringLiteral("stats/rain.srs");
+    const QString folder = QStringLiteral("stats/river");
+    const QByteArray period = "code,start,end,days,coverage,complete,";
+
+    QTest::newRow("monthly rainfall") << QStringList{stats, QStringLiteral("monthly"), rainFile} << 0
+                                      << period + "total,rainy_days\n"
+                                                  "rain,2019-12-01,2019-12-31,1,0.0323,0,2,1\n"
+                                                  "rain,2020-01-01,2020-01-31,2,0.0645,0,4.5,1\n"
+                                      << QByteArray();
+    // The folder's files in name order, flow as its record says; the window of 2 to 8 January is
+    // the lowest.
+    QTest::newRow("low7 of a folder")
+        << QStringList{stats, QStringLiteral("low7"), folder} << 0
+        << period + "minimum_7day_mean,date\n"
+                    "56990000,2020-01-01,2020-12-31,7,0.0191,0,2.7142857142857144,"
+                    "2020-01-08\n"
+                    "56990001,2020-01-01,2020-12-31,8,0.0219,0,2.7142857142857144,"
+                    "2020-01-08\n"
+        << QByteArray();
+    QTest::newRow("the record before --set")
+        << QStringList{stats, QStringLiteral("annual"), QStringLiteral("--set"), QStringLiteral("rainfall"),
+                       QStringLiteral("stats/river/56990001.srs")}
+        << 0 << period + "mean,minimum,maximum\n56990001,2020-01-01,2020-12-31,8,0.0219,0,3,1,5\n"
+        << QByteArray();
+    QTest::newRow("years from October, --min-coverage")
+        << QStringList{stats,
+                       QStringLiteral("maxima"),
+                       QStringLiteral("--year-start"),
+                       QStringLiteral("10"),
+                       QStringLiteral("--min-coverage"),
+                       QStringLiteral("0.002"),
+                       QStringLiteral("--from"),
+                       QStringLiteral("2019"),
+                       rainFile}
+        << 0 << period + "maximum,date\nrain,2019-10-01,2020-09-30,3,0.0082,1,4.5,2020-01-02\n"
+        << QByteArray();
+    QTest::newRow("duration") << QStringList{stats, QStringLiteral("duration"), QStringLiteral("--percent"),
+                                             QStringLiteral("50,90"), rainFile}
+                              << 0
+                              << QByteArray(
+                                     "code,days,percent,value\nrain,3,50,2\nrain,3,90,0.3999999999999999\n")
+                              << QByteArray();
+    QTest::newRow("one file missing, one unreadable")
+        << QStringList{stats, QStringLiteral("maxima"), QStringLiteral("stats/none.srs"), rainFile,
+                       QStringLiteral("stats/bad.srs")}
+        << 1
+        << period + "maximum,date\nrain,2019-01-01,2019-12-31,1,0.0027,0,2,2019-12-31\n"
+                    "rain,2020-01-01,2020-12-31,2,0.0055,0,4.5,2020-01-02\n"
+        << QByteArray("orvalis-download: stats/none.srs: cannot read: No such file or directory\n"
+                      "orvalis-download: stats/bad.srs: line 4: the value is missing or not a number\n");
+
+    // Usage errors: nothing on stdout, the reason and the way to the help on stderr.
+    const auto usage = [&](const char* name, QStringList arguments, const char* reason) {
+        QTest::newRow(name) << (QStringList{stats} + arguments) << 2 << QByteArray()
+                            << QByteArray("orvalis-download: ") + reason;
+    };
+    usage("low7 of rainfall", {QStringLiteral("low7"), rainFile},
+          "low7 is for flow series; stats/rain.srs is rainfall");
+    usage("rainfall and flow in one table", {QStringLiteral("monthly"), rainFile, folder},
+          "stats/rain.srs is rainfall and stats/river/56990000.srs is flow");
+    usage("no figure", {}, "stats needs a figure");
+    usage("unknown figure", {QStringLiteral("weekly"), rainFile}, "stats figures are");
+    usage("no files", {QStringLiteral("annual")}, "stats annual needs .srs files");
+    usage("month 13",
+          {QStringLiteral("annual"), QStringLiteral("--year-start"), QStringLiteral("13"), rainFile},
+          "--year-start takes a month from 1 to 12");
+    usage("coverage over 1",
+          {QStringLiteral("annual"), QStringLiteral("--min-coverage"), QStringLiteral("1.5"), rainFile},
+          "--min-coverage takes a share");
+    usage("percent of maxima",
+          {QStringLiteral("maxima"), QStringLiteral("--percent"), QStringLiteral("50"), rainFile},
+          "only stats duration takes --percent");
+    usage("percent over 100",
+          {QStringLiteral("duration"), QStringLiteral("--percent"), QStringLiteral("5,101"), rainFile},
+          "--percent takes percentages");
+    usage("month for a year",
+          {QStringLiteral("annual"), QStringLiteral("--from"), QStringLiteral("01/2019"), rainFile},
+          "stats takes years YYYY for --from");
+    usage("from after to",
+          {QStringLiteral("annual"), QStringLiteral("--from"), QStringLiteral("2020"), QStringLiteral("--to"),
+           QStringLiteral("2019"), rainFile},
+          "--from 2020 is after --to 2019");
+    usage("option of another command", {QStringLiteral("annual"), QStringLiteral("--years"), rainFile},
+          "stats does not take --years");
 }
 
 void TestDownloadFiles::run() {

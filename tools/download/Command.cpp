@@ -14,11 +14,11 @@ const QCommandLineOption Command::SetOption(QStringLiteral("set"),
                                             QStringLiteral("rainfall|flow"));
 const QCommandLineOption
     Command::FromOption(QStringLiteral("from"),
-                        QStringLiteral("First month of the series (usable: first year, YYYY)."),
+                        QStringLiteral("First month of the series (usable, stats: first year, YYYY)."),
                         QStringLiteral("MM/yyyy"));
 const QCommandLineOption Command::ToOption(
     QStringLiteral("to"),
-    QStringLiteral("Last month of the series (update: default this month; usable: last year, YYYY)."),
+    QStringLiteral("Last month of the series (update: default this month; usable, stats: last year, YYYY)."),
     QStringLiteral("MM/yyyy"));
 const QCommandLineOption Command::OutputOption(
     QStringList{QStringLiteral("o"), QStringLiteral("output")},

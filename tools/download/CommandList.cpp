@@ -4,6 +4,7 @@
 #include "NetcdfCommand.h"
 #include "SeriesCommand.h"
 #include "StationsCommand.h"
+#include "StatsCommand.h"
 #include "SummaryCommand.h"
 #include "TableCommand.h"
 #include "UpdateCommand.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<TableCommand>());
     commands.push_back(std::make_unique<UsableCommand>());
     commands.push_back(std::make_unique<NetcdfCommand>());
+    commands.push_back(std::make_unique<StatsCommand>());
     return commands;
 }
 
@@ -30,6 +32,8 @@ QList<QCommandLineOption> optionsInHelpOrder() {
     options << Command::FromOption << Command::ToOption << Command::OutputOption
             << StationsCommand::NameOption << StationsCommand::FormatOption << Command::RetriesOption
             << SeriesCommand::SkipExistingOption << Command::ReportOption << UpdateCommand::ReviseOption
-            << UsableCommand::MinYearsOption << UsableCommand::MaxMissingOption << Command::TimeoutOption;
+            << UsableCommand::MinYearsOption << UsableCommand::MaxMissingOption << Command::TimeoutOption
+            << StatsCommand::YearStartOption << StatsCommand::MinimumCoverageOption
+            << StatsCommand::PercentOption;
     return options;
 }

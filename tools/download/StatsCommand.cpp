@@ -1,0 +1,319 @@
+#include "StatsCommand.h"
+
+#include "Output.h"
+#include "download/FolderRecord.h"
+#include "series/SeriesFileReader.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Usage errors found only once the files' sets are known.
+int usageError(const QString& message) {
+    printError(message);
+    printLine(
+        stderr,
+        QStringLiteral("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()));
+    return 2;
+}
+
+struct StatsFile {
+    QString path;
+    SeriesKind kind = SeriesKind::Rainfall;
+};
+
+struct Outcome {
+    bool done = false;
+    QByteArray rows;
+    QString error; // the file could not be read
+};
+
+// Folders stand for their .srs files, in name order.
+std::vector<StatsFile> filesOf(const QStringList& paths, bool& missing) {
+    std::vector<StatsFile> files;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            files.push_back({path, SeriesKind::Rainfall});
+            continue;
+        }
+        const QDir folder(path);
+        const QStringList names = folder.entryList({QStringLiteral("*.srs")},
+                                                   QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+        if (names.isEmpty()) {
+            printError(QStringLiteral("%1: no .srs files").arg(path));
+            missing = true;
+        }
+        for (const QString& name : names)
+            files.push_back({folder.filePath(name), SeriesKind::Rainfall});
+    }
+    return files;
+}
+
+// The set the folder record names for each file, else the one given or rainfall.
+void setKinds(std::vector<StatsFile>& files, std::optional<SeriesKind> given) {
+    std::map<QString, FolderRecord> records;
+    for (StatsFile& file : files) {
+        const QFileInfo info(file.path);
+        const QString folder = info.absolutePath();
+        auto record = records.find(folder);
+        if (record == records.end()) {
+            QString problem;
+            record = records.emplace(folder, FolderRecord::read(folder, &problem)).first;
+            if (!problem.isEmpty())
+                printError(problem);
+        }
+        file.kind = given.value_or(SeriesKind::Rainfall);
+        const auto entry = record->second.entries().find(info.fileName());
+        if (entry == record->second.entries().end())
+            continue;
+        if (entry->second.set == QLatin1String("flow"))
+            file.kind = SeriesKind::Flow;
+        else if (entry->second.set == QLatin1String("rainfall"))
+            file.kind = SeriesKind::Rainfall;
+    }
+}
+
+QString kindName(SeriesKind kind) {
+    return kind == SeriesKind::Flow ? QStringLiteral("flow") : QStringLiteral("rainfall");
+}
+
+Outcome figuresOf(const StatsFile& file, FigureKind figure, const FigureOptions& options) {
+    Outcome outcome;
+    SeriesFile series;
+    SeriesReadError error;
+    if (!readSeriesFile(file.path, series, error)) {
+        outcome.error = seriesReadErrorText(file.path, error);
+        return outcome;
+    }
+    appendFiguresCsv(outcome.rows, figure, series.stationCode, series.values, file.kind, options);
+    return outcome;
+}
+
+bool parseFigureKind(const QString& name, FigureKind& figure) {
+    static const std::pair<const char*, FigureKind> names[] = {{"monthly", FigureKind::Monthly},
+                                                               {"annual", FigureKind::Annual},
+                                                               {"maxima", FigureKind::Maxima},
+                                                               {"low7", FigureKind::Low7},
+                                                               {"duration", FigureKind::Duration}};
+    for (const auto& [text, kind] : names) {
+        if (name == QLatin1String(text)) {
+            figure = kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parsePercents(const QString& text, std::vector<double>& percents) {
+    percents.clear();
+    for (const QString& field : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const double percent = field.trimmed().toDouble(&ok);
+        if (!ok || !(percent >= 0 && percent <= 100))
+            return false;
+        percents.push_back(percent);
+    }
+    return !percents.empty();
+}
+
+} // namespace
+
+const QCommandLineOption
+    StatsCommand::YearStartOption(QStringLiteral("year-start"),
+                                  QStringLiteral("stats: the month a year starts in, 1 (default) to 12."),
+                                  QStringLiteral("MM"));
+const QCommandLineOption StatsCommand::MinimumCoverageOption(
+    QStringLiteral("min-coverage"),
+    QStringLiteral(
+        "stats: the share of days with a value from which a period is complete, 0 to 1 (default 0.9)."),
+    QStringLiteral("X"));
+const QCommandLineOption StatsCommand::PercentOption(
+    QStringLiteral("percent"),
+    QStringLiteral(
+        "stats duration: the percentages of time exceeded (default 1,5,10,20,30,40,50,60,70,80,90,95,99)."),
+    QStringLiteral("LIST"));
+
+QStringList StatsCommand::synopsis() const {
+    return {QStringLiteral("stats monthly|annual|maxima|low7|duration [--set rainfall|flow]"),
+            QStringLiteral("[--year-start MM] [--min-coverage X] [--from YYYY] [--to YYYY]"),
+            QStringLiteral("[--percent LIST] FILE...|FOLDER")};
+}
+
+QString StatsCommand::description() const {
+    return QStringLiteral(
+        "  stats FIGURE the figures of .srs files (a FOLDER: its .srs files, by name) as CSV on stdout:\n"
+        "               a header line, then one row per file and period (or percent). Periods are\n"
+        "               calendar months, or years from the 1st of month --year-start MM (default 1) to\n"
+        "               the day before the 1st of MM a year later; a file's run from the one holding its\n"
+        "               first day to the one holding its last, kept when they start in the years --from\n"
+        "               YYYY to --to YYYY. A period's row has start and end (its first and last day,\n"
+        "               ISO), days (with a value), coverage (days / days in the period, 4 decimals) and\n"
+        "               complete (1 when coverage >= --min-coverage, default 0.9, else 0); a period\n"
+        "               without values has empty figures. FIGURE and its further columns:\n"
+        "               monthly, annual: rainfall total (sum), rainy_days (values > 0); flow mean,\n"
+        "                 minimum, maximum. Columns code,start,end,days,coverage,complete, then those.\n"
+        "               maxima: per year, maximum (the largest value) and date (its first day).\n"
+        "               low7 (flow only): per year, minimum_7day_mean (the smallest mean of 7\n"
+        "                 consecutive days that all have a value, among the windows whose last day\n"
+        "                 lies in the year) and date (that window's last day, the first of equals).\n"
+        "               duration: code,days,percent,value. Over all days with a value (of the years\n"
+        "                 --from to --to), the value exceeded p % of the time for each p of --percent\n"
+        "                 (default 1,5,10,20,30,40,50,60,70,80,90,95,99): with the n values ascending\n"
+        "                 x0..x(n-1) and h = (n-1)(1-p/100), x[floor h] + (h - floor h)(x[floor h + 1]\n"
+        "                 - x[floor h]), the default quantile of numpy and R (type 7).\n"
+        "               Numbers read back as the computed double (shortest form). A file's set is the\n"
+        "               one its folder's orvalis-downloads.json names, else --set (default rainfall);\n"
+        "               low7 of rainfall, and monthly or annual of rainfall and flow together, are\n"
+        "               usage errors.\n");
+}
+
+QList<QCommandLineOption> StatsCommand::options() const {
+    return {SetOption, YearStartOption, MinimumCoverageOption, FromOption, ToOption, PercentOption};
+}
+
+QString StatsCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
+    QStringList positional = arguments;
+    if (positional.isEmpty())
+        return QStringLiteral("stats needs a figure: monthly, annual, maxima, low7 or duration");
+    const QString figure = positional.takeFirst();
+    if (!parseFigureKind(figure, m_figure))
+        return QStringLiteral("stats figures are monthly, annual, maxima, low7 and duration, not '%1'")
+            .arg(figure);
+    if (positional.isEmpty())
+        return QStringLiteral("stats %1 needs .srs files or a folder").arg(figure);
+    m_paths = positional;
+    if (parser.isSet(YearStartOption)) {
+        bool ok = false;
+        m_options.yearStartMonth = parser.value(YearStartOption).toInt(&ok);
+        if (!ok || m_options.yearStartMonth < 1 || m_options.yearStartMonth > 12)
+            return QStringLiteral("--year-start takes a month from 1 to 12");
+    }
+    if (parser.isSet(MinimumCoverageOption)) {
+        if (m_figure == FigureKind::Duration)
+            return QStringLiteral("stats duration does not take --min-coverage");
+        bool ok = false;
+        m_options.minimumCoverage = parser.value(MinimumCoverageOption).toDouble(&ok);
+        if (!ok || !(m_options.minimumCoverage >= 0 && m_options.minimumCoverage <= 1))
+            return QStringLiteral("--min-coverage takes a share from 0 to 1, such as 0.9");
+    }
+    if (parser.isSet(PercentOption)) {
+        if (m_figure != FigureKind::Duration)
+            return QStringLiteral("only stats duration takes --percent");
+        if (!parsePercents(parser.value(PercentOption), m_options.percents))
+            return QStringLiteral(
+                "--percent takes percentages from 0 to 100 separated by commas, such as 50,90,95");
+    }
+    static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
+    for (const QCommandLineOption* option : {&FromOption, &ToOption}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString value = parser.value(*option);
+        if (!yearPattern.match(value).hasMatch() || value.toInt() < 1)
+            return QStringLiteral("stats takes years YYYY for --%1, such as 1990")
+                .arg(option->names().first());
+        (option == &FromOption ? m_options.fromYear : m_options.toYear) = value.toInt();
+    }
+    if (m_options.fromYear && m_options.toYear && *m_options.fromYear > *m_options.toYear)
+        return QStringLiteral("--from %1 is after --to %2")
+            .arg(QString::number(*m_options.fromYear), QString::number(*m_options.toYear));
+    return {};
+}
+
+int StatsCommand::execute() {
+    const std::optional<SeriesKind> set =
+        m_common.setGiven
+            ? std::optional<SeriesKind>(m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
+            : std::nullopt;
+    bool missing = false;
+    std::vector<StatsFile> files = filesOf(m_paths, missing);
+    setKinds(files, set);
+    if (m_figure == FigureKind::Low7) {
+        for (const StatsFile& file : files) {
+            if (file.kind == SeriesKind::Rainfall) {
+                return usageError(QStringLiteral("low7 is for flow series; %1 is rainfall (--set flow, or "
+                                                 "its folder's orvalis-downloads.json, says otherwise)")
+                                      .arg(file.path));
+            }
+        }
+    }
+
+    const SeriesKind headerKind = !files.empty() ? files.front().kind : set.value_or(SeriesKind::Rainfall);
+    // Monthly and annual rainfall and flow have other columns: one CSV cannot hold both.
+    if (m_figure == FigureKind::Monthly || m_figure == FigureKind::Annual) {
+        const auto other = std::find_if(files.begin(), files.end(),
+                                        [&](const StatsFile& file) { return file.kind != headerKind; });
+        if (other != files.end()) {
+            return usageError(
+                QStringLiteral("%1 is %2 and %3 is %4: their columns differ, give them in two runs")
+                    .arg(files.front().path, kindName(headerKind), other->path, kindName(other->kind)));
+        }
+    }
+    QByteArray header = figuresCsvHeader(m_figure, headerKind);
+    std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
+
+    // Files are read and figured on every core; their rows go out in the files' order. Workers stay
+    // within a window of the writer, so that memory does not grow with the number of files.
+    const size_t window = 64;
+    std::vector<Outcome> outcomes(files.size());
+    std::mutex mutex;
+    std::condition_variable changed;
+    size_t nextFile = 0;
+    size_t written = 0;
+    const auto work = [&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return nextFile >= files.size() || nextFile < written + window; });
+            if (nextFile >= files.size())
+                return;
+            const size_t index = nextFile++;
+            lock.unlock();
+            Outcome outcome = figuresOf(files[index], m_figure, m_options);
+            lock.lock();
+            outcomes[index] = std::move(outcome);
+            outcomes[index].done = true;
+            changed.notify_all();
+        }
+    };
+    const int threads = std::max(1, std::min(QThread::idealThreadCount(), int(files.size())));
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(work);
+
+    int status = missing ? 1 : 0;
+    for (size_t index = 0; index < files.size(); ++index) {
+        Outcome outcome;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return outcomes[index].done; });
+            outcome = std::move(outcomes[index]);
+            written = index + 1;
+            changed.notify_all();
+        }
+        if (!outcome.error.isEmpty()) {
+            std::fflush(stdout);
+            printError(outcome.error);
+            status = 1;
+            continue;
+        }
+        std::fwrite(outcome.rows.constData(), 1, size_t(outcome.rows.size()), stdout);
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(QStringLiteral("cannot write to stdout"));
+        return 1;
+    }
+    return status;
+}
