@@ -209,6 +209,10 @@ void TestFigures::shortestNumber_data() {
     QTest::newRow("large") << 1e21 << QByteArray("1e+21");
     QTest::newRow("small") << 1.5e-7 << QByteArray("1.5e-07");
     QTest::newRow("negative") << -2.25 << QByteArray("-2.25");
+    // With an exponent where that is shorter, fixed on a tie.
+    QTest::newRow("ten thousandth") << 0.0001 << QByteArray("1e-04");
+    QTest::newRow("hundred thousand") << 100000.0 << QByteArray("1e+05");
+    QTest::newRow("ten thousand") << 10000.0 << QByteArray("10000");
 }
 
 void TestFigures::shortestNumber() {
