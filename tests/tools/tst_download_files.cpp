@@ -199,7 +199,7 @@ void TestDownloadFiles::run_data() {
           "--percent takes percentages");
     usage("month for a year",
           {QStringLiteral("annual"), QStringLiteral("--from"), QStringLiteral("01/2019"), rainFile},
-          "stats takes years YYYY for --from");
+          "stats takes years written YYYY");
     usage("from after to",
           {QStringLiteral("annual"), QStringLiteral("--from"), QStringLiteral("2020"), QStringLiteral("--to"),
            QStringLiteral("2019"), rainFile},

@@ -92,6 +92,24 @@ QDate parseMonthOption(const QString& text) {
     return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
 }
 
+QString parseYearOptions(const QCommandLineParser& parser, const QString& command, int& fromYear,
+                         int& toYear) {
+    static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
+    for (const auto& [option, year] :
+         {std::make_pair(&Command::FromOption, &fromYear), std::make_pair(&Command::ToOption, &toYear)}) {
+        *year = 0;
+        if (!parser.isSet(*option))
+            continue;
+        const QString text = parser.value(*option);
+        *year = text.toInt();
+        if (!yearPattern.match(text).hasMatch() || *year < 1)
+            return QStringLiteral("%1 takes years written YYYY, such as 1991").arg(command);
+    }
+    if (fromYear && toYear && fromYear > toYear)
+        return QStringLiteral("--from %1 is after --to %2").arg(fromYear).arg(toYear);
+    return {};
+}
+
 QString emptyFilterCodeError(const ParameterMap& parameters) {
     for (const auto& parameter : parameters) {
         if (parameter.second.empty())

@@ -73,6 +73,10 @@ protected:
 // "MM/yyyy" with a month 01 to 12; the month's first day, or an invalid date.
 QDate parseMonthOption(const QString& text);
 
+// --from and --to as years YYYY (0 when not given); the usage error, if any, names the command.
+QString parseYearOptions(const QCommandLineParser& parser, const QString& command, int& fromYear,
+                         int& toYear);
+
 // The usage error for a filter given an empty code, or an empty text.
 QString emptyFilterCodeError(const ParameterMap& parameters);
 

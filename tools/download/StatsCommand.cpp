@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <algorithm>
@@ -215,19 +214,15 @@ QString StatsCommand::parse(const QCommandLineParser& parser, const QStringList&
             return QStringLiteral(
                 "--percent takes percentages from 0 to 100 separated by commas, such as 50,90,95");
     }
-    static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
-    for (const QCommandLineOption* option : {&FromOption, &ToOption}) {
-        if (!parser.isSet(*option))
-            continue;
-        const QString value = parser.value(*option);
-        if (!yearPattern.match(value).hasMatch() || value.toInt() < 1)
-            return QStringLiteral("stats takes years YYYY for --%1, such as 1990")
-                .arg(option->names().first());
-        (option == &FromOption ? m_options.fromYear : m_options.toYear) = value.toInt();
-    }
-    if (m_options.fromYear && m_options.toYear && *m_options.fromYear > *m_options.toYear)
-        return QStringLiteral("--from %1 is after --to %2")
-            .arg(QString::number(*m_options.fromYear), QString::number(*m_options.toYear));
+    int fromYear = 0;
+    int toYear = 0;
+    const QString years = parseYearOptions(parser, name(), fromYear, toYear);
+    if (!years.isEmpty())
+        return years;
+    if (fromYear)
+        m_options.fromYear = fromYear;
+    if (toYear)
+        m_options.toYear = toYear;
     return {};
 }
 

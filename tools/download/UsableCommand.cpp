@@ -4,7 +4,6 @@
 #include "inventory/FolderInventory.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -50,18 +49,9 @@ QString UsableCommand::parse(const QCommandLineParser& parser, const QStringList
         if (!ok || !(m_criteria.maximumMissing >= 0 && m_criteria.maximumMissing <= 1))
             return QStringLiteral("--max-missing takes a share from 0 to 1, such as 0.05");
     }
-    static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
-    for (const auto& [option, year] :
-         {std::make_pair(&FromOption, &m_criteria.fromYear), std::make_pair(&ToOption, &m_criteria.toYear)}) {
-        if (!parser.isSet(*option))
-            continue;
-        const QString text = parser.value(*option);
-        *year = text.toInt();
-        if (!yearPattern.match(text).hasMatch() || *year < 1)
-            return QStringLiteral("usable takes years written YYYY, such as 1991");
-    }
-    if (m_criteria.fromYear && m_criteria.toYear && m_criteria.fromYear > m_criteria.toYear)
-        return QStringLiteral("--from %1 is after --to %2").arg(m_criteria.fromYear).arg(m_criteria.toYear);
+    const QString years = parseYearOptions(parser, name(), m_criteria.fromYear, m_criteria.toYear);
+    if (!years.isEmpty())
+        return years;
     if (arguments.isEmpty())
         return QStringLiteral("usable needs folders or .srs files");
     m_paths = arguments;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# orvalis-download stats, each figure over COUNT files of YEARS years of the stand-in's daily series
+# (reading included): wall and CPU time (medians over the repeats), peak memory and the rows written.
+# Goal: each figure within 2 s for 1,000 files of 30 years. CHECK=N also compares the figures of the
+# first N files with bench/stats_python.py, a plain Python reading of the definitions.
+#
+# usage (from the repository): [BUILD_DIR=build] [REPEAT=5] [CHECK=N] bench/stats.sh [COUNT] [YEARS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+count=${1:-1000}
+years=${2:-30}
+repeat=${REPEAT:-5}
+build=$(cd "${BUILD_DIR:-build}" && pwd)
+tool="$build/orvalis-download"
+maker="$build/bench_make_series"
+source bench/common.sh
+need_built "$tool" "$maker"
+
+"$maker" "$work/files" "$count" "$years" > /dev/null
+files=("$work"/files/*.srs)
+echo "stats of ${#files[@]} files of $years years ($(du -sh "$work/files" | cut -f1)), repeats: $repeat" \
+    "(medians), $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# Median wall seconds, CPU seconds and peak MiB of a command over the repeats, in $wall, $cpu, $peak.
+measure() {
+    local walls=() cpus=() peaks=()
+    for _ in $(seq "$repeat"); do
+        /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" > "$work/out.txt"
+        read -r w u s m < "$work/time.txt"
+        walls+=("$w")
+        cpus+=("$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')")
+        peaks+=("$(awk -v m="$m" 'BEGIN { print m / 1024 }')")
+    done
+    median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+    wall=$(median "${walls[@]}")
+    cpu=$(median "${cpus[@]}")
+    peak=$(median "${peaks[@]}")
+}
+
+printf '  %-22s %8s %8s %9s %9s\n' figure wall_s cpu_s peak_MiB rows
+missed=0
+for run in "monthly rainfall" "annual rainfall" "monthly flow" "annual flow" "maxima flow" "low7 flow" \
+    "duration flow"; do
+    read -r figure set <<< "$run"
+    measure "$tool" stats "$figure" --set "$set" "$work/files"
+    rows=$(($(wc -l < "$work/out.txt") - 1))
+    verdict=$(awk -v w="$wall" -v c="$cpu" -v y="$years" -v n="${#files[@]}" 'BEGIN {
+        if (y != 30 || n != 1000) print ""; else if (w <= 2) print "goal met";
+        else if (c / 2 <= 2) print "goal met in CPU time over 2 cores"; else print "goal MISSED" }')
+    printf '  %-22s %8.2f %8.2f %9.1f %9d   %s\n' "$run" "$wall" "$cpu" "$peak" "$rows" "$verdict"
+    [ "$verdict" = "goal MISSED" ] && missed=1
+    if [ -n "${CHECK:-}" ]; then
+        checked=("${files[@]:0:$CHECK}")
+        "$tool" stats "$figure" --set "$set" "${checked[@]}" > "$work/ours.txt"
+        python3 bench/stats_python.py "$figure" "$set" "${checked[@]}" > "$work/python.txt"
+        if diff -q "$work/ours.txt" "$work/python.txt" > /dev/null; then
+            echo "    the same as stats_python.py on ${#checked[@]} files ($(wc -l < "$work/ours.txt") lines)"
+        else
+            echo "    DIFFERS from stats_python.py: $(diff "$work/ours.txt" "$work/python.txt" | head -c 400)"
+            missed=1
+        fi
+    fi
+done
+exit "$missed"
