@@ -960,6 +960,197 @@
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>Grund unbekannt</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_TITLE</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_BUTTON</source>
+        <translation>Einen Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_DIALOG</source>
+        <translation>Ordner mit Reihendateien öffnen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_AT_A_GLANCE</source>
+        <translation>Ordner im Überblick</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_READING</source>
+        <translation>Die Reihendateien werden gelesen…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_FILES</source>
+        <translation>Dieser Ordner enthält keine .srs-Dateien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>FOLDER_VIEW_UNREADABLE</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_TITLE</source>
+        <translation>Brauchbare Stationen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MIN_YEARS</source>
+        <translation>Vollständige Jahre, mindestens</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MAX_MISSING</source>
+        <translation>Anteil fehlender Tage im Jahr, höchstens</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FROM_YEAR</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_TO_YEAR</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FIRST_YEAR</source>
+        <translation>erstes Jahr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LAST_YEAR</source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_HINT</source>
+        <translation>Ein Jahr ist vollständig, wenn höchstens dieser Anteil aller seiner Tage (366 in einem Schaltjahr) keinen Wert hat; Tage außerhalb der Datei haben keinen. Eine Station wird gezeigt, wenn sie zwischen den beiden Jahren (beide eingeschlossen) mindestens so viele vollständige Jahre hat.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COUNT</source>
+        <translation>%1 von %2 Stationen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_CODE</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FIRST_YEAR</source>
+        <translation>erstes Jahr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_LAST_YEAR</source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_COMPLETE_YEARS</source>
+        <translation>vollständige Jahre</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_LIST</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_NETCDF</source>
+        <translation>NetCDF exportieren</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE_HINT</source>
+        <translation>2 bis 12 Stationen ankreuzen, um sie zu vergleichen (%1 angekreuzt)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SAVED</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NOT_SAVED</source>
+        <translation>%1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WRITING_NETCDF</source>
+        <translation>%1 wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HINT</source>
+        <translation>Stationen zum Vergleichen ankreuzen · Klick auf eine Zelle: Reihe der Station · Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganzer Zeitraum</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HOVER</source>
+        <translation>%1, %2: %3 der Tage mit Wert (%4 von %5)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_NONE</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_UNDER_HALF</source>
+        <translation>unter 50 % der Tage</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_HALF</source>
+        <translation>50 % oder mehr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_MOST</source>
+        <translation>90 % oder mehr</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_ALL</source>
+        <translation>jeder Tag</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_CSV</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_GEOJSON</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NETCDF_FILTER</source>
+        <translation>NetCDF (*.nc)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TITLE</source>
+        <translation>Vergleich: %1</translation>
+    </message>
+    <message>
+        <source>COMPARE_HINT</source>
+        <translation>Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganzer Zeitraum</translation>
+    </message>
+    <message>
+        <source>COMPARE_NO_VALUE</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source>COMPARE_WHOLE</source>
+        <translation>Ganzer Zeitraum</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_PLOT</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_TABLE</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>COMPARE_PLOT_FILTER</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TABLE_FILTER</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

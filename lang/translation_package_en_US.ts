@@ -960,6 +960,197 @@
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>reason unknown</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_TITLE</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_BUTTON</source>
+        <translation>Open a folder</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_DIALOG</source>
+        <translation>Folder of series files to open</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_AT_A_GLANCE</source>
+        <translation>Folder at a glance</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_READING</source>
+        <translation>Reading the series files…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_FILES</source>
+        <translation>This folder holds no .srs files.</translation>
+    </message>
+    <message numerus="yes">
+        <source>FOLDER_VIEW_UNREADABLE</source>
+        <translation>
+            <numerusform>%n file could not be read:</numerusform>
+            <numerusform>%n files could not be read:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_TITLE</source>
+        <translation>Usable stations</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MIN_YEARS</source>
+        <translation>Complete years, at least</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MAX_MISSING</source>
+        <translation>Share of a year&apos;s days missing, at most</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FROM_YEAR</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_TO_YEAR</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FIRST_YEAR</source>
+        <translation>first year</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LAST_YEAR</source>
+        <translation>last year</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_HINT</source>
+        <translation>A year is complete when at most this share of all its days (366 in a leap year) lacks a value; days not in the file lack one. A station is shown with at least this many complete years between the two years, both included.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COUNT</source>
+        <translation>%1 of %2 stations</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_CODE</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_NAME</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FIRST_YEAR</source>
+        <translation>first year</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_LAST_YEAR</source>
+        <translation>last year</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_COMPLETE_YEARS</source>
+        <translation>complete years</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_LIST</source>
+        <translation>Export list</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_NETCDF</source>
+        <translation>Export NetCDF</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE_HINT</source>
+        <translation>Tick 2 to 12 stations to compare them (%1 ticked)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SAVED</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NOT_SAVED</source>
+        <translation>Could not save %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WRITING_NETCDF</source>
+        <translation>Writing %1…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HINT</source>
+        <translation>Tick stations to compare them · click a cell: the station&apos;s series · mouse wheel: zoom · drag: move · double-click: whole range</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HOVER</source>
+        <translation>%1, %2: %3 of the days with a value (%4 of %5)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_NONE</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_UNDER_HALF</source>
+        <translation>under 50 % of the days</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_HALF</source>
+        <translation>50 % or more</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_MOST</source>
+        <translation>90 % or more</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_ALL</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_CSV</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_GEOJSON</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NETCDF_FILTER</source>
+        <translation>NetCDF (*.nc)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TITLE</source>
+        <translation>Compare: %1</translation>
+    </message>
+    <message>
+        <source>COMPARE_HINT</source>
+        <translation>Mouse wheel: zoom · drag: move · double-click: whole range</translation>
+    </message>
+    <message>
+        <source>COMPARE_NO_VALUE</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>COMPARE_WHOLE</source>
+        <translation>Whole range</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_PLOT</source>
+        <translation>Export plot</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_TABLE</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>COMPARE_PLOT_FILTER</source>
+        <translation>PNG image (*.png);;SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TABLE_FILTER</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

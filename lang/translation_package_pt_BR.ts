@@ -960,6 +960,197 @@
         <source>FAILURE_UNKNOWN_REASON</source>
         <translation>motivo desconhecido</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_TITLE</source>
+        <translation>Pasta: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_BUTTON</source>
+        <translation>Abrir uma pasta</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_OPEN_DIALOG</source>
+        <translation>Pasta de arquivos de séries a abrir</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_AT_A_GLANCE</source>
+        <translation>Visão geral da pasta</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_READING</source>
+        <translation>Lendo os arquivos de séries…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_FILES</source>
+        <translation>Esta pasta não contém arquivos .srs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>FOLDER_VIEW_UNREADABLE</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser lido:</numerusform>
+            <numerusform>%n arquivos não puderam ser lidos:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_TITLE</source>
+        <translation>Estações utilizáveis</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MIN_YEARS</source>
+        <translation>Anos completos, no mínimo</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_MAX_MISSING</source>
+        <translation>Fração de dias faltantes no ano, no máximo</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FROM_YEAR</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_TO_YEAR</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FIRST_YEAR</source>
+        <translation>primeiro ano</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LAST_YEAR</source>
+        <translation>último ano</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FILTER_HINT</source>
+        <translation>Um ano é completo quando no máximo esta fração de todos os seus dias (366 em ano bissexto) não tem valor; dias fora do arquivo não têm valor. Uma estação aparece com no mínimo este número de anos completos entre os dois anos, ambos incluídos.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COUNT</source>
+        <translation>%1 de %2 estações</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_CODE</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_NAME</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FIRST_YEAR</source>
+        <translation>primeiro ano</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_LAST_YEAR</source>
+        <translation>último ano</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_COMPLETE_YEARS</source>
+        <translation>anos completos</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_LIST</source>
+        <translation>Exportar lista</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_EXPORT_NETCDF</source>
+        <translation>Exportar NetCDF</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_COMPARE_HINT</source>
+        <translation>Marque de 2 a 12 estações para compará-las (%1 marcadas)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SAVED</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NOT_SAVED</source>
+        <translation>Não foi possível salvar %1</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WRITING_NETCDF</source>
+        <translation>Gravando %1…</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HINT</source>
+        <translation>Marque estações para compará-las · clique numa célula: a série da estação · roda do mouse: zoom · arrastar: mover · clique duplo: período inteiro</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_HOVER</source>
+        <translation>%1, %2: %3 dos dias com valor (%4 de %5)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_NONE</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_UNDER_HALF</source>
+        <translation>menos de 50 % dos dias</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_HALF</source>
+        <translation>50 % ou mais</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_MOST</source>
+        <translation>90 % ou mais</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LEGEND_ALL</source>
+        <translation>todos os dias</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_CSV</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_LIST_FILTER_GEOJSON</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NETCDF_FILTER</source>
+        <translation>NetCDF (*.nc)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TITLE</source>
+        <translation>Comparar: %1</translation>
+    </message>
+    <message>
+        <source>COMPARE_HINT</source>
+        <translation>Roda do mouse: zoom · arrastar: mover · clique duplo: período inteiro</translation>
+    </message>
+    <message>
+        <source>COMPARE_NO_VALUE</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source>COMPARE_WHOLE</source>
+        <translation>Período inteiro</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_PLOT</source>
+        <translation>Exportar gráfico</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_TABLE</source>
+        <translation>Exportar tabela</translation>
+    </message>
+    <message>
+        <source>COMPARE_PLOT_FILTER</source>
+        <translation>Imagem PNG (*.png);;Imagem SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>COMPARE_TABLE_FILTER</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

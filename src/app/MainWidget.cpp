@@ -6,6 +6,8 @@
 #include "app/ViewKeys.h"
 #include "app/WebServiceSetWidget.h"
 #include "download/DownloadWizard.h"
+#include "folderview/FolderViewKeys.h"
+#include "folderview/FolderWindow.h"
 #include "settings/UserSettings.h"
 #include "ui_MainWidget.h"
 #include "updateview/UpdateFolderWindow.h"
@@ -27,6 +29,9 @@ MainWidget::MainWidget(QWidget* parent)
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_ABOUT_TOOLTIP));
     ui->m_tool_button_config->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_CONFIG_TOOLTIP));
+    ui->m_tool_button_open_folder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui->m_tool_button_open_folder->setToolTip(
+        withSuffix(translate(folder_view::CONTEXT, folder_view::FOLDER_VIEW_OPEN_BUTTON), "..."));
     ui->m_tool_button_update_folder->setToolTip(
         translate(view::CONTEXT, view::VIEW_MAIN_WIDGET_BUTTON_UPDATE_FOLDER_TOOLTIP));
     ui->m_tool_button_refresh->setToolTip(
@@ -45,6 +50,8 @@ MainWidget::MainWidget(QWidget* parent)
     connect(ui->m_tool_button_config, &QAbstractButton::clicked, this, &MainWidget::onClickConfigButton);
     connect(ui->m_tool_button_update_folder, &QAbstractButton::clicked, this,
             &MainWidget::onClickUpdateFolderButton);
+    connect(ui->m_tool_button_open_folder, &QAbstractButton::clicked, this,
+            &MainWidget::onClickOpenFolderButton);
     keepWindowGeometry(this, QStringLiteral("main"));
 }
 
@@ -76,6 +83,18 @@ void MainWidget::onClickConfigButton() {
     auto* dialog = new ConfigDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// A window of its own per folder, as for the update.
+void MainWidget::onClickOpenFolderButton() {
+    const QString folder = FolderDialog::getExistingDirectory(
+        this, translate(folder_view::CONTEXT, folder_view::FOLDER_VIEW_OPEN_DIALOG),
+        UserSettings().outputFolder(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    FolderWindow* window = openFolderView(folder);
+    window->setWindowIcon(windowIcon());
+    centreOnScreen(window);
 }
 
 // A window of its own per folder; it goes when closed, its run with it.

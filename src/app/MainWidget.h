@@ -28,6 +28,7 @@ private slots:
     void onClickAboutButton();
     void onClickConfigButton();
     void onClickUpdateFolderButton();
+    void onClickOpenFolderButton();
 
 private:
     std::unique_ptr<Ui::MainWidget> ui;

@@ -1,5 +1,6 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
+#include "folderview/FolderWindow.h"
 #include "map/WebEngineStart.h"
 #include "net/BackgroundWork.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstring>
@@ -23,8 +25,10 @@ void describeCommandLine(QCommandLineParser& parser) {
                        "configuration dialog, else the built-in default."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Series files (.srs) to open."),
-                                 QStringLiteral("[FILE.srs...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("Series files (.srs) to open, or folders of them to see at a glance."),
+        QStringLiteral("[FILE.srs|FOLDER...]"));
 }
 
 // Help and version are printed before any window system is reached, so they work without a display.
@@ -68,10 +72,14 @@ int main(int argc, char* argv[]) {
     selectLanguage();
     UserSettings::setFile(UserSettings::defaultFile());
     UserSettings().applyServiceAddress();
-    // "orvalis FILE.srs..." shows those series without the wizard.
+    // "orvalis FILE.srs..." shows those series without the wizard, "orvalis FOLDER" the folder's.
     const QStringList files = parser.positionalArguments();
-    for (const QString& file : files)
-        openSeriesView(file);
+    for (const QString& file : files) {
+        if (QFileInfo(file).isDir())
+            openFolderView(file);
+        else
+            openSeriesView(file);
+    }
     if (!files.isEmpty())
         return application.exec();
     MainWidget mainWidget;

@@ -7,6 +7,7 @@
 #include "net/BackgroundWork.h"
 #include "series/SeriesStatistics.h"
 #include "services/VezOutputs.h"
+#include "stations/StationSearch.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -384,6 +385,14 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
         std::string name;
         if (!m_settings.nameField.empty() && findValue(item.station, m_settings.nameField, name))
             saved.entry.name = QString::fromStdString(name);
+        double latitude = 0;
+        double longitude = 0;
+        if (!m_settings.latitudeField.empty() &&
+            stationPlace(item.station, m_settings.latitudeField, m_settings.longitudeField, latitude,
+                         longitude)) {
+            saved.entry.latitude = latitude;
+            saved.entry.longitude = longitude;
+        }
         saved.entry.written = now;
         saved.first = item.periodFirst;
         saved.last = item.periodLast;

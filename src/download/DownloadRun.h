@@ -76,6 +76,9 @@ public:
                                                    const QDate&, StationOutcome)>;
         Merge merge;
         std::string nameField; // the station record's field that names it in the folder's record
+        // The station record's fields of its place, kept in the folder's record for maps and NetCDF.
+        std::string latitudeField;
+        std::string longitudeField;
     };
 
     explicit DownloadRun(QObject* parent = nullptr);

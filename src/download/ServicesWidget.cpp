@@ -7,6 +7,9 @@
 #include "download/DownloadRun.h"
 #include "download/SeriesFile.h"
 #include "download/WsOutputWidget.h"
+#include "folderview/FolderViewKeys.h"
+#include "folderview/FolderWindow.h"
+#include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
@@ -99,6 +102,8 @@ void ServicesWidget::translateForm() {
     m_ui->m_button_results->setToolTip(translate(view::SERVICES_BUTTON_RESULTS_TOOLTIP));
     m_ui->m_button_retry->setText(translate(view::SERVICES_BUTTON_RETRY_FAILED));
     m_ui->m_button_open_folder->setText(translate(view::SERVICES_BUTTON_OPEN_FOLDER));
+    m_ui->m_button_folder_view->setText(
+        translate(folder_view::CONTEXT, folder_view::FOLDER_VIEW_AT_A_GLANCE));
 }
 
 void ServicesWidget::buildOutputBoxes(const UserSettings& settings) {
@@ -186,6 +191,9 @@ void ServicesWidget::connectControls() {
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &ServicesWidget::onClickRetryButton);
     connect(m_ui->m_button_open_folder, &QPushButton::clicked, this,
             &ServicesWidget::onClickOpenFolderButton);
+    connect(m_ui->m_button_folder_view, &QPushButton::clicked, this, [this] {
+        openFolderView(m_run ? m_run->folder() : m_ui->m_line_edit_selected_folder->text(), this);
+    });
     connect(m_ui->m_button_results, &QToolButton::toggled, this, &ServicesWidget::onToggleResults);
     connect(m_ui->m_table_results, &QTableView::activated, this, &ServicesWidget::onResultActivated);
     // A window of its own that outlives the wizard: the user may conclude and keep looking.
@@ -306,7 +314,11 @@ bool ServicesWidget::checkFolder(const QString& folder) {
 std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
     auto run = std::make_unique<DownloadRun>();
     DownloadRun::Settings settings;
-    settings.nameField = m_nameField; // the folder's record names the stations
+    settings.nameField = m_nameField; // the folder's record names the stations and knows their place
+    if (m_set->listInfo()) {
+        settings.latitudeField = m_set->listInfo()->latitudeField();
+        settings.longitudeField = m_set->listInfo()->longitudeField();
+    }
     run->setSettings(settings);
     connect(run.get(), &DownloadRun::stationSettledSignal, this, &ServicesWidget::onStationSettled);
     connect(run.get(), &DownloadRun::progressedSignal, this, &ServicesWidget::onRunProgressed);
@@ -337,9 +349,12 @@ void ServicesWidget::onClickRequestButton() {
         if (output == outputs.end() || box == m_outputWidgets.end())
             continue;
         const ParameterMap months = box->second->parameterValues();
-        // The run keeps of a station only the fields it asks with and the name the results list
-        // shows: copying whole records would take most of this turn.
+        // The run keeps of a station only the fields it asks with, the name the results list shows
+        // and the place the folder's record keeps: copying whole records would take most of this turn.
         std::vector<std::string> fields{m_nameField};
+        if (m_set->listInfo())
+            fields.insert(fields.end(),
+                          {m_set->listInfo()->latitudeField(), m_set->listInfo()->longitudeField()});
         for (const auto& [parameter, field] : output->second->stationParameters())
             fields.push_back(field);
         // A station without the fields the output needs is not asked for; one ticked twice is asked once.

@@ -58,7 +58,9 @@ QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
                  : cell(QString(), std::numeric_limits<double>::lowest());
 }
 
-QString readErrorText(const QString& path, const SeriesReadError& error) {
+} // namespace
+
+QString seriesReadErrorDisplayText(const QString& path, const SeriesReadError& error) {
     const QString name = QDir::toNativeSeparators(path);
     // Every argument in one arg call: a name holding "%2" must not take the line's place.
     const QString line = QString::number(error.line);
@@ -80,8 +82,6 @@ QString readErrorText(const QString& path, const SeriesReadError& error) {
     }
     return name;
 }
-
-} // namespace
 
 SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind> kind, QWidget* parent)
     : QWidget(parent)
@@ -130,7 +130,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     setWindowTitle(m_file.stationCode);
     m_ui->m_label_error->setVisible(!m_readable);
     if (!m_readable) {
-        m_ui->m_label_error->setText(readErrorText(path, error));
+        m_ui->m_label_error->setText(seriesReadErrorDisplayText(path, error));
         const QList<QWidget*> parts{m_ui->m_chart_view,         m_ui->m_label_hover,
                                     m_ui->m_label_completeness, m_ui->m_completeness_strip,
                                     m_ui->m_group_summary,      m_ui->m_table_years,

@@ -65,6 +65,9 @@ private:
     SeriesStatistics m_statistics;
 };
 
+// Why a file cannot be read, in the user's language: "PATH: line N: reason".
+QString seriesReadErrorDisplayText(const QString& path, const SeriesReadError& error);
+
 // Opens a window for a series file that deletes itself when closed. With a parent, it stays a
 // window of its own and closes with the parent.
 SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind = std::nullopt,

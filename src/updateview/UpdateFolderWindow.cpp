@@ -6,6 +6,8 @@
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
+#include "folderview/FolderViewKeys.h"
+#include "folderview/FolderWindow.h"
 #include "update/FolderUpdate.h"
 
 #include <QDir>
@@ -24,6 +26,8 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     m_ui->m_line_edit_folder->setText(QDir::toNativeSeparators(folder));
     m_ui->m_button_update->setText(translate(CONTEXT, UPDATE_BUTTON_START));
     m_ui->m_button_retry->setText(translate(CONTEXT, SERVICES_BUTTON_RETRY_FAILED));
+    m_ui->m_button_folder_view->setText(
+        translate(folder_view::CONTEXT, folder_view::FOLDER_VIEW_AT_A_GLANCE));
 
     m_results = new DownloadResultsModel(
         FolderUpdate::nameField, translate(services_vez::CONTEXT, services_vez::VEZ_LIST_INFO_COL_CODE),
@@ -52,6 +56,8 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
 
     connect(m_ui->m_button_update, &QPushButton::clicked, this, &UpdateFolderWindow::onClickUpdateButton);
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &UpdateFolderWindow::onClickRetryButton);
+    connect(m_ui->m_button_folder_view, &QPushButton::clicked, this,
+            [this] { openFolderView(m_folder, this); });
 }
 
 // The run goes first: it stops sending and waits for its workers before the window goes.

@@ -202,6 +202,18 @@ void TestDownloadRoad::wholeRoad() {
     for (const QString& code : expectedRequested)
         expectedFiles << code + QStringLiteral(".srs");
     QCOMPARE(files, expectedFiles);
+    // The record keeps each station's place, for the folder window's list as GeoJSON and NetCDF.
+    const FolderRecord record = FolderRecord::read(folder.path());
+    for (const QString& code : ticked) {
+        const auto station =
+            std::find_if(data.stations().begin(), data.stations().end(),
+                         [&](const DemoStation& candidate) { return candidate.code == code.toStdString(); });
+        QVERIFY(station != data.stations().end());
+        const FolderRecordEntry& entry = record.entries().at(code + QStringLiteral(".srs"));
+        QVERIFY(entry.latitude && entry.longitude);
+        QVERIFY(std::abs(*entry.latitude - station->latitude) < 1e-4);
+        QVERIFY(std::abs(*entry.longitude - station->longitude) < 1e-4);
+    }
     for (const QString& code : ticked) {
         const auto served = m_service->expectedDailyValues(code, kind, firstMonth, lastMonth);
         QVERIFY(!served.empty());

@@ -2,13 +2,18 @@
 // every text fits its widget, and a picture of each screen is kept; the services step after a run with
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
 // the English screens are saved there as main.png, filter.png, stations.png, stations-map.png, services.png,
-// series-rainfall.png and series-flow.png, and the Brazilian Portuguese ones of a first use as
-// services-reversed-months.png, services-unwritable-folder.png, services-failures.png and about.png
-// (scripts/screenshots).
+// series-rainfall.png, series-flow.png, folder-view.png and compare.png, and the Brazilian Portuguese ones of
+// a first use as services-reversed-months.png, services-unwritable-folder.png, services-failures.png and
+// about.png (scripts/screenshots).
 #include "WizardDriver.h"
 
 #include "app/AboutDialog.h"
 #include "app/MainWidget.h"
+#include "download/FolderRecord.h"
+#include "folderview/AvailabilityChart.h"
+#include "folderview/CompareChart.h"
+#include "folderview/CompareWindow.h"
+#include "folderview/FolderWindow.h"
 #include "map/StationMapWidget.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
@@ -28,6 +33,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -65,6 +71,8 @@ private slots:
     void failedListScreens();
     void firstUseScreens_data();
     void firstUseScreens();
+    void folderViewScreens_data();
+    void folderViewScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in that language).
@@ -395,6 +403,81 @@ void TestScreenshots::firstUseScreens() {
     DRIVE(keep(wizard, locale, QStringLiteral("services-failures"), readme));
     delete wizard;
     m_service.service().clearFaults();
+}
+
+void TestScreenshots::folderViewScreens_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"pt_BR", "en_US", "de_DE"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// A folder of 24 rainfall stations of the stand-in, 30 years each, with gaps and late starts as
+// downloads have them; the usable filter at 20 years; then four of them compared.
+void TestScreenshots::folderViewScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    static const DemoData data(standInHistory(30));
+    QTemporaryDir folder;
+    FolderRecord record;
+    int written = 0;
+    for (const DemoStation& station : data.stations()) {
+        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || written == 24)
+            continue;
+        const int n = written++;
+        std::vector<std::pair<QDate, QDate>> gaps;
+        if (n % 3 == 0)
+            gaps.push_back({QDate(1995, 1, 1), QDate(1995 + n % 17, 6, 30)});
+        if (n % 4 == 1)
+            gaps.push_back({QDate(2001 + n % 9, 3, 1), QDate(2002 + n % 9, 10, 31)});
+        if (n % 5 == 2)
+            gaps.push_back({QDate(2010 + n % 7, 5, 10), QDate(2010 + n % 7, 6, 2)});
+        if (n % 7 == 3)
+            gaps.push_back({QDate(2024 - n % 6, 1, 1), QDate(2024, 12, 31)});
+        QVERIFY(!writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, 30, folder.path(), gaps)
+                     .isEmpty());
+        FolderRecordEntry entry;
+        entry.set = QStringLiteral("rainfall");
+        entry.output = QStringLiteral("Chuvas");
+        entry.code = QString::fromStdString(station.code);
+        entry.name = QString::fromStdString(station.name);
+        entry.latitude = station.latitude;
+        entry.longitude = station.longitude;
+        entry.from = QStringLiteral("01/1995");
+        entry.to = QStringLiteral("12/2024");
+        entry.written = QDateTime::currentDateTimeUtc();
+        record.set(entry.code + QStringLiteral(".srs"), entry);
+    }
+    QVERIFY(record.write(folder.path()));
+
+    FolderWindow* window = openFolderView(folder.path());
+    window->resize(1100, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    window->findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(20);
+    AvailabilityChart* chart = window->chart();
+    QVERIFY(chart->rows().size() > 4);
+    for (int row : {0, 1, 2, 3})
+        chart->setTicked(chart->rows()[size_t(row)], true);
+    const QRect cell = chart->cellRect(2, 2012, 1);
+    pointerMove(chart->viewport(), cell.center());
+    QTRY_VERIFY(!chart->hoverText().isEmpty());
+    QCoreApplication::processEvents(); // the layout takes the count's new text
+    DRIVE(checkTextsFit(window, locale + QStringLiteral(" folder-view")));
+    DRIVE(keep(window, locale, QStringLiteral("folder-view")));
+
+    CompareWindow* compare = window->compareTicked();
+    QVERIFY(compare);
+    compare->resize(1100, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(compare));
+    CompareChart* plot = compare->chart();
+    plot->showDays(QDate(2012, 1, 1).toJulianDay(), QDate(2012, 3, 31).toJulianDay());
+    pointerMove(plot, QPoint(int(plot->viewX(double(QDate(2012, 2, 14).toJulianDay()))),
+                             plot->plotArea().center().y()));
+    QTRY_VERIFY(!plot->hoverText().isEmpty());
+    DRIVE(checkTextsFit(compare, locale + QStringLiteral(" compare")));
+    DRIVE(keep(compare, locale, QStringLiteral("compare")));
+    delete window;
 }
 
 QTEST_MAIN(TestScreenshots)

@@ -1,0 +1,145 @@
+// The folder window over 1,000 stations x 30 years (BenchFolder.h): the time from creating it to the
+// chart drawn with every file read, and the longest event-loop turn meanwhile; the chart's zoom, pan
+// and hover, a frame each (the event handled and the chart repainted); the comparison of 12 stations
+// x 30 years from the click to its first paint, and its wheel steps. Run under a display:
+//   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench_folder_view [FOLDER]
+#include "BenchFolder.h"
+#include "TurnProbe.h"
+#include "app/Translation.h"
+#include "folderview/AvailabilityChart.h"
+#include "folderview/CompareChart.h"
+#include "folderview/CompareWindow.h"
+#include "folderview/FolderWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double highest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+double elapsedMs(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// One frame: the event handled, then the widget painted at once.
+template <typename Send> double frameMs(QWidget* painted, Send send) {
+    QElapsedTimer timer;
+    timer.start();
+    send();
+    painted->repaint();
+    return elapsedMs(timer);
+}
+
+void wheel(QWidget* target, const QPoint& at, int steps) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
+}
+
+void move(QWidget* target, const QPoint& at, Qt::MouseButtons buttons) {
+    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void report(const char* what, const std::vector<double>& frames) {
+    std::printf("%s: median %.2f ms, highest %.2f ms a frame over %zu frames (at most 16)\n", what,
+                median(frames), highest(frames), frames.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    loadTranslationPackage(QStringLiteral("en_US"));
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    if (!bench_folder::ensureFolder(folder)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    // Opening: every file read on the thread pool, the chart drawn; the window's own thread free.
+    TurnProbe probe;
+    probe.start();
+    QElapsedTimer open;
+    open.start();
+    FolderWindow window(folder);
+    window.resize(1400, 900);
+    window.show();
+    AvailabilityChart* chart = window.chart();
+    while (window.isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    chart->viewport()->repaint();
+    const double openMs = elapsedMs(open);
+    probe.stop();
+    std::printf("folder of 1,000 x 30 years opened (all read, chart drawn): %.0f ms (at most 3000); longest "
+                "event-loop turn %.1f ms (%.1f ms CPU), %td turns over 16 ms (at most 16, none)\n",
+                openMs, probe.longestMs(), probe.cpuOfLongestMs(), probe.over(16));
+
+    window.findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(0);
+    QCoreApplication::processEvents();
+    QWidget* viewport = chart->viewport();
+    const QPoint middle(viewport->width() * 2 / 3, viewport->height() / 2);
+    std::vector<double> zooms;
+    for (int step = 0; step < 10; ++step)
+        zooms.push_back(frameMs(viewport, [&] { wheel(viewport, middle, 1); }));
+    for (int step = 0; step < 10; ++step)
+        zooms.push_back(frameMs(viewport, [&] { wheel(viewport, middle, -1); }));
+    report("chart zoom (wheel)", zooms);
+    std::vector<double> pans;
+    wheel(viewport, middle, 3);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, middle);
+    for (int step = 1; step <= 20; ++step)
+        pans.push_back(
+            frameMs(viewport, [&] { move(viewport, middle + QPoint(step * 10, 0), Qt::LeftButton); }));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, middle + QPoint(200, 0));
+    report("chart pan (drag)", pans);
+    std::vector<double> hovers;
+    for (int step = 0; step < 40; ++step)
+        hovers.push_back(
+            frameMs(&window, [&] { move(viewport, QPoint(300 + step * 17, 40 + step * 13), Qt::NoButton); }));
+    report("chart hover (window repainted)", hovers);
+
+    // Compare: 12 stations, from the click to the first paint.
+    for (int row = 0; row < 12; ++row)
+        chart->setTicked(chart->rows()[size_t(row)], true);
+    QElapsedTimer compareTimer;
+    compareTimer.start();
+    CompareWindow* compare = window.compareTicked();
+    compare->resize(1400, 800);
+    compare->repaint();
+    const double compareMs = elapsedMs(compareTimer);
+    std::printf("compare of 12 x 30 years opened (files read, first paint): %.0f ms (at most 150)\n",
+                compareMs);
+    CompareChart* plot = compare->chart();
+    const QPoint inside = plot->plotArea().center();
+    std::vector<double> compareWheels;
+    for (int step = 0; step < 10; ++step)
+        compareWheels.push_back(frameMs(plot, [&] { wheel(plot, inside, 1); }));
+    for (int step = 0; step < 10; ++step)
+        compareWheels.push_back(frameMs(plot, [&] { wheel(plot, inside, -1); }));
+    report("compare wheel", compareWheels);
+    std::vector<double> compareHovers;
+    for (int step = 0; step < 40; ++step)
+        compareHovers.push_back(frameMs(
+            compare, [&] { move(plot, QPoint(inside.x() - 200 + step * 10, inside.y()), Qt::NoButton); }));
+    report("compare hover (window repainted)", compareHovers);
+    return 0;
+}

@@ -1,0 +1,352 @@
+#include "folderview/AvailabilityChart.h"
+
+#include "app/Translation.h"
+#include "folderview/FolderViewKeys.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace folder_view;
+
+namespace {
+
+constexpr int rowHeight = 18;
+constexpr int axisHeight = 22;
+constexpr int labelWidth = 250;
+constexpr int tickSize = 12;
+constexpr double fewestMonthsShown = 12;
+// Below this many pixels a month, a cell stands for a year.
+constexpr double narrowestMonth = 4;
+
+int monthIndex(int year, int month) {
+    return year * 12 + month - 1;
+}
+
+} // namespace
+
+AvailabilityChart::AvailabilityChart(QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(rowHeight);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), [this] { viewport()->update(); });
+    setMinimumSize(480, 200);
+}
+
+QColor AvailabilityChart::shareColour(int daysWithValue, int days) {
+    // Five classes of one hue, light to dark: told apart without telling colours apart.
+    if (daysWithValue <= 0)
+        return QColor(0xee, 0xee, 0xee);
+    if (daysWithValue >= days)
+        return QColor(0x08, 0x30, 0x6b);
+    const double share = double(daysWithValue) / days;
+    if (share < 0.5)
+        return QColor(0xc6, 0xdb, 0xef);
+    if (share < 0.9)
+        return QColor(0x6b, 0xae, 0xd6);
+    return QColor(0x21, 0x71, 0xb5);
+}
+
+void AvailabilityChart::setEntries(const std::vector<InventoryEntry>* entries) {
+    m_entries = entries;
+    m_ticked.clear();
+    m_rows.clear();
+    updateScrollBar();
+    viewport()->update();
+}
+
+void AvailabilityChart::setRows(const std::vector<int>& rows) {
+    m_rows = rows;
+    int first = 0;
+    int last = 0;
+    for (int index : rows) {
+        const Availability& availability = (*m_entries)[size_t(index)].availability;
+        if (availability.isEmpty())
+            continue;
+        const int from = monthIndex(availability.firstYear(), 1);
+        const int to = monthIndex(availability.lastYear(), 12) + 1;
+        first = first == last ? from : std::min(first, from);
+        last = std::max(last, to);
+    }
+    const bool changed = first != int(m_firstMonth) || last != int(m_lastMonth);
+    if (first < last && changed) {
+        m_firstMonth = first;
+        m_lastMonth = last;
+        showWhole();
+    }
+    updateScrollBar();
+    viewport()->update();
+}
+
+void AvailabilityChart::setTicked(int entry, bool ticked) {
+    if (ticked ? !m_ticked.insert(entry).second : m_ticked.erase(entry) == 0)
+        return;
+    viewport()->update();
+    emit tickedChangedSignal();
+}
+
+void AvailabilityChart::showWhole() {
+    const double span = std::max(m_lastMonth - m_firstMonth, fewestMonthsShown);
+    showMonths(m_firstMonth - span * 0.005, m_firstMonth + span * 1.005);
+}
+
+void AvailabilityChart::showMonths(double first, double last) {
+    const double whole = std::max(m_lastMonth - m_firstMonth, fewestMonthsShown) * 1.01;
+    const double span = std::clamp(last - first, fewestMonthsShown, whole);
+    const double middle = (m_firstMonth + m_lastMonth) / 2;
+    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
+    if (first == m_firstVisible && first + span == m_lastVisible)
+        return;
+    m_firstVisible = first;
+    m_lastVisible = first + span;
+    viewport()->update();
+    emit visibleMonthsChangedSignal();
+}
+
+void AvailabilityChart::zoom(double factor, double anchorX) {
+    const double anchor = monthAt(anchorX);
+    showMonths(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+}
+
+QRect AvailabilityChart::timeArea() const {
+    const QRect all = viewport()->rect();
+    return QRect(labelWidth, axisHeight, std::max(1, all.width() - labelWidth - 4),
+                 std::max(1, all.height() - axisHeight));
+}
+
+bool AvailabilityChart::showsYears() const {
+    return timeArea().width() / (m_lastVisible - m_firstVisible) < narrowestMonth;
+}
+
+double AvailabilityChart::monthAt(double x) const {
+    const QRect area = timeArea();
+    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+}
+
+double AvailabilityChart::xOfMonth(double month) const {
+    const QRect area = timeArea();
+    return area.left() + (month - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+}
+
+int AvailabilityChart::rowAt(int y) const {
+    if (y < axisHeight)
+        return -1;
+    const int row = (y - axisHeight + verticalScrollBar()->value()) / rowHeight;
+    return row < int(m_rows.size()) ? row : -1;
+}
+
+QRect AvailabilityChart::tickRect(int row) const {
+    const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
+    return QRect(4, top + (rowHeight - tickSize) / 2, tickSize, tickSize);
+}
+
+QRect AvailabilityChart::cellRect(int row, int year, int month) const {
+    const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
+    const bool years = showsYears();
+    const double from = years ? monthIndex(year, 1) : monthIndex(year, month);
+    const double to = from + (years ? 12 : 1);
+    const QRect area = timeArea();
+    const int left = int(std::floor(xOfMonth(from)));
+    const int right = int(std::floor(xOfMonth(to)));
+    const QRect cell = QRect(left, top + 1, std::max(1, right - left), rowHeight - 2);
+    return cell.intersects(area) ? cell.intersected(area) : QRect();
+}
+
+void AvailabilityChart::updateScrollBar() {
+    const int content = int(m_rows.size()) * rowHeight;
+    const int page = std::max(0, viewport()->height() - axisHeight);
+    verticalScrollBar()->setPageStep(page);
+    verticalScrollBar()->setRange(0, std::max(0, content - page));
+}
+
+void AvailabilityChart::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBar();
+}
+
+void AvailabilityChart::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().base());
+    if (!m_entries)
+        return;
+    const QRect area = timeArea();
+    const bool years = showsYears();
+    const int firstMonth = int(std::floor(m_firstVisible));
+    const int lastMonth = int(std::ceil(m_lastVisible));
+    const int firstYear = int(std::floor(m_firstVisible / 12));
+    const int lastYear = int(std::floor(m_lastVisible / 12));
+
+    // The axis: years, spaced so that their labels do not touch.
+    painter.setPen(palette().text().color());
+    const double yearWidth = 12 * area.width() / (m_lastVisible - m_firstVisible);
+    const int labelYears = yearWidth <= 0 ? 1 : [&] {
+        const int fits = fontMetrics().horizontalAdvance(QStringLiteral("2000")) + 12;
+        for (int step : {1, 2, 5, 10, 20, 50, 100}) {
+            if (step * yearWidth >= fits)
+                return step;
+        }
+        return 200;
+    }();
+    painter.save();
+    painter.setClipRect(QRect(area.left(), 0, area.width(), viewport()->height()));
+    for (int year = firstYear; year <= lastYear + 1; ++year) {
+        if (year % labelYears)
+            continue;
+        const int x = int(xOfMonth(year * 12.0));
+        if (x < area.left())
+            continue; // its label would be cut
+        painter.setPen(palette().mid().color());
+        painter.drawLine(x, axisHeight - 4, x, viewport()->height());
+        painter.setPen(palette().text().color());
+        painter.drawText(QRect(x + 2, 0, 60, axisHeight - 2), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(year));
+    }
+    painter.restore();
+
+    const int scroll = verticalScrollBar()->value();
+    const int firstRow = scroll / rowHeight;
+    const int lastRow = std::min(int(m_rows.size()) - 1, (scroll + area.height()) / rowHeight);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int index = m_rows[size_t(row)];
+        const InventoryEntry& entry = (*m_entries)[size_t(index)];
+        const int top = axisHeight + row * rowHeight - scroll;
+        // The label: tick box, code, name.
+        QStyleOptionButton box;
+        box.rect = tickRect(row);
+        box.state = QStyle::State_Enabled | (m_ticked.count(index) ? QStyle::State_On : QStyle::State_Off);
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+        const QString label =
+            entry.source.code + (entry.name().isEmpty() ? QString() : QStringLiteral("  ") + entry.name());
+        painter.setPen(palette().text().color());
+        painter.drawText(QRect(tickSize + 10, top, labelWidth - tickSize - 14, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(label, Qt::ElideRight, labelWidth - tickSize - 14));
+
+        const Availability& availability = entry.availability;
+        if (availability.isEmpty())
+            continue;
+        painter.save();
+        painter.setClipRect(QRect(area.left(), top, area.width(), rowHeight));
+        if (years) {
+            for (int year = std::max(firstYear, availability.firstYear());
+                 year <= std::min(lastYear, availability.lastYear()); ++year) {
+                const int left = int(std::floor(xOfMonth(year * 12.0)));
+                const int right = int(std::floor(xOfMonth(year * 12.0 + 12)));
+                painter.fillRect(QRect(left, top + 1, std::max(1, right - left), rowHeight - 2),
+                                 shareColour(availability.daysWithValue(year), daysInYear(year)));
+            }
+        } else {
+            const int from = std::max(firstMonth, monthIndex(availability.firstYear(), 1));
+            const int to = std::min(lastMonth, monthIndex(availability.lastYear(), 12));
+            for (int month = from; month <= to; ++month) {
+                const int year = month / 12;
+                const int left = int(std::floor(xOfMonth(month)));
+                const int right = int(std::floor(xOfMonth(month + 1.0)));
+                painter.fillRect(QRect(left, top + 1, std::max(1, right - left - 1), rowHeight - 2),
+                                 shareColour(availability.daysWithValue(year, month % 12 + 1),
+                                             QDate(year, month % 12 + 1, 1).daysInMonth()));
+            }
+        }
+        painter.restore();
+    }
+}
+
+void AvailabilityChart::setHover(const QPoint& at) {
+    QString text;
+    const int row = rowAt(at.y());
+    const QRect area = timeArea();
+    if (m_entries && row >= 0 && at.x() >= area.left() && at.x() <= area.right()) {
+        const InventoryEntry& entry = (*m_entries)[size_t(m_rows[size_t(row)])];
+        const int month = int(std::floor(monthAt(at.x())));
+        const int year = month / 12;
+        const bool years = showsYears();
+        const QDate first(year, month % 12 + 1, 1);
+        const int days = years ? daysInYear(year) : first.daysInMonth();
+        const int withValue = years ? entry.availability.daysWithValue(year)
+                                    : entry.availability.daysWithValue(year, month % 12 + 1);
+        if (first.isValid()) {
+            const QString when =
+                years ? QString::number(year) : QLocale().toString(first, QStringLiteral("MMMM yyyy"));
+            const QString share = QLocale().toString(100.0 * withValue / days, 'f', 0) + QStringLiteral(" %");
+            const QString station = entry.name().isEmpty()
+                                        ? entry.source.code
+                                        : entry.source.code + QLatin1Char(' ') + entry.name();
+            text = translate(CONTEXT, FOLDER_VIEW_HOVER)
+                       .arg(station, when, share, QString::number(withValue), QString::number(days));
+        }
+    }
+    if (text != m_hoverText) {
+        m_hoverText = text;
+        emit hoverTextChangedSignal(text);
+    }
+}
+
+void AvailabilityChart::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0 || event->position().x() < labelWidth) {
+        QAbstractScrollArea::wheelEvent(event); // scrolls the rows
+        return;
+    }
+    zoom(std::pow(0.8, steps), event->position().x());
+    setHover(event->position().toPoint());
+    event->accept();
+}
+
+void AvailabilityChart::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int row = rowAt(event->pos().y());
+    if (row >= 0 && event->pos().x() < labelWidth) {
+        const int index = m_rows[size_t(row)];
+        setTicked(index, !m_ticked.count(index));
+        return;
+    }
+    m_pressed = timeArea().contains(event->pos());
+    m_dragged = false;
+    m_pressAt = event->pos();
+    m_pressFirst = m_firstVisible;
+}
+
+void AvailabilityChart::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressed && (m_dragged || (event->pos() - m_pressAt).manhattanLength() > 3)) {
+        if (!m_dragged)
+            viewport()->setCursor(Qt::ClosedHandCursor);
+        m_dragged = true;
+        const double span = m_lastVisible - m_firstVisible;
+        const double first =
+            m_pressFirst - (event->pos().x() - m_pressAt.x()) / double(timeArea().width()) * span;
+        showMonths(first, first + span);
+    }
+    setHover(event->pos());
+}
+
+void AvailabilityChart::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (m_dragged) {
+        viewport()->unsetCursor();
+        return;
+    }
+    const int row = rowAt(event->pos().y());
+    if (row >= 0)
+        emit stationClickedSignal(m_rows[size_t(row)]);
+}
+
+void AvailabilityChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->pos().x() >= labelWidth)
+        showWhole();
+}
+
+void AvailabilityChart::leaveEvent(QEvent* event) {
+    setHover(QPoint(-1, -1));
+    QAbstractScrollArea::leaveEvent(event);
+}

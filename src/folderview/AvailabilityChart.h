@@ -1,0 +1,87 @@
+// The folder's stations at a glance: a row per station (a tick box, code and name), time across, a
+// cell per month, or per year when zoomed out, coloured by the share of its days with a value. The
+// wheel zooms the time axis around the pointer, dragging pans it, hovering tells station, month and
+// share; a click on a cell asks for the station's series.
+#ifndef ORVALIS_AVAILABILITYCHART_H
+#define ORVALIS_AVAILABILITYCHART_H
+
+#include "inventory/FolderInventory.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+
+#include <set>
+#include <vector>
+
+class AvailabilityChart : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit AvailabilityChart(QWidget* parent = nullptr);
+
+    // The stations (not owned: they live as long as the chart shows them) and which of them are
+    // shown, in that order. The time axis spans every shown station's years.
+    void setEntries(const std::vector<InventoryEntry>* entries);
+    void setRows(const std::vector<int>& rows);
+    const std::vector<int>& rows() const { return m_rows; }
+
+    // The ticked stations (by index into the entries), for comparing them.
+    const std::set<int>& ticked() const { return m_ticked; }
+    void setTicked(int entry, bool ticked);
+
+    // Months shown as a count from January of year 0 (year * 12 + month - 1), fractional.
+    double firstVisibleMonth() const { return m_firstVisible; }
+    double lastVisibleMonth() const { return m_lastVisible; }
+    void showMonths(double first, double last);
+    void showWhole();
+    void zoom(double factor, double anchorX);
+    // True when a cell stands for a year rather than a month.
+    bool showsYears() const;
+
+    // Where things are, for the window and its tests: the rectangle of a station's cell for that month
+    // (or year) in viewport coordinates, empty when it is not in view; the tick box of a row.
+    QRect cellRect(int row, int year, int month) const;
+    QRect tickRect(int row) const;
+    QString hoverText() const { return m_hoverText; }
+    // The colour a share is drawn in, and the legend's classes: their colour and upper bound.
+    static QColor shareColour(int daysWithValue, int days);
+
+signals:
+    void hoverTextChangedSignal(const QString& text);
+    void stationClickedSignal(int entry);
+    void tickedChangedSignal();
+    void visibleMonthsChangedSignal();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QRect timeArea() const;
+    double monthAt(double x) const;
+    double xOfMonth(double month) const;
+    int rowAt(int y) const;
+    void setHover(const QPoint& at);
+    void updateScrollBar();
+
+    const std::vector<InventoryEntry>* m_entries = nullptr;
+    std::vector<int> m_rows;
+    std::set<int> m_ticked;
+    double m_firstMonth = 0; // of the shown stations
+    double m_lastMonth = 12;
+    double m_firstVisible = 0;
+    double m_lastVisible = 12;
+    bool m_pressed = false;
+    bool m_dragged = false;
+    QPoint m_pressAt;
+    double m_pressFirst = 0;
+    QString m_hoverText;
+};
+
+#endif // ORVALIS_AVAILABILITYCHART_H

@@ -1,0 +1,421 @@
+#include "folderview/CompareChart.h"
+
+#include "app/Translation.h"
+#include "folderview/FolderViewKeys.h"
+#include "series/SeriesFormat.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace folder_view;
+
+namespace {
+
+constexpr double fewestDaysShown = 7;
+constexpr int leftMargin = 64;
+constexpr int rightMargin = 12;
+constexpr int topMargin = 8;
+constexpr int axisHeight = 24;
+constexpr int legendRow = 20;
+
+// Okabe and Ito's colours, the yellow left out: too pale on white.
+const QColor stationColours[] = {QColor(0, 0, 0),      QColor(230, 159, 0), QColor(86, 180, 233),
+                                 QColor(0, 158, 115),  QColor(0, 114, 178), QColor(213, 94, 0),
+                                 QColor(204, 121, 167)};
+
+} // namespace
+
+CompareChart::CompareChart(QWidget* parent)
+    : QWidget(parent) {
+    setMouseTracking(true);
+    setMinimumSize(480, 260);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+}
+
+QPen CompareChart::stationPen(size_t station) {
+    const size_t colours = std::size(stationColours);
+    QPen pen(stationColours[station % colours], 1.5);
+    if (station >= colours)
+        pen.setStyle(station / colours == 1 ? Qt::DashLine : Qt::DotLine);
+    return pen;
+}
+
+void CompareChart::setSeries(const std::vector<ComparedSeries>& series, SeriesKind kind) {
+    m_series = series;
+    m_kind = kind;
+    m_dense.clear();
+    m_firstDay = std::numeric_limits<int32_t>::max();
+    m_lastDay = std::numeric_limits<int32_t>::min();
+    for (const ComparedSeries& one : series) {
+        if (!one.values.empty()) {
+            m_firstDay = std::min(m_firstDay, one.values.front().day);
+            m_lastDay = std::max(m_lastDay, one.values.back().day);
+        }
+    }
+    if (m_firstDay > m_lastDay)
+        m_firstDay = m_lastDay = 0;
+    const size_t days = size_t(m_lastDay - m_firstDay) + 1;
+    for (const ComparedSeries& one : series) {
+        std::vector<double> dense(days, std::numeric_limits<double>::quiet_NaN());
+        for (const DayValue& value : one.values)
+            dense[size_t(value.day - m_firstDay)] = value.value;
+        m_dense.push_back(std::move(dense));
+    }
+    updateGeometry();
+    showWhole();
+}
+
+void CompareChart::showWhole() {
+    const double days = std::max<double>(m_lastDay - m_firstDay + 1, fewestDaysShown);
+    showDays(m_firstDay - 0.5 - days * 0.005, m_firstDay - 0.5 + days * 1.005);
+}
+
+void CompareChart::showDays(double first, double last) {
+    const double whole = std::max<double>(m_lastDay - m_firstDay + 1, fewestDaysShown) * 1.01;
+    const double span = std::clamp(last - first, fewestDaysShown, whole);
+    const double middle = m_firstDay - 0.5 + (m_lastDay - m_firstDay + 1) / 2.0;
+    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
+    if (first == m_firstVisible && first + span == m_lastVisible)
+        return;
+    m_firstVisible = first;
+    m_lastVisible = first + span;
+    updateValueRange();
+    update();
+    emit visibleDaysChangedSignal();
+}
+
+void CompareChart::zoom(double factor, double anchorX) {
+    const double anchor = dayAt(anchorX);
+    showDays(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+}
+
+int CompareChart::legendHeight() const {
+    // Two stations a line.
+    return int((m_series.size() + 1) / 2) * legendRow + 6;
+}
+
+QRect CompareChart::plotArea() const {
+    return QRect(leftMargin, topMargin, std::max(1, width() - leftMargin - rightMargin),
+                 std::max(1, height() - topMargin - axisHeight - legendHeight()));
+}
+
+double CompareChart::dayAt(double x) const {
+    const QRect area = plotArea();
+    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+}
+
+double CompareChart::viewX(double day) const {
+    const QRect area = plotArea();
+    return area.left() + (day - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+}
+
+double CompareChart::y(double value) const {
+    const QRect area = plotArea();
+    return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
+}
+
+double CompareChart::valueOf(size_t station, int32_t day) const {
+    if (station >= m_dense.size() || day < m_firstDay || day > m_lastDay)
+        return std::numeric_limits<double>::quiet_NaN();
+    return m_dense[station][size_t(day - m_firstDay)];
+}
+
+void CompareChart::updateValueRange() {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    const int32_t from = std::max(m_firstDay, int32_t(std::floor(m_firstVisible + 0.5)));
+    const int32_t to = std::min(m_lastDay, int32_t(std::floor(m_lastVisible + 0.5)));
+    for (const std::vector<double>& dense : m_dense) {
+        for (int32_t day = from; day <= to; ++day) {
+            const double value = dense[size_t(day - m_firstDay)];
+            if (!std::isnan(value)) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            }
+        }
+    }
+    if (low > high) {
+        low = 0;
+        high = 1;
+    }
+    if (m_kind == SeriesKind::Rainfall || low >= 0)
+        low = std::min(0.0, low);
+    if (high - low < 1e-9)
+        high = low + 1;
+    // Round steps (1, 2, 2.5 or 5 times a power of ten), about one per 60 pixels.
+    const int wanted = std::max(2, plotArea().height() / 60);
+    const double raw = (high - low) / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    m_tick = 10 * power;
+    for (double multiple : {1.0, 2.0, 2.5, 5.0}) {
+        if (multiple * power >= raw) {
+            m_tick = multiple * power;
+            break;
+        }
+    }
+    m_low = std::floor(low / m_tick) * m_tick;
+    m_high = std::ceil(high / m_tick) * m_tick;
+    m_decimals = std::max(0, int(-std::floor(std::log10(m_tick) + 1e-9)) + (m_tick / power == 2.5 ? 1 : 0));
+}
+
+void CompareChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = plotArea();
+    painter.fillRect(rect(), palette().base());
+    const QColor text = palette().text().color();
+    const QColor grid = palette().mid().color();
+
+    // Value axis.
+    painter.setPen(text);
+    for (double value = m_low; value <= m_high + m_tick / 2; value += m_tick) {
+        const int at = int(std::lround(y(value)));
+        painter.setPen(grid);
+        painter.drawLine(area.left() - 4, at, area.right(), at);
+        painter.setPen(text);
+        painter.drawText(QRect(0, at - 10, leftMargin - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         QLocale().toString(value, 'f', m_decimals));
+    }
+    // Time axis: years, months or days, as many as fit.
+    const double span = m_lastVisible - m_firstVisible;
+    const double pixelsPerDay = area.width() / span;
+    const int labelWidth = fontMetrics().horizontalAdvance(formatDay(QDate(2000, 12, 28))) + 16;
+    QDate tick;
+    int stepYears = 0;
+    int stepMonths = 0;
+    int stepDays = 0;
+    for (int years : {1, 2, 5, 10, 20, 50}) {
+        if (years * 365.25 * pixelsPerDay >= labelWidth) {
+            stepYears = years;
+            break;
+        }
+    }
+    if (stepYears == 1 && 30.44 * pixelsPerDay * 3 >= labelWidth) {
+        stepYears = 0;
+        stepMonths = 30.44 * pixelsPerDay >= labelWidth ? 1 : 3;
+        if (stepMonths == 1 && pixelsPerDay * 7 >= labelWidth) {
+            stepMonths = 0;
+            stepDays = pixelsPerDay >= labelWidth ? 1 : 7;
+        }
+    }
+    if (!stepYears && !stepMonths && !stepDays)
+        stepYears = 100;
+    const QDate first = QDate::fromJulianDay(int64_t(std::ceil(m_firstVisible)));
+    if (stepYears)
+        tick = QDate(first.year() + stepYears - 1 - (first.year() + stepYears - 1) % stepYears, 1, 1);
+    else if (stepMonths)
+        tick = QDate(first.year(), first.month(), 1).addMonths(1);
+    else
+        tick = first;
+    painter.save();
+    painter.setClipRect(QRect(area.left() - 40, 0, area.width() + 80, height()));
+    for (; tick.isValid() && tick.toJulianDay() <= m_lastVisible; tick = stepYears ? tick.addYears(stepYears)
+                                                                         : stepMonths
+                                                                             ? tick.addMonths(stepMonths)
+                                                                             : tick.addDays(stepDays)) {
+        const int x = int(viewX(double(tick.toJulianDay()) - 0.5));
+        if (x < area.left())
+            continue;
+        painter.setPen(grid);
+        painter.drawLine(x, area.top(), x, area.bottom() + 4);
+        painter.setPen(text);
+        const QString label = stepYears    ? QString::number(tick.year())
+                              : stepMonths ? QLocale().toString(tick, QStringLiteral("MMM yyyy"))
+                                           : formatDay(tick);
+        painter.drawText(QRect(x - labelWidth / 2, area.bottom() + 4, labelWidth, axisHeight - 4),
+                         Qt::AlignCenter, label);
+    }
+    painter.restore();
+    painter.setPen(text);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+
+    // The lines: at most a column per pixel, from its lowest to its highest value, joined to the
+    // next only where both neighbouring days have a value.
+    painter.save();
+    painter.setClipRect(area);
+    const double daysPerPixel = span / area.width();
+    for (size_t station = 0; station < m_dense.size(); ++station) {
+        const std::vector<double>& dense = m_dense[station];
+        QPen pen = stationPen(station);
+        QVector<QLineF> lines;
+        QVector<QPointF> alone;
+        if (daysPerPixel < 1) {
+            const int32_t from = std::max(m_firstDay, int32_t(std::floor(m_firstVisible)));
+            const int32_t to = std::min(m_lastDay, int32_t(std::ceil(m_lastVisible)));
+            for (int32_t day = from; day <= to; ++day) {
+                const double value = dense[size_t(day - m_firstDay)];
+                if (std::isnan(value))
+                    continue;
+                const QPointF point(viewX(day), y(value));
+                const double next = day < m_lastDay ? dense[size_t(day + 1 - m_firstDay)] : std::nan("");
+                const double previous = day > m_firstDay ? dense[size_t(day - 1 - m_firstDay)] : std::nan("");
+                if (!std::isnan(next))
+                    lines.append(QLineF(point, QPointF(viewX(day + 1), y(next))));
+                else if (std::isnan(previous))
+                    alone.append(point);
+            }
+        } else {
+            bool havePrevious = false;
+            double previousX = 0;
+            double previousLast = 0;
+            for (int column = 0; column < area.width(); ++column) {
+                const int32_t from =
+                    std::max(m_firstDay, int32_t(std::ceil(m_firstVisible + column * daysPerPixel)));
+                const int32_t to =
+                    std::min(m_lastDay, int32_t(std::ceil(m_firstVisible + (column + 1) * daysPerPixel)) - 1);
+                double low = std::numeric_limits<double>::infinity();
+                double high = -low;
+                double firstValue = std::nan("");
+                double lastValue = std::nan("");
+                bool gap = false;
+                for (int32_t day = from; day <= to; ++day) {
+                    const double value = dense[size_t(day - m_firstDay)];
+                    if (std::isnan(value)) {
+                        gap = true;
+                        lastValue = std::nan("");
+                        continue;
+                    }
+                    if (std::isnan(firstValue) && !gap)
+                        firstValue = value;
+                    lastValue = value;
+                    low = std::min(low, value);
+                    high = std::max(high, value);
+                }
+                const double x = area.left() + column + 0.5;
+                if (low <= high) {
+                    if (havePrevious && !std::isnan(firstValue))
+                        lines.append(QLineF(previousX, y(previousLast), x, y(firstValue)));
+                    if (high > low)
+                        lines.append(QLineF(x, y(low), x, y(high)));
+                    else if (!havePrevious || std::isnan(firstValue))
+                        alone.append(QPointF(x, y(low)));
+                }
+                havePrevious = !std::isnan(lastValue);
+                previousX = x;
+                previousLast = lastValue;
+            }
+        }
+        painter.setPen(pen);
+        painter.drawLines(lines);
+        pen.setWidthF(3);
+        pen.setStyle(Qt::SolidLine);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        painter.drawPoints(alone);
+    }
+    if (m_hoverDay >= 0) {
+        const double x = viewX(m_hoverDay);
+        painter.setPen(QPen(text, 1, Qt::DashLine));
+        painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (size_t station = 0; station < m_dense.size(); ++station) {
+            const double value = valueOf(station, int32_t(m_hoverDay));
+            if (std::isnan(value))
+                continue;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(stationPen(station).color());
+            painter.drawEllipse(QPointF(x, y(value)), 3.5, 3.5);
+        }
+    }
+    painter.restore();
+
+    // The legend: a sample of each line, code and name.
+    const int legendTop = area.bottom() + axisHeight + 4;
+    const int columnWidth = (width() - leftMargin) / 2;
+    for (size_t station = 0; station < m_series.size(); ++station) {
+        const int left = leftMargin + int(station % 2) * columnWidth;
+        const int top = legendTop + int(station / 2) * legendRow;
+        QPen pen = stationPen(station);
+        pen.setWidthF(2.5);
+        painter.setPen(pen);
+        painter.drawLine(left, top + legendRow / 2, left + 28, top + legendRow / 2);
+        painter.setPen(text);
+        const ComparedSeries& one = m_series[station];
+        const QString label = one.name.isEmpty() ? one.code : one.code + QStringLiteral("  ") + one.name;
+        painter.drawText(QRect(left + 34, top, columnWidth - 40, legendRow), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(label, Qt::ElideRight, columnWidth - 40));
+    }
+}
+
+void CompareChart::setHover(double x) {
+    QString text;
+    double day = -1;
+    const QRect area = plotArea();
+    if (!m_series.empty() && x >= area.left() && x <= area.right()) {
+        const int32_t hovered = int32_t(std::floor(dayAt(x) + 0.5));
+        if (hovered >= m_firstDay && hovered <= m_lastDay) {
+            day = hovered;
+            QStringList parts;
+            for (size_t station = 0; station < m_series.size(); ++station) {
+                const double value = valueOf(station, hovered);
+                parts << m_series[station].code + QLatin1Char(' ') +
+                             (std::isnan(value) ? translate(CONTEXT, COMPARE_NO_VALUE)
+                                                : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') +
+                                                      seriesUnit(m_kind));
+            }
+            text = formatDay(QDate::fromJulianDay(hovered)) + QStringLiteral(": ") +
+                   parts.join(QStringLiteral("; "));
+        }
+    }
+    if (day != m_hoverDay) {
+        m_hoverDay = day;
+        update();
+    }
+    if (text != m_hoverText) {
+        m_hoverText = text;
+        emit hoverTextChangedSignal(text);
+    }
+}
+
+void CompareChart::wheelEvent(QWheelEvent* event) {
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0) {
+        event->ignore();
+        return;
+    }
+    zoom(std::pow(0.8, steps), event->position().x());
+    setHover(event->position().x());
+    event->accept();
+}
+
+void CompareChart::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !plotArea().contains(event->pos()))
+        return;
+    m_dragging = true;
+    m_dragStartX = event->localPos().x();
+    m_dragStartFirst = m_firstVisible;
+    setCursor(Qt::ClosedHandCursor);
+}
+
+void CompareChart::mouseMoveEvent(QMouseEvent* event) {
+    const double x = event->localPos().x();
+    if (m_dragging) {
+        const double span = m_lastVisible - m_firstVisible;
+        const double first = m_dragStartFirst - (x - m_dragStartX) / plotArea().width() * span;
+        showDays(first, first + span);
+    }
+    setHover(x);
+}
+
+void CompareChart::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_dragging = false;
+        unsetCursor();
+    }
+}
+
+void CompareChart::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        showWhole();
+}
+
+void CompareChart::leaveEvent(QEvent* event) {
+    setHover(-1);
+    QWidget::leaveEvent(event);
+}

@@ -1,0 +1,84 @@
+// Several stations' daily series on one time axis: a line each, broken where days lack a value, told
+// apart by colour and, past eight stations, by dashes. Zoom, pan and hover as in the series view; the
+// hover names every station's value on the day under the pointer.
+#ifndef ORVALIS_COMPARECHART_H
+#define ORVALIS_COMPARECHART_H
+
+#include "model/DayValue.h"
+#include "model/SeriesKind.h"
+
+#include <QPen>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+struct ComparedSeries {
+    QString code;
+    QString name;
+    std::vector<DayValue> values; // ascending, one per day
+};
+
+class CompareChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CompareChart(QWidget* parent = nullptr);
+
+    void setSeries(const std::vector<ComparedSeries>& series, SeriesKind kind);
+    const std::vector<ComparedSeries>& series() const { return m_series; }
+
+    // The days shown, as Julian day numbers (fractional).
+    double firstVisibleDay() const { return m_firstVisible; }
+    double lastVisibleDay() const { return m_lastVisible; }
+    void showDays(double first, double last);
+    void showWhole();
+    void zoom(double factor, double anchorX);
+    double viewX(double day) const;
+    QRect plotArea() const;
+
+    // The value of station i on a day, NaN when it has none.
+    double valueOf(size_t station, int32_t day) const;
+    QString hoverText() const { return m_hoverText; }
+    // A station's line: colour-blind-safe colours (Okabe and Ito), then the same dashed.
+    static QPen stationPen(size_t station);
+
+signals:
+    void hoverTextChangedSignal(const QString& text);
+    void visibleDaysChangedSignal();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    double dayAt(double x) const;
+    double y(double value) const;
+    void updateValueRange();
+    void setHover(double x);
+    int legendHeight() const;
+
+    std::vector<ComparedSeries> m_series;
+    std::vector<std::vector<double>> m_dense; // per station from m_firstDay, NaN without a value
+    SeriesKind m_kind = SeriesKind::Rainfall;
+    int32_t m_firstDay = 0;
+    int32_t m_lastDay = 0;
+    double m_firstVisible = 0;
+    double m_lastVisible = 1;
+    double m_low = 0;
+    double m_high = 1;
+    double m_tick = 1;
+    int m_decimals = 0;
+    double m_hoverDay = -1;
+    bool m_dragging = false;
+    double m_dragStartX = 0;
+    double m_dragStartFirst = 0;
+    QString m_hoverText;
+};
+
+#endif // ORVALIS_COMPARECHART_H

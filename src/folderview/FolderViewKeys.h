@@ -1,0 +1,71 @@
+// Translation keys of the folder window and the comparison of stations, under "VIEW" like the rest
+// of the program's windows.
+#ifndef ORVALIS_FOLDERVIEWKEYS_H
+#define ORVALIS_FOLDERVIEWKEYS_H
+
+#include <QtGlobal>
+
+#include <string>
+
+namespace folder_view {
+
+inline const std::string CONTEXT = "VIEW";
+
+// One line per key, however long: the table is read and searched by key.
+// clang-format off
+inline const std::string FOLDER_VIEW_TITLE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_TITLE");
+inline const std::string FOLDER_VIEW_OPEN_BUTTON = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_OPEN_BUTTON");
+inline const std::string FOLDER_VIEW_OPEN_DIALOG = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_OPEN_DIALOG");
+inline const std::string FOLDER_VIEW_AT_A_GLANCE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_AT_A_GLANCE");
+inline const std::string FOLDER_VIEW_READING = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_READING");
+inline const std::string FOLDER_VIEW_NO_FILES = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NO_FILES");
+inline const std::string FOLDER_VIEW_UNREADABLE = QT_TRANSLATE_N_NOOP("VIEW", "FOLDER_VIEW_UNREADABLE");
+inline const std::string FOLDER_VIEW_FILTER_TITLE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FILTER_TITLE");
+inline const std::string FOLDER_VIEW_MIN_YEARS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_MIN_YEARS");
+inline const std::string FOLDER_VIEW_MAX_MISSING = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_MAX_MISSING");
+inline const std::string FOLDER_VIEW_FROM_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FROM_YEAR");
+inline const std::string FOLDER_VIEW_TO_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_TO_YEAR");
+inline const std::string FOLDER_VIEW_FIRST_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FIRST_YEAR");
+inline const std::string FOLDER_VIEW_LAST_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LAST_YEAR");
+inline const std::string FOLDER_VIEW_FILTER_HINT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FILTER_HINT");
+// "%1 of %2 stations"
+inline const std::string FOLDER_VIEW_COUNT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_COUNT");
+inline const std::string FOLDER_VIEW_SORT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT");
+inline const std::string FOLDER_VIEW_SORT_CODE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_CODE");
+inline const std::string FOLDER_VIEW_SORT_NAME = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_NAME");
+inline const std::string FOLDER_VIEW_SORT_FIRST_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_FIRST_YEAR");
+inline const std::string FOLDER_VIEW_SORT_LAST_YEAR = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_LAST_YEAR");
+inline const std::string FOLDER_VIEW_SORT_COMPLETE_YEARS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_COMPLETE_YEARS");
+inline const std::string FOLDER_VIEW_EXPORT_LIST = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_EXPORT_LIST");
+inline const std::string FOLDER_VIEW_EXPORT_NETCDF = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_EXPORT_NETCDF");
+inline const std::string FOLDER_VIEW_COMPARE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_COMPARE");
+// "Tick 2 to 12 stations to compare them (%1 ticked)"
+inline const std::string FOLDER_VIEW_COMPARE_HINT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_COMPARE_HINT");
+inline const std::string FOLDER_VIEW_SAVED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SAVED");
+inline const std::string FOLDER_VIEW_NOT_SAVED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NOT_SAVED");
+inline const std::string FOLDER_VIEW_WRITING_NETCDF = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_WRITING_NETCDF");
+inline const std::string FOLDER_VIEW_HINT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_HINT");
+// Hover on a cell: "%1, %2: %3 of the days with a value (%4 of %5)": code and name, month or year,
+// share, days with a value, days.
+inline const std::string FOLDER_VIEW_HOVER = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_HOVER");
+inline const std::string FOLDER_VIEW_LEGEND_NONE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LEGEND_NONE");
+inline const std::string FOLDER_VIEW_LEGEND_UNDER_HALF = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LEGEND_UNDER_HALF");
+inline const std::string FOLDER_VIEW_LEGEND_HALF = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LEGEND_HALF");
+inline const std::string FOLDER_VIEW_LEGEND_MOST = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LEGEND_MOST");
+inline const std::string FOLDER_VIEW_LEGEND_ALL = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LEGEND_ALL");
+inline const std::string FOLDER_VIEW_LIST_FILTER_CSV = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LIST_FILTER_CSV");
+inline const std::string FOLDER_VIEW_LIST_FILTER_GEOJSON = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LIST_FILTER_GEOJSON");
+inline const std::string FOLDER_VIEW_NETCDF_FILTER = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NETCDF_FILTER");
+inline const std::string COMPARE_TITLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_TITLE");
+inline const std::string COMPARE_HINT = QT_TRANSLATE_NOOP("VIEW", "COMPARE_HINT");
+inline const std::string COMPARE_NO_VALUE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_NO_VALUE");
+inline const std::string COMPARE_WHOLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_WHOLE");
+inline const std::string COMPARE_EXPORT_PLOT = QT_TRANSLATE_NOOP("VIEW", "COMPARE_EXPORT_PLOT");
+inline const std::string COMPARE_EXPORT_TABLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_EXPORT_TABLE");
+inline const std::string COMPARE_PLOT_FILTER = QT_TRANSLATE_NOOP("VIEW", "COMPARE_PLOT_FILTER");
+inline const std::string COMPARE_TABLE_FILTER = QT_TRANSLATE_NOOP("VIEW", "COMPARE_TABLE_FILTER");
+// clang-format on
+
+} // namespace folder_view
+
+#endif // ORVALIS_FOLDERVIEWKEYS_H

@@ -1,0 +1,86 @@
+// A folder of series files at a glance: every .srs file read on worker threads while a progress bar
+// runs, the availability chart, the usable filter applied live with its count, the list of passing
+// stations as CSV or GeoJSON, their series as NetCDF, and the comparison of ticked stations.
+#ifndef ORVALIS_FOLDERWINDOW_H
+#define ORVALIS_FOLDERWINDOW_H
+
+#include "inventory/FolderInventory.h"
+#include "model/SeriesKind.h"
+
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class FolderWindow;
+}
+class AvailabilityChart;
+class CompareWindow;
+
+class FolderWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class SortKey { Code, Name, FirstYear, LastYear, CompleteYears };
+
+    explicit FolderWindow(const QString& folder, QWidget* parent = nullptr);
+    ~FolderWindow() override;
+
+    QString folder() const { return m_folder; }
+    // Until the files are read and shown.
+    bool isReading() const { return !m_read; }
+    const std::vector<InventoryEntry>& entries() const { return m_entries; }
+    AvailabilityChart* chart() const;
+    UsableCriteria criteria() const;
+    void setCriteria(const UsableCriteria& criteria);
+    void setSortKey(SortKey key);
+    // The stations shown (passing the filter), in the chart's order.
+    std::vector<const InventoryEntry*> shownEntries() const;
+
+    // CSV, or GeoJSON when the name ends in ".geojson"; false when it could not be written.
+    bool exportList(const QString& path);
+    // Opens the comparison of the ticked stations (2 to 12); null otherwise.
+    CompareWindow* compareTicked();
+    // Starts writing the shown stations as NetCDF on a worker thread; false when it cannot start
+    // (their sets mix, or one runs already), with the reason in the status line.
+    bool startNetcdfExport(const QString& path);
+    bool isExporting() const { return m_export.isRunning(); }
+
+signals:
+    void readSignal();     // the folder's files are read and shown
+    void exportedSignal(); // a NetCDF export ended, written or not
+
+private:
+    void onReadingFinished();
+    void applyFilter();
+    void updateCompareButton();
+    void onStationClicked(int entry);
+    void onClickExportList();
+    void onClickExportNetcdf();
+    void onExportFinished();
+    void addLegend();
+    SeriesKind kindOf(const InventoryEntry& entry) const;
+
+    std::unique_ptr<Ui::FolderWindow> m_ui;
+    QString m_folder;
+    SeriesSources m_sources;
+    std::vector<InventoryEntry> m_entries;
+    QFutureWatcher<InventoryEntry> m_reading;
+    bool m_read = false;
+    SortKey m_sortKey = SortKey::Code;
+    QFutureWatcher<QString> m_export; // the export's problem, empty when written
+    QString m_exportPath;
+    std::shared_ptr<std::atomic<int>> m_exportDone;
+    std::shared_ptr<std::atomic<bool>> m_exportStop;
+    QTimer m_exportProgress;
+};
+
+// Opens a folder window that deletes itself when closed. With a parent, it stays a window of its own
+// and closes with the parent.
+FolderWindow* openFolderView(const QString& folder, QWidget* parent = nullptr);
+
+#endif // ORVALIS_FOLDERWINDOW_H

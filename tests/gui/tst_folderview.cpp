@@ -1,0 +1,336 @@
+// The folder window over a folder whose answers are known: the chart's cells and hover, the usable
+// filter's count, unreadable files listed, a click opening a station's series, the exports, and the
+// comparison's hover with every station's value in each language.
+#include "FolderFixtures.h"
+#include "GuiDriving.h"
+#include "app/Translation.h"
+#include "folderview/AvailabilityChart.h"
+#include "folderview/CompareChart.h"
+#include "folderview/CompareWindow.h"
+#include "folderview/FolderViewKeys.h"
+#include "folderview/FolderWindow.h"
+#include "series/SeriesFormat.h"
+#include "seriesview/SeriesViewWindow.h"
+
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <netcdf.h>
+
+using namespace folder_view;
+
+namespace {
+
+QString text(const std::string& key) {
+    return translate(CONTEXT, key);
+}
+
+template <typename T> T* part(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+} // namespace
+
+class TestFolderView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void filterCount_data();
+    void filterCount();
+    void chartCellsAndHover();
+    void unreadableFileListed();
+    void clickOpensSeriesAndSortOrders();
+    void exportsListAndNetcdf();
+    void compareHover_data();
+    void compareHover();
+
+private:
+    FolderWindow* openWindow();
+    int rowOf(FolderWindow* window, const QString& code) const;
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
+void TestFolderView::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    QVERIFY(m_dir.isValid());
+    m_folder = m_dir.filePath(QStringLiteral("data"));
+    QVERIFY(writeFixtureFolder(m_folder));
+}
+
+void TestFolderView::cleanup() {
+    // A series view or comparison opened from a folder window goes with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+FolderWindow* TestFolderView::openWindow() {
+    FolderWindow* window = openFolderView(m_folder);
+    window->resize(1100, 700);
+    if (!QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    // Reading runs on worker threads: the window answers meanwhile, and says when it is done.
+    QSignalSpy read(window, &FolderWindow::readSignal);
+    if (window->isReading() && !read.wait(10000))
+        return nullptr;
+    return window;
+}
+
+int TestFolderView::rowOf(FolderWindow* window, const QString& code) const {
+    const std::vector<int>& rows = window->chart()->rows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (window->entries()[size_t(rows[row])].source.code == code)
+            return int(row);
+    }
+    return -1;
+}
+
+void TestFolderView::filterCount_data() {
+    QTest::addColumn<int>("minYears");
+    QTest::addColumn<double>("maxMissing");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("defaults: 10 years") << 10 << 0.05 << 0 << 0 << QStringList();
+    QTest::newRow("2 years") << 2 << 0.05 << 0 << 0
+                             << QStringList{QStringLiteral("02000001"), QStringLiteral("02000002"),
+                                            QStringLiteral("02000003")};
+    QTest::newRow("2 years, 0.5: the leap year at the share")
+        << 2 << 0.5 << 0 << 0
+        << QStringList{QStringLiteral("02000001"), QStringLiteral("02000002"), QStringLiteral("02000003"),
+                       QStringLiteral("02000004"), QStringLiteral("02000005")};
+    QTest::newRow("2002 to 2003") << 2 << 0.05 << 2002 << 2003 << QStringList{QStringLiteral("02000001")};
+}
+
+void TestFolderView::filterCount() {
+    QFETCH(int, minYears);
+    QFETCH(double, maxMissing);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, shown);
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(window->entries().size(), size_t(6));
+    // As a user sets them, each change applied at once.
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(minYears);
+    part<QDoubleSpinBox>(window, "m_spin_max_missing")->setValue(maxMissing);
+    if (from)
+        part<QSpinBox>(window, "m_spin_from")->setValue(from);
+    if (to)
+        part<QSpinBox>(window, "m_spin_to")->setValue(to);
+    QStringList codes;
+    for (const InventoryEntry* entry : window->shownEntries())
+        codes << entry->source.code;
+    QCOMPARE(codes, shown);
+    QCOMPARE(part<QLabel>(window, "m_label_count")->text(),
+             text(FOLDER_VIEW_COUNT).arg(QString::number(shown.size()), QStringLiteral("6")));
+}
+
+void TestFolderView::chartCellsAndHover() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    QCOMPARE(chart->rows().size(), size_t(5));
+    QVERIFY(!chart->showsYears());
+    struct Cell {
+        const char* code;
+        int year;
+        int month;
+        int days;
+        int of;
+    };
+    // The first month after a late start, a gap year, the month the file stops in, a leap February.
+    for (const Cell& cell : {Cell{"02000003", 2001, 1, 13, 31}, Cell{"02000002", 2002, 6, 0, 30},
+                             Cell{"02000004", 2001, 12, 12, 31}, Cell{"02000001", 2004, 2, 29, 29},
+                             Cell{"02000005", 2004, 7, 1, 31}}) {
+        const int row = rowOf(window, QString::fromLatin1(cell.code));
+        const QRect rect = chart->cellRect(row, cell.year, cell.month);
+        QVERIFY2(!rect.isEmpty(), cell.code);
+        const QImage shown = chart->viewport()->grab().toImage();
+        QCOMPARE(shown.pixelColor(rect.center()), AvailabilityChart::shareColour(cell.days, cell.of));
+        pointerMove(chart->viewport(), rect.center());
+        const QString month =
+            QLocale().toString(QDate(cell.year, cell.month, 1), QStringLiteral("MMMM yyyy"));
+        const QString share = QLocale().toString(100.0 * cell.days / cell.of, 'f', 0) + QStringLiteral(" %");
+        const QString station = cell.code == QByteArray("02000001") ? QStringLiteral("02000001 Full station")
+                                : cell.code == QByteArray("02000002") ? QStringLiteral("02000002 Gap station")
+                                                                      : QString::fromLatin1(cell.code);
+        const QString expected =
+            text(FOLDER_VIEW_HOVER)
+                .arg(station, month, share, QString::number(cell.days), QString::number(cell.of));
+        QCOMPARE(part<QLabel>(window, "m_label_hover")->text(), expected);
+    }
+    // The wheel zooms in around the pointer, a drag moves the months.
+    const QPoint middle = chart->cellRect(0, 2003, 1).center();
+    const double span = chart->lastVisibleMonth() - chart->firstVisibleMonth();
+    QWheelEvent wheel(middle, chart->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart->viewport(), &wheel);
+    QVERIFY(chart->lastVisibleMonth() - chart->firstVisibleMonth() < span * 0.7);
+    const double first = chart->firstVisibleMonth();
+    QTest::mousePress(chart->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    pointerMove(chart->viewport(), middle + QPoint(100, 0), Qt::LeftButton);
+    QTest::mouseRelease(chart->viewport(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(100, 0));
+    QVERIFY(chart->firstVisibleMonth() < first);
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("folder-view"))));
+}
+
+void TestFolderView::unreadableFileListed() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    auto* list = part<QListWidget>(window, "m_list_unreadable");
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->count(), 1);
+    const QString path = QDir(m_folder).filePath(QStringLiteral("02000009.srs"));
+    SeriesReadError error;
+    error.kind = SeriesReadError::BadValue;
+    error.line = 3;
+    QCOMPARE(list->item(0)->text(), seriesReadErrorDisplayText(path, error));
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(), translate(CONTEXT, FOLDER_VIEW_UNREADABLE, 1));
+}
+
+void TestFolderView::clickOpensSeriesAndSortOrders() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    window->setSortKey(FolderWindow::SortKey::CompleteYears);
+    QCOMPARE(window->shownEntries().front()->source.code, QStringLiteral("02000001")); // 4 complete years
+    window->setSortKey(FolderWindow::SortKey::FirstYear);
+    QCOMPARE(window->shownEntries().back()->source.code, QStringLiteral("02000005")); // from 2003
+    AvailabilityChart* chart = window->chart();
+    const int row = rowOf(window, QStringLiteral("02000002"));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chart->cellRect(row, 2003, 5).center());
+    SeriesViewWindow* series = nullptr;
+    QTRY_VERIFY((series = window->findChild<SeriesViewWindow*>()) != nullptr);
+    QCOMPARE(series->seriesFile().stationCode, QStringLiteral("02000002"));
+    QCOMPARE(series->kind(), SeriesKind::Rainfall); // the record says so
+}
+
+void TestFolderView::exportsListAndNetcdf() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(2);
+    const QString csv = m_dir.filePath(QStringLiteral("usable.csv"));
+    QVERIFY(window->exportList(csv));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("code,name,first_day,last_day,complete_years,missing_share\n"
+                                        "02000001,Full station,2001-01-01,2004-12-31,4,0.0000\n"
+                                        "02000002,Gap station,2001-01-01,2003-12-31,2,0.3333\n"
+                                        "02000003,,2001-01-19,2002-12-31,2,0.0000\n"));
+    const QString geojson = m_dir.filePath(QStringLiteral("usable.geojson"));
+    QVERIFY(window->exportList(geojson));
+    QFile geo(geojson);
+    QVERIFY(geo.open(QIODevice::ReadOnly));
+    const QJsonArray features =
+        QJsonDocument::fromJson(geo.readAll()).object().value(QStringLiteral("features")).toArray();
+    QCOMPARE(features.size(), 3);
+    QCOMPARE(features[0]
+                 .toObject()
+                 .value(QStringLiteral("geometry"))
+                 .toObject()
+                 .value(QStringLiteral("coordinates"))
+                 .toArray(),
+             (QJsonArray{-46.625, -23.5}));
+    QVERIFY(features[1].toObject().value(QStringLiteral("geometry")).isNull());
+
+    // NetCDF on a worker thread, the window answering meanwhile.
+    const QString nc = m_dir.filePath(QStringLiteral("usable.nc"));
+    QSignalSpy exported(window, &FolderWindow::exportedSignal);
+    QVERIFY(window->startNetcdfExport(nc));
+    QVERIFY(exported.wait(10000));
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(),
+             text(FOLDER_VIEW_SAVED).arg(QDir::toNativeSeparators(nc)));
+    int id = -1;
+    int dimension = -1;
+    size_t stations = 0;
+    QCOMPARE(nc_open(QFile::encodeName(nc).constData(), NC_NOWRITE, &id), NC_NOERR);
+    nc_inq_dimid(id, "station", &dimension);
+    nc_inq_dimlen(id, dimension, &stations);
+    nc_close(id);
+    QCOMPARE(stations, size_t(3));
+}
+
+void TestFolderView::compareHover_data() {
+    addLocaleRows();
+}
+
+void TestFolderView::compareHover() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    auto* compare = part<QPushButton>(window, "m_button_compare");
+    QVERIFY(!compare->isEnabled());
+    for (const char* code : {"02000001", "02000002", "02000005"})
+        QTest::mouseClick(chart->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          chart->tickRect(rowOf(window, QString::fromLatin1(code))).center());
+    QCOMPARE(chart->ticked().size(), size_t(3));
+    QVERIFY(compare->isEnabled());
+    QTest::mouseClick(compare, Qt::LeftButton);
+    CompareWindow* comparison = nullptr;
+    QTRY_VERIFY((comparison = window->findChild<CompareWindow*>()) != nullptr);
+    comparison->resize(1000, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(comparison));
+    CompareChart* plot = comparison->chart();
+    QCOMPARE(plot->series().size(), size_t(3));
+
+    // 15 March 2003: values in the first two, the third too; 15 March 2002: the second in its gap year,
+    // the third not begun.
+    const auto hoverOn = [&](const QDate& day) {
+        pointerMove(plot, QPoint(int(std::lround(plot->viewX(double(day.toJulianDay())))),
+                                 plot->plotArea().center().y()));
+        return part<QLabel>(comparison, "m_label_hover")->text();
+    };
+    plot->showDays(QDate(2002, 1, 1).toJulianDay(),
+                   QDate(2003, 12, 31).toJulianDay()); // a day wider than a pixel
+    const QString unit = QLatin1Char(' ') + seriesUnit(SeriesKind::Rainfall);
+    QCOMPARE(hoverOn(QDate(2003, 3, 15)),
+             formatDay(QDate(2003, 3, 15)) + QStringLiteral(": 02000001 ") + QLocale().toString(15.03) +
+                 unit + QStringLiteral("; 02000002 ") + QLocale().toString(15.03) + unit +
+                 QStringLiteral("; 02000005 ") + QLocale().toString(15.03) + unit);
+    QCOMPARE(hoverOn(QDate(2002, 3, 15)), formatDay(QDate(2002, 3, 15)) + QStringLiteral(": 02000001 ") +
+                                              QLocale().toString(15.03) + unit +
+                                              QStringLiteral("; 02000002 ") + text(COMPARE_NO_VALUE) +
+                                              QStringLiteral("; 02000005 ") + text(COMPARE_NO_VALUE));
+    QVERIFY(comparison->grab().save(shotPath(QStringLiteral("compare_") + locale)));
+
+    // The table of the days shown, in the command line's layout.
+    const QString table = m_dir.filePath(QStringLiteral("compare.csv"));
+    plot->showDays(QDate(2003, 3, 14).toJulianDay() - 0.5, QDate(2003, 3, 21).toJulianDay() + 0.5);
+    QVERIFY(comparison->exportTable(table));
+    QFile file(table);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.startsWith("date,02000001,02000002,02000005\n2003-03-14,14.03,14.03,14.03\n"),
+             bytes.constData());
+    const QString svg = m_dir.filePath(QStringLiteral("compare.svg"));
+    QVERIFY(comparison->exportPlot(svg));
+    QVERIFY(QFileInfo(svg).size() > 1000);
+}
+
+QTEST_MAIN(TestFolderView)
+#include "tst_folderview.moc"
