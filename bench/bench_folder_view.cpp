@@ -43,7 +43,7 @@ template <typename Send> double frameMs(QWidget* painted, Send send) {
     QElapsedTimer timer;
     timer.start();
     send();
-    painted->repaint();
+    painted->grab(); // a paint of the whole widget, exposed or not
     return elapsedMs(timer);
 }
 
@@ -124,8 +124,9 @@ int main(int argc, char* argv[]) {
     compareTimer.start();
     CompareWindow* compare = window.compareTicked();
     compare->resize(1400, 800);
-    compare->repaint();
+    compare->grab(); // painted once, whether or not the window system has shown it yet
     const double compareMs = elapsedMs(compareTimer);
+    QTest::qWaitForWindowExposed(compare);
     std::printf("compare of 12 x 30 years opened (files read, first paint): %.0f ms (at most 150)\n",
                 compareMs);
     CompareChart* plot = compare->chart();

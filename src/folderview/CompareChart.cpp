@@ -243,6 +243,9 @@ void CompareChart::paintEvent(QPaintEvent*) {
     for (size_t station = 0; station < m_dense.size(); ++station) {
         const std::vector<double>& dense = m_dense[station];
         QPen pen = stationPen(station);
+        // A pixel's column is a hairline: wide pens are stroked as shapes, far too slow for thousands.
+        if (daysPerPixel >= 1)
+            pen.setWidth(1);
         QVector<QLineF> lines;
         QVector<QPointF> alone;
         if (daysPerPixel < 1) {
@@ -253,8 +256,10 @@ void CompareChart::paintEvent(QPaintEvent*) {
                 if (std::isnan(value))
                     continue;
                 const QPointF point(viewX(day), y(value));
-                const double next = day < m_lastDay ? dense[size_t(day + 1 - m_firstDay)] : std::nan("");
-                const double previous = day > m_firstDay ? dense[size_t(day - 1 - m_firstDay)] : std::nan("");
+                const double next = day < m_lastDay ? dense[size_t(day + 1 - m_firstDay)]
+                                                    : std::numeric_limits<double>::quiet_NaN();
+                const double previous = day > m_firstDay ? dense[size_t(day - 1 - m_firstDay)]
+                                                         : std::numeric_limits<double>::quiet_NaN();
                 if (!std::isnan(next))
                     lines.append(QLineF(point, QPointF(viewX(day + 1), y(next))));
                 else if (std::isnan(previous))
@@ -271,14 +276,14 @@ void CompareChart::paintEvent(QPaintEvent*) {
                     std::min(m_lastDay, int32_t(std::ceil(m_firstVisible + (column + 1) * daysPerPixel)) - 1);
                 double low = std::numeric_limits<double>::infinity();
                 double high = -low;
-                double firstValue = std::nan("");
-                double lastValue = std::nan("");
+                double firstValue = std::numeric_limits<double>::quiet_NaN();
+                double lastValue = std::numeric_limits<double>::quiet_NaN();
                 bool gap = false;
                 for (int32_t day = from; day <= to; ++day) {
                     const double value = dense[size_t(day - m_firstDay)];
                     if (std::isnan(value)) {
                         gap = true;
-                        lastValue = std::nan("");
+                        lastValue = std::numeric_limits<double>::quiet_NaN();
                         continue;
                     }
                     if (std::isnan(firstValue) && !gap)
