@@ -126,7 +126,8 @@ int main(int argc, char* argv[]) {
     compare->resize(1400, 800);
     compare->grab(); // painted once, whether or not the window system has shown it yet
     const double compareMs = elapsedMs(compareTimer);
-    QTest::qWaitForWindowExposed(compare);
+    if (!QTest::qWaitForWindowExposed(compare))
+        return 1;
     std::printf("compare of 12 x 30 years opened (files read, first paint): %.0f ms (at most 150)\n",
                 compareMs);
     CompareChart* plot = compare->chart();

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -51,6 +52,7 @@ void CompareChart::setSeries(const std::vector<ComparedSeries>& series, SeriesKi
     m_series = series;
     m_kind = kind;
     m_dense.clear();
+    m_plotStale = true;
     m_firstDay = std::numeric_limits<int32_t>::max();
     m_lastDay = std::numeric_limits<int32_t>::min();
     for (const ComparedSeries& one : series) {
@@ -87,6 +89,7 @@ void CompareChart::showDays(double first, double last) {
     m_firstVisible = first;
     m_lastVisible = first + span;
     updateValueRange();
+    m_plotStale = true;
     update();
     emit visibleDaysChangedSignal();
 }
@@ -167,6 +170,47 @@ void CompareChart::updateValueRange() {
 
 void CompareChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Drawn into an SVG file, every line stays a line; on screen the plot is kept as a picture, so
+    // that the hover only draws its marks over it.
+    if (painter.paintEngine() && painter.paintEngine()->type() != QPaintEngine::Raster) {
+        paintPlot(painter);
+        paintHover(painter);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_plotStale || m_plot.size() != size() * ratio) {
+        m_plot = QPixmap(size() * ratio);
+        m_plot.setDevicePixelRatio(ratio);
+        QPainter plotPainter(&m_plot);
+        paintPlot(plotPainter);
+        m_plotStale = false;
+    }
+    painter.drawPixmap(0, 0, m_plot);
+    paintHover(painter);
+}
+
+void CompareChart::paintHover(QPainter& painter) {
+    if (m_hoverDay < 0)
+        return;
+    const QRect area = plotArea();
+    painter.save();
+    painter.setClipRect(area);
+    const double x = viewX(m_hoverDay);
+    painter.setPen(QPen(palette().text().color(), 1, Qt::DashLine));
+    painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (size_t station = 0; station < m_dense.size(); ++station) {
+        const double value = valueOf(station, int32_t(m_hoverDay));
+        if (std::isnan(value))
+            continue;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(stationPen(station).color());
+        painter.drawEllipse(QPointF(x, y(value)), 3.5, 3.5);
+    }
+    painter.restore();
+}
+
+void CompareChart::paintPlot(QPainter& painter) {
     const QRect area = plotArea();
     painter.fillRect(rect(), palette().base());
     const QColor text = palette().text().color();
@@ -314,20 +358,6 @@ void CompareChart::paintEvent(QPaintEvent*) {
         painter.setPen(pen);
         painter.drawPoints(alone);
     }
-    if (m_hoverDay >= 0) {
-        const double x = viewX(m_hoverDay);
-        painter.setPen(QPen(text, 1, Qt::DashLine));
-        painter.drawLine(QLineF(x, area.top(), x, area.bottom()));
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        for (size_t station = 0; station < m_dense.size(); ++station) {
-            const double value = valueOf(station, int32_t(m_hoverDay));
-            if (std::isnan(value))
-                continue;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(stationPen(station).color());
-            painter.drawEllipse(QPointF(x, y(value)), 3.5, 3.5);
-        }
-    }
     painter.restore();
 
     // The legend: a sample of each line, code and name.
@@ -418,6 +448,17 @@ void CompareChart::mouseReleaseEvent(QMouseEvent* event) {
 void CompareChart::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         showWhole();
+}
+
+void CompareChart::resizeEvent(QResizeEvent* event) {
+    updateValueRange();
+    m_plotStale = true;
+    QWidget::resizeEvent(event);
+}
+
+void CompareChart::changeEvent(QEvent* event) {
+    m_plotStale = true;
+    QWidget::changeEvent(event);
 }
 
 void CompareChart::leaveEvent(QEvent* event) {

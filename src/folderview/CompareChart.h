@@ -8,6 +8,7 @@
 #include "model/SeriesKind.h"
 
 #include <QPen>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -55,8 +56,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintPlot(QPainter& painter);
+    void paintHover(QPainter& painter);
     double dayAt(double x) const;
     double y(double value) const;
     void updateValueRange();
@@ -79,6 +84,8 @@ private:
     double m_dragStartX = 0;
     double m_dragStartFirst = 0;
     QString m_hoverText;
+    QPixmap m_plot; // all but the hover's marks, drawn again when the view changes
+    bool m_plotStale = true;
 };
 
 #endif // ORVALIS_COMPARECHART_H
