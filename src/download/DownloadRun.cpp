@@ -234,6 +234,7 @@ void DownloadRun::start(const QString& folder) {
     }
     if (m_items.empty()) {
         m_running = false;
+        m_lock.reset();
         emit finishedSignal();
         return;
     }
@@ -241,8 +242,10 @@ void DownloadRun::start(const QString& folder) {
 }
 
 void DownloadRun::cancel() {
-    if (!m_running)
+    if (!m_running) {
+        m_lock.reset(); // of a run that never started
         return;
+    }
     m_running = false;
     m_cancelled = true;
     *m_stop = true;
@@ -253,6 +256,9 @@ void DownloadRun::cancel() {
         delete entry.first;
     m_responses.clear();
     m_recordProblem = recordFolder(m_folder, savedFiles(), bool(m_settings.merge));
+    // A file a worker is still writing keeps the folder until it is done.
+    if (m_answersInWork == 0)
+        m_lock.reset();
 }
 
 // Six requests on the wire as long as the answers not yet read stay within the budget; retries whose
@@ -329,6 +335,7 @@ void DownloadRun::readAndWrite(int index, std::string body) {
     const DownloadItem& item = m_items[std::size_t(index)];
     const qint64 size = qint64(body.size());
     m_unreadBytes += size;
+    ++m_answersInWork;
     m_workers.start([this, index, size, body = std::move(body),
                      item = AnswerJob::of(item, m_folder, m_settings.merge), stop = m_stop]() mutable {
         lowerWorkerPriority();
@@ -337,6 +344,8 @@ void DownloadRun::readAndWrite(int index, std::string body) {
             this,
             [this, index, size, result] {
                 m_unreadBytes -= size;
+                if (--m_answersInWork == 0 && m_cancelled)
+                    m_lock.reset();
                 if (m_running && result.kind != StationOutcome::Kind::Pending)
                     settle(index, result);
                 sendMore();
@@ -364,6 +373,7 @@ void DownloadRun::settle(int index, StationOutcome outcome) {
             this,
             [this, problem] {
                 m_recordProblem = problem;
+                m_lock.reset();
                 emit finishedSignal();
             },
             Qt::QueuedConnection);

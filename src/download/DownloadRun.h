@@ -3,6 +3,7 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
+#include "download/FolderLock.h"
 #include "download/FolderRecord.h"
 #include "model/DayValue.h"
 #include "model/Record.h"
@@ -92,6 +93,8 @@ public:
     // record lacks a field or the (output, code) pair is in the run already.
     bool add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters);
 
+    // The folder's lock, held by the run until it has ended and noted its files in the folder's record.
+    void holdFolderLock(std::unique_ptr<FolderLock> lock) { m_lock = std::move(lock); }
     // Sends everything added into the folder. Outcomes are reported through stationSettledSignal, on the
     // thread that called start; finishedSignal follows the last one (at once for an empty run).
     void start(const QString& folder);
@@ -150,10 +153,12 @@ private:
     int m_inFlight = 0;            // requests on the wire
     int m_waiting = 0;             // retries waiting for their pause
     qint64 m_unreadBytes = 0;      // answers handed to a worker and not yet read
+    int m_answersInWork = 0;       // answers handed to a worker and not yet settled
     std::map<WebServiceResponse*, int> m_responses;
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<WebServiceRequester> m_requester;
     std::shared_ptr<std::atomic<bool>> m_stop; // seen by the workers
+    std::unique_ptr<FolderLock> m_lock;        // goes after the workers, which may still write
     QThreadPool m_workers;                     // last: waits for running jobs before the rest goes
 };
 

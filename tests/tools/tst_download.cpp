@@ -372,7 +372,8 @@ void DownloadTest::signalStopsRun() {
                               QStringLiteral("--to"), toMonth, QStringLiteral("-o"), m_folder->path()} +
                       codes);
     QVERIFY(process.waitForStarted(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(int(QDir(m_folder->path()).entryList(QDir::Files).size()), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        int(QDir(m_folder->path()).entryList({QStringLiteral("*.srs")}, QDir::Files).size()), 3, 10000);
     QTest::qWait(200);
     QElapsedTimer clock;
     clock.start();

@@ -1,6 +1,7 @@
 // Keeping a folder current: the merge of an update against the stand-in service, and the folder's
 // record as orvalis-download keeps it.
 #include "download/DownloadRun.h"
+#include "download/FolderLock.h"
 #include "download/FolderRecord.h"
 #include "download/SeriesFile.h"
 #include "model/DateSeries.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +88,8 @@ private slots:
     void mergeOfAFileAsFound();
     void januaryToMarchIsAFreshDownload();
     void reportsCountNoDayToCome();
+    void oneRunAtATimeInAFolder();
+    void lockOfAGoneProcessIsTakenOver();
     void recordOfTheCommandLine();
     void unreadableRecord();
 
@@ -384,6 +388,82 @@ void TestUpdate::reportsCountNoDayToCome() {
     QCOMPARE(row[6], today.toString(Qt::ISODate).toLatin1());
     QCOMPARE(row[7], share(days.size(), days.front(), today));
     restartService(0);
+}
+
+// Two real processes on one folder: the second says who holds it and writes nothing, or with --wait
+// runs once the first is done; no lock file stays behind.
+void TestUpdate::oneRunAtATimeInAFolder() {
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                   QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                   folder.path(), QStringLiteral("2000051")})
+                 .exitCode,
+             0);
+    const QString lock = folder.filePath(QString::fromLatin1(FolderLock::fileName));
+    QVERIFY(!QFile::exists(lock));
+
+    // The first run waits two seconds for its answer, holding the folder all along.
+    m_service->takeDown();
+    m_service->options().latencyMs = 2000;
+    QVERIFY(m_service->start());
+    QProcess first;
+    first.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"),
+                {QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("06/2019"), folder.path()});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY(QFile::exists(lock));
+    const QByteArray holder =
+        "is locked by another run (process " + QByteArray::number(first.processId()) + ")";
+
+    const QString report = folder.filePath(QStringLiteral("second.csv"));
+    const Tool update = tool({QStringLiteral("update"), QStringLiteral("--report"), report, folder.path()});
+    QCOMPARE(update.exitCode, 1);
+    QVERIFY2(update.err.contains(holder), update.err.constData());
+    QVERIFY(update.out.isEmpty());
+    QVERIFY(!QFile::exists(report));
+    const Tool series = tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                              QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                              folder.path(), QStringLiteral("2000052")});
+    QCOMPARE(series.exitCode, 1);
+    QVERIFY2(series.err.contains(holder), series.err.constData());
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("2000052.srs"))));
+    QVERIFY(first.state() == QProcess::Running);
+
+    const Tool waited = tool({QStringLiteral("update"), QStringLiteral("--wait"), QStringLiteral("30"),
+                              QStringLiteral("--to"), QStringLiteral("06/2019"), folder.path()});
+    QVERIFY(first.waitForFinished(1000));
+    QCOMPARE(first.exitCode(), 0);
+    QVERIFY2(first.readAllStandardError().contains("2000051: +"), "the first run brought the file forward");
+    QCOMPARE(waited.exitCode, 0);
+    QVERIFY2(waited.err.contains("2000051: unchanged"), waited.err.constData());
+    QVERIFY(!QFile::exists(lock));
+
+    m_service->takeDown();
+    m_service->options().latencyMs = 0;
+    QVERIFY(m_service->start());
+}
+
+// A lock whose process is gone is taken over; no reader of the folder takes it for a series file.
+void TestUpdate::lockOfAGoneProcessIsTakenOver() {
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                   QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                   folder.path(), QStringLiteral("2000061")})
+                 .exitCode,
+             0);
+    // As a run killed with SIGKILL leaves it: a process number above any the system hands out.
+    const QString lock = folder.filePath(QString::fromLatin1(FolderLock::fileName));
+    QVERIFY(
+        writeFileBytes(lock, "4000000\norvalis-download\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    const Tool update = tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("06/2019"),
+                              QStringLiteral("--set"), QStringLiteral("rainfall"), folder.path()});
+    QCOMPARE(update.exitCode, 0);
+    QVERIFY2(update.err.contains("2000061: +"), update.err.constData());
+    QVERIFY2(!update.err.contains("skipped"), update.err.constData());
+    QVERIFY(!QFile::exists(lock));
 }
 
 void TestUpdate::recordOfTheCommandLine() {

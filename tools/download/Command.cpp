@@ -33,6 +33,11 @@ const QCommandLineOption Command::ReportOption(
     QStringLiteral("report"),
     QStringLiteral("series, update: writes a CSV with every station's outcome, reason, tries and figures."),
     QStringLiteral("FILE"));
+const QCommandLineOption Command::WaitOption(
+    QStringLiteral("wait"),
+    QStringLiteral("series, update: waits up to this long for another run in the folder to end (default 0: "
+                   "says which process holds the folder and exits with 1 at once)."),
+    QStringLiteral("SECONDS"));
 const QCommandLineOption Command::TimeoutOption(
     QStringLiteral("timeout"),
     QStringLiteral("Gives a request up after this many seconds without data (default 120)."),
@@ -81,6 +86,17 @@ QString Command::parseCommon(const QCommandLineParser& parser) {
             return QStringLiteral("--timeout takes seconds from 0.1 to 86400");
         m_common.timeoutMilliseconds = int(seconds * 1000);
     }
+    return {};
+}
+
+QString Command::parseWait(const QCommandLineParser& parser, int& seconds) {
+    seconds = 0;
+    if (!parser.isSet(WaitOption))
+        return {};
+    bool ok = false;
+    seconds = parser.value(WaitOption).toInt(&ok);
+    if (!ok || seconds < 0 || seconds > 86400)
+        return QStringLiteral("--wait takes a whole number of seconds from 0 to 86400");
     return {};
 }
 

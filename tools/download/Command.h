@@ -49,6 +49,8 @@ public:
 
     // Reads --set, --retries and --timeout; returns the usage error, if any.
     QString parseCommon(const QCommandLineParser& parser);
+    // Reads --wait into `seconds` (0 when not given); returns the usage error, if any.
+    static QString parseWait(const QCommandLineParser& parser, int& seconds);
 
     static const QCommandLineOption ServiceOption;
     static const QCommandLineOption SetOption;
@@ -58,6 +60,7 @@ public:
     static const QCommandLineOption RetriesOption;
     static const QCommandLineOption ReportOption;
     static const QCommandLineOption TimeoutOption;
+    static const QCommandLineOption WaitOption;
 
     // The station list's filters: an option with a code, and the request parameter it fills.
     struct Filter {

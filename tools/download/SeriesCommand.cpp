@@ -8,7 +8,8 @@ const QCommandLineOption SeriesCommand::SkipExistingOption(
 
 QStringList SeriesCommand::synopsis() const {
     return {QStringLiteral("[--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy"),
-            QStringLiteral("[--output DIR] [--retries N] [--skip-existing] [--report FILE] CODE... | -")};
+            QStringLiteral("[--output DIR] [--retries N] [--skip-existing] [--report FILE] [--wait SECONDS]"),
+            QStringLiteral("CODE... | -")};
 }
 
 QString SeriesCommand::description() const {
@@ -17,15 +18,22 @@ QString SeriesCommand::description() const {
         "               without a file to stderr (\"CODE: no data\", \"CODE: failed: REASON\").\n"
         "               \"-\" reads the codes from stdin, one per line. SIGINT or SIGTERM stops\n"
         "               the run: finished files stay, the summary so far is printed (exit 130/143).\n"
-        "               Every run notes what it wrote in the folder's orvalis-downloads.json.\n");
+        "               Every run notes what it wrote in the folder's orvalis-downloads.json.\n"
+        "               While it runs, it holds the folder's lock file orvalis-downloads.lock; a second\n"
+        "               run on that folder (series, update, or the program's) waits up to --wait\n"
+        "               seconds for it, else says \"the folder FOLDER is locked by another run (process\n"
+        "               PID)\" and exits with 1, writing nothing. A lock left by a process that is gone\n"
+        "               is taken over.\n");
 }
 
 QList<QCommandLineOption> SeriesCommand::options() const {
-    return {SetOption, FromOption, ToOption, OutputOption, SkipExistingOption, ReportOption};
+    return {SetOption, FromOption, ToOption, OutputOption, SkipExistingOption, ReportOption, WaitOption};
 }
 
 QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     m_options.skipExisting = parser.isSet(SkipExistingOption);
+    if (const QString error = parseWait(parser, m_options.waitSeconds); !error.isEmpty())
+        return error;
     m_options.reportFile = parser.value(ReportOption);
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
         return QStringLiteral("--report needs a file");

@@ -110,6 +110,20 @@ void SeriesRun::start() {
         QCoreApplication::exit(1);
         return;
     }
+    // One run at a time in a folder, and nothing read or written while another holds it. Before the
+    // signal handlers: Ctrl-C while waiting ends the process at once. A folder that takes no lock
+    // file takes no series file either: its stations fail to be written as they always did.
+    auto lock = std::make_unique<FolderLock>(m_options.outputFolder);
+    if (lock->take(m_options.waitSeconds * 1000) == FolderLock::State::Busy) {
+        QString holder = QStringLiteral("process %1").arg(lock->holderProcess());
+        if (!lock->holderHost().isEmpty())
+            holder += QStringLiteral(" on %1").arg(lock->holderHost());
+        printError(QStringLiteral("the folder %1 is locked by another run (%2)")
+                       .arg(m_options.outputFolder, holder));
+        QCoreApplication::exit(1);
+        return;
+    }
+    m_run.holdFolderLock(std::move(lock));
 
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) == 0) {
         m_signals = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);

@@ -28,6 +28,7 @@ public:
         bool skipExisting = false; // series: stations whose file exists are not asked for
         QString reportFile;        // a CSV of every station's outcome
         int reviseMonths = 12;     // update: months before a file's last month asked again
+        int waitSeconds = 0;       // for another run to let go of the folder
     };
 
     // Runs it in the event loop; the exit status.

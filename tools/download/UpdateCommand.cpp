@@ -9,7 +9,7 @@ const QCommandLineOption UpdateCommand::ReviseOption(
 
 QStringList UpdateCommand::synopsis() const {
     return {QStringLiteral("[--service URL] update [--to MM/yyyy] [--revise N] [--report FILE]"),
-            QStringLiteral("[--set rainfall|flow] FOLDER")};
+            QStringLiteral("[--set rainfall|flow] [--wait SECONDS] FOLDER")};
 }
 
 QString UpdateCommand::description() const {
@@ -22,15 +22,18 @@ QString UpdateCommand::description() const {
         "               \"CODE: unchanged\", \"CODE: no data\", \"CODE: failed: REASON\"), then\n"
         "               \"updated: U, unchanged: C, no data: N, failed: F\"; the changed files' paths go\n"
         "               to stdout. A failed station's file stays byte for byte as it was. Other .srs\n"
-        "               files of the folder are updated with --set, else listed as skipped.\n");
+        "               files of the folder are updated with --set, else listed as skipped. Holds the\n"
+        "               folder's lock as series does (--wait).\n");
 }
 
 QList<QCommandLineOption> UpdateCommand::options() const {
-    return {SetOption, ToOption, ReviseOption, ReportOption};
+    return {SetOption, ToOption, ReviseOption, ReportOption, WaitOption};
 }
 
 QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     m_options.update = true;
+    if (const QString error = parseWait(parser, m_options.waitSeconds); !error.isEmpty())
+        return error;
     m_options.reportFile = parser.value(ReportOption);
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
         return QStringLiteral("--report needs a file");
