@@ -1151,6 +1151,14 @@
         <source>COMPARE_TABLE_FILTER</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_TITLE</source>
+        <translation>Ordner in Verwendung</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_TEXT</source>
+        <translation>Ein anderer Download oder eine andere Aktualisierung (Prozess %2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1151,6 +1151,14 @@
         <source>COMPARE_TABLE_FILTER</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_TITLE</source>
+        <translation>Folder in use</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_TEXT</source>
+        <translation>Another download or update (process %2) is using the folder %1. Try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

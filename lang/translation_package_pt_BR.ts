@@ -1151,6 +1151,14 @@
         <source>COMPARE_TABLE_FILTER</source>
         <translation>CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_TITLE</source>
+        <translation>Pasta em uso</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_TEXT</source>
+        <translation>Outro download ou outra atualização (processo %2) está usando a pasta %1. Tente novamente quando terminar.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -112,6 +112,9 @@ inline const std::string SERVICES_DATES_REVERSED = QT_TRANSLATE_NOOP("VIEW", "SE
 inline const std::string SERVICES_FOLDER_NOT_WRITABLE = QT_TRANSLATE_NOOP("VIEW", "SERVICES_FOLDER_NOT_WRITABLE");
 // Before the folder's path when no program could show the folder.
 inline const std::string SERVICES_OPEN_FOLDER_FAILED = QT_TRANSLATE_NOOP("VIEW", "SERVICES_OPEN_FOLDER_FAILED");
+// When another download or update holds the folder: "%1" the folder, "%2" the process holding it.
+inline const std::string FOLDER_IN_USE_TITLE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_TITLE");
+inline const std::string FOLDER_IN_USE_TEXT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_TEXT");
 
 // Why a request or a download failed; "%1" is the status, the system's words or the path, and in
 // FAILURE_CANNOT_WRITE "%2" the system's reason.

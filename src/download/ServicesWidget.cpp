@@ -5,6 +5,7 @@
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
+#include "download/FolderLock.h"
 #include "download/SeriesFile.h"
 #include "download/WsOutputWidget.h"
 #include "folderview/FolderViewKeys.h"
@@ -15,6 +16,7 @@
 #include "services/VezOutputs.h"
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/FolderInUse.h"
 #include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
@@ -330,6 +332,10 @@ void ServicesWidget::onClickRequestButton() {
     // Nothing is asked for when its files could not be kept.
     if (!checkFolder(m_ui->m_line_edit_selected_folder->text()))
         return;
+    std::unique_ptr<FolderLock> lock =
+        lockFolderForRun(this, m_ui->m_line_edit_selected_folder->text(), [this] { onClickRequestButton(); });
+    if (!lock)
+        return;
     UserSettings settings;
     settings.setOutputFolder(m_ui->m_line_edit_selected_folder->text());
     for (const auto& [id, box] : m_outputWidgets)
@@ -368,11 +374,16 @@ void ServicesWidget::onClickRequestButton() {
         }
     }
     m_results->clear();
+    run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
 }
 
 void ServicesWidget::onClickRetryButton() {
     if (!checkFolder(m_ui->m_line_edit_selected_folder->text()))
+        return;
+    std::unique_ptr<FolderLock> lock =
+        lockFolderForRun(this, m_ui->m_line_edit_selected_folder->text(), [this] { onClickRetryButton(); });
+    if (!lock)
         return;
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
@@ -381,6 +392,7 @@ void ServicesWidget::onClickRetryButton() {
     std::unique_ptr<DownloadRun> run = newRun();
     for (const DownloadItem& item : m_results->failedItems())
         run->add(item.output, item.station, item.parameters);
+    run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
 }
 

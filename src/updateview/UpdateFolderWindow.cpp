@@ -6,9 +6,11 @@
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
+#include "download/FolderLock.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
 #include "update/FolderUpdate.h"
+#include "widgets/FolderInUse.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -74,6 +76,9 @@ std::unique_ptr<DownloadRun> UpdateFolderWindow::newRun() const {
 }
 
 void UpdateFolderWindow::onClickUpdateButton() {
+    std::unique_ptr<FolderLock> lock = lockFolderForRun(this, m_folder, [this] { onClickUpdateButton(); });
+    if (!lock)
+        return;
     m_ui->m_button_update->setEnabled(false);
     // A second press asks again: the record is read anew.
     if (m_run->isRunning() || m_run->settledCount() > 0) {
@@ -81,14 +86,19 @@ void UpdateFolderWindow::onClickUpdateButton() {
         m_update->prepare(m_folder, {}, *m_run);
         m_results->clear();
     }
+    m_run->holdFolderLock(std::move(lock));
     startRun(std::move(m_run));
 }
 
 void UpdateFolderWindow::onClickRetryButton() {
+    std::unique_ptr<FolderLock> lock = lockFolderForRun(this, m_folder, [this] { onClickRetryButton(); });
+    if (!lock)
+        return;
     std::unique_ptr<DownloadRun> run = newRun();
     run->setSettings(m_run->settings());
     for (const DownloadItem& item : m_results->failedItems())
         run->add(item.output, item.station, item.parameters);
+    run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
 }
 

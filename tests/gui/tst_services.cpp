@@ -281,7 +281,8 @@ void TestServices::reversedMonthsAreNotRequested() {
 void TestServices::monthsSentInAsciiDigits() {
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     const auto restoreLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    DRIVE(openServices(rainfallCodes(1)));
+    const QStringList codes = rainfallCodes(1);
+    DRIVE(openServices(codes));
     DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
     auto* first = child<QDateEdit>(servicesPage(m_wizard), "strDataInicial");
     auto* last = child<QDateEdit>(servicesPage(m_wizard), "strDataFinal");
@@ -293,7 +294,8 @@ void TestServices::monthsSentInAsciiDigits() {
     QTemporaryDir folder;
     DRIVE(chooseFolder(m_wizard, folder.path()));
     DRIVE(click(requestButton(m_wizard)));
-    QTRY_COMPARE(filesIn(folder.path()).size(), 1);
+    // The run's lock file goes once the run is done.
+    QTRY_COMPARE(filesIn(folder.path()), QStringList{codes[0] + QStringLiteral(".srs")});
     const std::vector<DemoRequest> requests = m_service.requestsFor("Chuvas");
     QCOMPARE(requests.size(), std::size_t(1));
     QCOMPARE(requests[0].parameter("strDataInicial"), std::string("01/2024"));

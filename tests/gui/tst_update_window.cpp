@@ -5,6 +5,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "download/DownloadResultsModel.h"
+#include "download/FolderLock.h"
 #include "download/FolderRecord.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -29,6 +32,15 @@ UpdateFolderWindow* updateWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<UpdateFolderWindow*>(widget); window && window->isVisible())
             return window;
+    }
+    return nullptr;
+}
+
+// The message that another run holds the folder, when shown.
+QMessageBox* folderInUse() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("m_message_folder_in_use") && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
     }
     return nullptr;
 }
@@ -105,8 +117,39 @@ void TestUpdateWindow::updateAFolder() {
     auto* update = window->findChild<QPushButton*>(QStringLiteral("m_button_update"));
     auto* retry = window->findChild<QPushButton*>(QStringLiteral("m_button_retry"));
     auto* status = window->findChild<QLabel*>(QStringLiteral("m_label_status"));
-    QTest::mouseClick(update, Qt::LeftButton);
+    // Another run holds the folder: the window says which process and waits to be asked again.
+    {
+        QLockFile other(folder.filePath(QString::fromLatin1(FolderLock::fileName)));
+        QVERIFY(other.tryLock(0));
+        QTest::mouseClick(update, Qt::LeftButton);
+        QTRY_VERIFY(folderInUse());
+        QPointer<QMessageBox> message = folderInUse();
+        QCOMPARE(message->text(),
+                 QStringLiteral("Another download or update (process %1) is using the folder "
+                                "%2. Try again when it has finished.")
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(QDir::toNativeSeparators(folder.path())));
+        QVERIFY(message->isModal());
+        QCOMPARE(shownRow(table, gains).at(2), QStringLiteral("waiting"));
+        // Asked again while it still holds it, the same; cancelled, nothing happens.
+        DRIVE(click(message->button(QMessageBox::Retry)));
+        QTRY_VERIFY(message.isNull());
+        QTRY_VERIFY(folderInUse());
+        message = folderInUse();
+        DRIVE(click(message->button(QMessageBox::Cancel)));
+        QTRY_VERIFY(message.isNull());
+        QVERIFY(update->isEnabled());
+        QCOMPARE(shownRow(table, gains).at(2), QStringLiteral("waiting"));
+        QTest::mouseClick(update, Qt::LeftButton);
+        QTRY_VERIFY(folderInUse());
+        message = folderInUse();
+        other.unlock();
+        // Asked again once the other run is done, the update runs.
+        DRIVE(click(message->button(QMessageBox::Retry)));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("1 updated, 1 failed"), 20000);
+    QVERIFY(!folderInUse());
+    QVERIFY(!QFile::exists(folder.filePath(QString::fromLatin1(FolderLock::fileName))));
     const QStringList gained = shownRow(table, gains);
     QCOMPARE(gained.at(2), QStringLiteral("updated"));
     QVERIFY(gained.at(DownloadResultsModel::AddedColumn).toInt() > 200); // April to December 2024
