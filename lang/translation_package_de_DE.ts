@@ -1159,6 +1159,110 @@
         <source>FOLDER_IN_USE_TEXT</source>
         <translation>Ein anderer Download oder eine andere Aktualisierung (Prozess %2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_TITLE</source>
+        <translation>Kennzahlen</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YEAR_START</source>
+        <translation>Jahr beginnt im</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
+        <translation>Blasse, schraffierte Balken: Zeiträume mit Werten an weniger als %1 der Tage.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MONTHLY</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_ANNUAL</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MAXIMA</source>
+        <translation>Maxima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_DURATION</source>
+        <translation>Dauerlinie</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_LOW7</source>
+        <translation>7-Tage-Niedrigwasser</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_START</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_END</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DAYS</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COVERAGE</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COMPLETE</source>
+        <translation>Vollständig</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_RAINY_DAYS</source>
+        <translation>Regentage</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DATE</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_LOW7</source>
+        <translation>Kleinstes 7-Tage-Mittel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_PERCENT</source>
+        <translation>Überschritten (% der Zeit)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_VALUE</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YES</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_NO</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXCEEDED</source>
+        <translation>Überschreitungsdauer (%)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MARK</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_COPY</source>
+        <translation>Als CSV kopieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_EXPORT</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COPIED</source>
+        <translation>Tabelle als CSV kopiert.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
+        <translation>Kennzahlen als CSV exportieren</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1159,6 +1159,110 @@
         <source>FOLDER_IN_USE_TEXT</source>
         <translation>Another download or update (process %2) is using the folder %1. Try again when it has finished.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_TITLE</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YEAR_START</source>
+        <translation>Year starts in</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
+        <translation>Pale, hatched bars: periods with less than %1 of their days with a value.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MONTHLY</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_ANNUAL</source>
+        <translation>Annual</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MAXIMA</source>
+        <translation>Maxima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_DURATION</source>
+        <translation>Duration curve</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_LOW7</source>
+        <translation>7-day low flows</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_END</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DAYS</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COVERAGE</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COMPLETE</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_RAINY_DAYS</source>
+        <translation>Rainy days</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_LOW7</source>
+        <translation>Lowest 7-day mean</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_PERCENT</source>
+        <translation>Exceeded (% of time)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_VALUE</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YES</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_NO</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXCEEDED</source>
+        <translation>Time exceeded (%)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MARK</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_COPY</source>
+        <translation>Copy as CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_EXPORT</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COPIED</source>
+        <translation>Table copied as CSV.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
+        <translation>Export figures as CSV</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1159,6 +1159,110 @@
         <source>FOLDER_IN_USE_TEXT</source>
         <translation>Outro download ou outra atualização (processo %2) está usando a pasta %1. Tente novamente quando terminar.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_TITLE</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YEAR_START</source>
+        <translation>Ano começa em</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
+        <translation>Barras claras e hachuradas: períodos com menos de %1 dos dias com valor.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MONTHLY</source>
+        <translation>Mensal</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_ANNUAL</source>
+        <translation>Anual</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MAXIMA</source>
+        <translation>Máximas</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_DURATION</source>
+        <translation>Curva de permanência</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_LOW7</source>
+        <translation>Mínimas de 7 dias</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_START</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_END</source>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DAYS</source>
+        <translation>Dias</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COVERAGE</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_COMPLETE</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_RAINY_DAYS</source>
+        <translation>Dias de chuva</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_DATE</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_LOW7</source>
+        <translation>Menor média de 7 dias</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_PERCENT</source>
+        <translation>Excedida (% do tempo)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COLUMN_VALUE</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_YES</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_NO</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXCEEDED</source>
+        <translation>Tempo excedido (%)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_MARK</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_COPY</source>
+        <translation>Copiar como CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_BUTTON_EXPORT</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_COPIED</source>
+        <translation>Tabela copiada como CSV.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
+        <translation>Exportar estatísticas como CSV</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
+#include "seriesview/SeriesFiguresWidget.h"
 #include "ui_SeriesViewWindow.h"
 #include "widgets/FolderDialog.h"
 
@@ -98,6 +99,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_button_copy_table->setText(text(SERIES_VIEW_BUTTON_COPY_TABLE));
     m_ui->m_label_completeness->setText(caption(SERIES_VIEW_COMPLETENESS_LABEL));
     m_ui->m_group_summary->setTitle(text(SERIES_VIEW_SUMMARY_TITLE));
+    m_ui->m_group_figures->setTitle(text(SERIES_VIEW_FIGURES_TITLE));
     m_ui->m_label_first_caption->setText(caption(SERIES_VIEW_FIRST_DAY));
     m_ui->m_label_last_caption->setText(caption(SERIES_VIEW_LAST_DAY));
     m_ui->m_label_days_caption->setText(caption(SERIES_VIEW_DAYS_WITH_VALUE));
@@ -122,6 +124,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
             &SeriesViewWindow::onHoverTextChanged);
     connect(m_ui->m_completeness_strip, &CompletenessStrip::yearClickedSignal, this,
             &SeriesViewWindow::onYearClicked);
+    connect(m_ui->m_figures, &SeriesFiguresWidget::statusSignal, m_ui->m_label_status, &QLabel::setText);
     // The table's own Ctrl+C copies one cell; here it copies the table.
     m_ui->m_table_years->installEventFilter(this);
 
@@ -131,7 +134,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_error->setVisible(!m_readable);
     if (!m_readable) {
         m_ui->m_label_error->setText(seriesReadErrorDisplayText(path, error));
-        const QList<QWidget*> parts{m_ui->m_chart_view,         m_ui->m_label_hover,
+        const QList<QWidget*> parts{m_ui->m_splitter_figures,   m_ui->m_label_hover,
                                     m_ui->m_label_completeness, m_ui->m_completeness_strip,
                                     m_ui->m_group_summary,      m_ui->m_table_years,
                                     m_ui->m_button_copy_table};
@@ -151,6 +154,10 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
 
 SeriesViewWindow::~SeriesViewWindow() = default;
 
+SeriesFiguresWidget* SeriesViewWindow::figures() const {
+    return m_ui->m_figures;
+}
+
 void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_combo_kind->blockSignals(true);
     m_ui->m_combo_kind->setCurrentIndex(kind == SeriesKind::Rainfall ? 0 : 1);
@@ -161,6 +168,7 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
                                           QLatin1Char(')'));
     m_ui->m_chart_view->setSeries(m_file.values, kind);
     m_ui->m_completeness_strip->setYears(m_statistics.years);
+    m_ui->m_figures->setSeries(m_file.path, m_file.stationCode, &m_file.values, kind);
     showStatistics();
 }
 

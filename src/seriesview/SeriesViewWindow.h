@@ -1,6 +1,6 @@
-// A window for one downloaded series: the plot, the completeness of each year, the summary with a
-// sortable yearly table, and export of the plot (PNG, SVG) and the values (CSV). Its title names the
-// station code.
+// A window for one downloaded series: the plot with its figures beside it, the completeness of each
+// year, the summary with a sortable yearly table, and export of the plot (PNG, SVG) and the values (CSV). Its
+// title names the station code.
 #ifndef ORVALIS_SERIESVIEWWINDOW_H
 #define ORVALIS_SERIESVIEWWINDOW_H
 
@@ -14,6 +14,7 @@
 #include <optional>
 
 class QStandardItemModel;
+class SeriesFiguresWidget;
 
 namespace Ui {
 class SeriesViewWindow;
@@ -41,6 +42,7 @@ public:
     bool exportValues(const QString& path);
     // The yearly table as shown (sorted), tab-separated with its header, as the clipboard gets it.
     QString yearTableText() const;
+    SeriesFiguresWidget* figures() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

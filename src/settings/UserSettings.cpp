@@ -18,6 +18,7 @@ const QString FolderKey = QStringLiteral("output/folder");
 const QString ServiceAddressKey = QStringLiteral("service/address");
 const QString StationColumnsKey = QStringLiteral("stations/columns");
 const QString StationMapKey = QStringLiteral("stations/map");
+const QString YearStartKey = QStringLiteral("figures/yearStart");
 
 QString datesGroup(const std::string& context, int outputId) {
     return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
@@ -113,6 +114,17 @@ bool UserSettings::stationMapShown() const {
 
 void UserSettings::setStationMapShown(bool shown) {
     setFlag(StationMapKey, shown);
+}
+
+int UserSettings::figuresYearStartMonth() const {
+    bool ok = false;
+    const int month = text(YearStartKey).toInt(&ok);
+    return ok && month >= 1 && month <= 12 ? month : 1;
+}
+
+void UserSettings::setFiguresYearStartMonth(int month) {
+    if (m_settings)
+        m_settings->setValue(YearStartKey, QString::number(month));
 }
 
 bool UserSettings::outputTicked(const std::string& context, int outputId) const {

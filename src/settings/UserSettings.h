@@ -49,6 +49,10 @@ public:
     bool stationMapShown() const;
     void setStationMapShown(bool shown);
 
+    // The month the series view's figures start a year in, 1 to 12; 1 when none is remembered.
+    int figuresYearStartMonth() const;
+    void setFiguresYearStartMonth(int month);
+
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;
     // An empty address forgets the remembered one.

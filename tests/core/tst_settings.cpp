@@ -107,6 +107,7 @@ void TestSettings::badFileGivesDefaults_data() {
     QTest::newRow("addresses that are no http addresses")
         << QByteArray("[service]\naddress=ftp://127.0.0.1/\n");
     QTest::newRow("a list where a folder belongs") << QByteArray("[output]\nfolder=/tmp, /var\n");
+    QTest::newRow("a month that is none") << QByteArray("[figures]\nyearStart=13\n");
 }
 
 void TestSettings::badFileGivesDefaults() {
@@ -119,13 +120,16 @@ void TestSettings::badFileGivesDefaults() {
         QCOMPARE(settings.windowGeometry(QStringLiteral("main")), QByteArray());
         QCOMPARE(settings.windowGeometry(QStringLiteral("wizard")), QByteArray());
         QCOMPARE(settings.serviceAddress(), QString());
+        QCOMPARE(settings.figuresYearStartMonth(), 1);
     }
     // What the program writes afterwards reads back.
     {
         UserSettings settings;
         settings.setOutputFolder(m_folder->path());
+        settings.setFiguresYearStartMonth(10);
     }
     QCOMPARE(UserSettings().outputFolder(), m_folder->path());
+    QCOMPARE(UserSettings().figuresYearStartMonth(), 10);
 }
 
 void TestSettings::vanishedFolderIsForgotten() {

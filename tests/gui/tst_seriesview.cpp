@@ -246,7 +246,8 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     QFETCH(SeriesKind, kind);
     QVERIFY(loadTranslationPackage(locale));
     const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
-    // Ten years of small values; the peak on 13.06.2024 between days lower than all others.
+    // Ten years of small values; the peak on 13.06.2024 between days lower than all others. The
+    // pointer on the pixel nearest the peak's middle.
     const QDate peak(2024, 6, 13);
     QByteArray content;
     for (QDate day(2015, 1, 1); day <= QDate(2024, 12, 31); day = day.addDays(1)) {
@@ -268,7 +269,7 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
         (chart->lastVisibleDay() - chart->firstVisibleDay()) / chart->plotArea().width();
     QVERIFY2(daysPerPixel > 3, qPrintable(QString::number(daysPerPixel)));
 
-    const QPoint at(int(chart->viewX(double(peak.toJulianDay()))), int(chart->plotArea().center().y()));
+    const QPoint at(qRound(chart->viewX(double(peak.toJulianDay()))), int(chart->plotArea().center().y()));
     pointerMove(chart->viewport(), at);
     const QString shown = labelText(window, "m_label_hover");
     const QString unit = QLatin1Char(' ') + seriesUnit(kind);
@@ -282,7 +283,7 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     const QStringList ends = range.split(text(SERIES_VIEW_DAYS_RANGE).arg(QString(), QString()));
     QCOMPARE(ends.size(), 2);
     const auto dayShownAs = [&](const QString& shownDay) {
-        for (QDate day = peak.addDays(-10); day <= peak.addDays(10); day = day.addDays(1)) {
+        for (QDate day = peak.addDays(-40); day <= peak.addDays(40); day = day.addDays(1)) {
             if (formatDay(day) == shownDay)
                 return day;
         }

@@ -1,0 +1,105 @@
+#include "seriesview/FigureBarsView.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPainter>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace QtCharts;
+
+double yearPosition(int64_t julianDay) {
+    const QDate date = QDate::fromJulianDay(julianDay);
+    return date.year() + double(date.dayOfYear() - 1) / date.daysInYear();
+}
+
+FigureBarsView::FigureBarsView(QWidget* parent)
+    : QChartView(parent)
+    , m_timeAxis(new QValueAxis)
+    , m_valueAxis(new QValueAxis)
+    , m_frame(new QLineSeries) {
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 8, 12, 4));
+    chart->setBackgroundRoundness(0);
+    chart->setLocale(QLocale());
+    chart->setLocalizeNumbers(true);
+    m_timeAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(m_timeAxis, Qt::AlignBottom);
+    chart->addAxis(m_valueAxis, Qt::AlignLeft);
+    chart->addSeries(m_frame);
+    m_frame->attachAxis(m_timeAxis);
+    m_frame->attachAxis(m_valueAxis);
+    m_frame->setPen(Qt::NoPen);
+    const std::unique_ptr<QChart> madeByView(this->chart());
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    setMinimumSize(300, 200);
+}
+
+void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTitle) {
+    m_bars = std::move(bars);
+    m_valueAxis->setTitleText(valueTitle);
+    double first = 0;
+    double last = 1;
+    double low = 0;
+    double high = 1;
+    if (!m_bars.empty()) {
+        first = m_bars.front().from;
+        last = m_bars.back().to;
+        for (const FigureBar& bar : m_bars) {
+            low = std::min(low, bar.value);
+            high = std::max(high, bar.value);
+        }
+    }
+    m_timeAxis->setRange(first, last);
+    m_valueAxis->setRange(low, high);
+    m_valueAxis->applyNiceNumbers();
+    // Whole years as ticks, about one per 80 pixels.
+    const double years = std::max(1.0, last - first);
+    m_timeAxis->setTickCount(int(std::clamp(years + 1, 2.0, 8.0)));
+    m_frame->replace(QVector<QPointF>{{first, low}, {last, high}});
+    viewport()->update();
+}
+
+QPointF FigureBarsView::barTop(size_t index) const {
+    const FigureBar& bar = m_bars.at(index);
+    const QPointF chartPoint = chart()->mapToPosition(QPointF((bar.from + bar.to) / 2, bar.value), m_frame);
+    return mapFromScene(chart()->mapToScene(chartPoint));
+}
+
+void FigureBarsView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (m_bars.empty())
+        return;
+    const QRectF area = chart()->mapToScene(chart()->plotArea()).boundingRect();
+    painter->save();
+    painter->setClipRect(area);
+    const QColor solid = palette().color(QPalette::Highlight);
+    QColor pale = solid;
+    pale.setAlpha(70);
+    const double zero = chart()->mapToScene(chart()->mapToPosition(QPointF(0, 0), m_frame)).y();
+    for (const FigureBar& bar : m_bars) {
+        const QPointF left =
+            chart()->mapToScene(chart()->mapToPosition(QPointF(bar.from, bar.value), m_frame));
+        const QPointF right =
+            chart()->mapToScene(chart()->mapToPosition(QPointF(bar.to, bar.value), m_frame));
+        // A gap of a pixel between bars that are wide enough to show it.
+        double width = right.x() - left.x();
+        if (width > 3)
+            width -= 1;
+        const QRectF shape(left.x(), std::min(left.y(), zero), std::max(width, 1.0),
+                           std::abs(zero - left.y()));
+        if (bar.complete) {
+            painter->fillRect(shape, solid);
+        } else {
+            painter->fillRect(shape, pale);
+            painter->fillRect(shape, QBrush(solid, Qt::BDiagPattern));
+        }
+    }
+    painter->restore();
+}

@@ -1,0 +1,210 @@
+// The series view's figures in a real window: bars of complete and incomplete periods, the duration
+// curve with its named marks on a logarithmic axis, the year's first month chosen and remembered,
+// and tables copied and exported exactly as `orvalis-download stats` writes them.
+#include "app/SeriesViewKeys.h"
+#include "app/Translation.h"
+#include "series/SeriesFormat.h"
+#include "seriesview/FigureBarsView.h"
+#include "seriesview/SeriesFiguresWidget.h"
+#include "seriesview/SeriesViewWindow.h"
+#include "settings/UserSettings.h"
+#include "widgets/FolderDialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QScatterSeries>
+#include <QtTest>
+
+using namespace series_view;
+using namespace QtCharts;
+
+namespace {
+
+// Flow on every day of 2019, then 1 January to 10 April 2020 (101 of its 366 days).
+QByteArray fixture() {
+    QByteArray content;
+    const QDate first(2019, 1, 1);
+    for (QDate day = first; day <= QDate(2020, 4, 10); day = day.addDays(1))
+        content += day.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + '\t' +
+                   QByteArray::number(1.5 + first.daysTo(day) % 30) + "\r\n";
+    return content;
+}
+
+template <typename T> T* part(QWidget* window, const char* name) {
+    auto* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
+} // namespace
+
+class TestSeriesFigures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void barsAndCurve();
+    void tablesAreTheCommandLinesCsv_data();
+    void tablesAreTheCommandLinesCsv();
+    void yearStartIsRemembered();
+    void rainfallHasNoFlowFigures();
+
+private:
+    SeriesViewWindow* open(SeriesKind kind);
+    QByteArray commandLine(const QStringList& arguments);
+
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+void TestSeriesFigures::initTestCase() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    UserSettings::setFile(m_folder.filePath(QStringLiteral("orvalis.conf")));
+    m_path = m_folder.filePath(QStringLiteral("56990000.srs"));
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fixture());
+}
+
+void TestSeriesFigures::cleanup() {
+    FolderDialog::clearNextAnswer();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        delete qobject_cast<SeriesViewWindow*>(window);
+    UserSettings().setFiguresYearStartMonth(1);
+}
+
+void TestSeriesFigures::cleanupTestCase() {
+    UserSettings::setFile(QString());
+}
+
+SeriesViewWindow* TestSeriesFigures::open(SeriesKind kind) {
+    SeriesViewWindow* window = openSeriesView(m_path, kind);
+    window->resize(1280, 800);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+QByteArray TestSeriesFigures::commandLine(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"), QStringList{QStringLiteral("stats")} + arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return "<failed: " + process.readAllStandardError() + '>';
+    return process.readAllStandardOutput();
+}
+
+void TestSeriesFigures::barsAndCurve() {
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    auto* figures = part<SeriesFiguresWidget>(window, "m_figures");
+    QVERIFY(figures->isVisible());
+    QVERIFY(part<QLabel>(window, "m_label_threshold")->text().contains(QStringLiteral("90 %")));
+
+    // 2019 is complete and drawn solid; 2020 has 101 of 366 days and is drawn pale.
+    auto* annual = part<FigureBarsView>(window, "m_bars_annual");
+    QCOMPARE(annual->bars().size(), size_t(2));
+    QVERIFY(annual->bars()[0].complete);
+    QVERIFY(!annual->bars()[1].complete);
+    QCOMPARE(annual->bars()[0].from, 2019.0);
+    // Monthly: every month of 2019 complete, April 2020 (10 of 30 days) not.
+    auto* monthly = part<FigureBarsView>(window, "m_bars_monthly");
+    QCOMPARE(monthly->bars().size(), size_t(16));
+    QVERIFY(monthly->bars()[14].complete);
+    QVERIFY(!monthly->bars()[15].complete);
+
+    // The duration curve on a logarithmic axis, Q50, Q90 and Q95 marked where the table has them.
+    figures->showFigure(FigureKind::Duration);
+    QChart* chart = figures->durationChart();
+    QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
+    QVERIFY(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).first()));
+    QStringList marks;
+    for (QAbstractSeries* series : chart->series()) {
+        auto* mark = qobject_cast<QScatterSeries*>(series);
+        if (!mark)
+            continue;
+        marks << mark->name();
+        QCOMPARE(mark->count(), 1);
+        QVERIFY(mark->pointLabelsVisible());
+        QVERIFY2(mark->pointLabelsFormat().startsWith(mark->name()), qPrintable(mark->pointLabelsFormat()));
+        const double percent = mark->at(0).x();
+        for (const DurationPoint& point : figures->durationTable().points) {
+            if (point.percent == percent)
+                QCOMPARE(mark->at(0).y(), *point.value);
+        }
+    }
+    QCOMPARE(marks, (QStringList{QStringLiteral("Q50"), QStringLiteral("Q90"), QStringLiteral("Q95")}));
+    QVERIFY(part<QTableView>(window, "m_table_duration")->isVisible());
+}
+
+void TestSeriesFigures::tablesAreTheCommandLinesCsv_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("monthly") << 0 << QStringLiteral("monthly");
+    QTest::newRow("annual") << 1 << QStringLiteral("annual");
+    QTest::newRow("maxima") << 2 << QStringLiteral("maxima");
+    QTest::newRow("duration") << 3 << QStringLiteral("duration");
+    QTest::newRow("low7") << 4 << QStringLiteral("low7");
+}
+
+void TestSeriesFigures::tablesAreTheCommandLinesCsv() {
+    QFETCH(int, tab);
+    QFETCH(QString, figure);
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    part<QComboBox>(window, "m_combo_year_start")->setCurrentIndex(8); // September
+    part<QTabWidget>(window, "m_tabs")->setCurrentIndex(tab);
+    const QByteArray expected = commandLine({figure, QStringLiteral("--set"), QStringLiteral("flow"),
+                                             QStringLiteral("--year-start"), QStringLiteral("9"), m_path});
+    QVERIFY2(expected.startsWith("code,"), expected.constData());
+
+    QTest::mouseClick(part<QPushButton>(window, "m_button_copy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), expected);
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(), translate(CONTEXT, SERIES_VIEW_FIGURES_COPIED));
+
+    const QString path = m_folder.filePath(figure + QStringLiteral(".csv"));
+    FolderDialog::setNextAnswer(path);
+    QTest::mouseClick(part<QPushButton>(window, "m_button_export"), Qt::LeftButton);
+    QFile exported(path);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), expected);
+}
+
+void TestSeriesFigures::yearStartIsRemembered() {
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    auto* figures = part<SeriesFiguresWidget>(window, "m_figures");
+    QCOMPARE(QDate::fromJulianDay(figures->years().front().start), QDate(2019, 1, 1));
+    part<QComboBox>(window, "m_combo_year_start")->setCurrentIndex(9); // October
+    // Years from October: 2018 holds January to September 2019.
+    QCOMPARE(QDate::fromJulianDay(figures->years().front().start), QDate(2018, 10, 1));
+    QCOMPARE(part<QTableView>(window, "m_table_annual")->model()->index(0, 0).data().toString(),
+             formatDay(QDate(2018, 10, 1)));
+    QCOMPARE(UserSettings().figuresYearStartMonth(), 10);
+    delete window;
+
+    window = open(SeriesKind::Flow);
+    QCOMPARE(part<QComboBox>(window, "m_combo_year_start")->currentIndex(), 9);
+    QCOMPARE(part<SeriesFiguresWidget>(window, "m_figures")->yearStartMonth(), 10);
+}
+
+void TestSeriesFigures::rainfallHasNoFlowFigures() {
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    auto* tabs = part<QTabWidget>(window, "m_tabs");
+    QVERIFY(tabs->isTabVisible(0) && tabs->isTabVisible(1) && tabs->isTabVisible(2));
+    QVERIFY(!tabs->isTabVisible(3) && !tabs->isTabVisible(4));
+    QCOMPARE(part<QTableView>(window, "m_table_monthly")->model()->headerData(6, Qt::Horizontal).toString(),
+             translate(CONTEXT, SERIES_VIEW_FIGURES_COLUMN_RAINY_DAYS));
+    // Switched to flow in the window, the flow figures come.
+    part<QComboBox>(window, "m_combo_kind")->setCurrentIndex(1);
+    QVERIFY(tabs->isTabVisible(3) && tabs->isTabVisible(4));
+}
+
+QTEST_MAIN(TestSeriesFigures)
+#include "tst_seriesfigures.moc"
