@@ -32,3 +32,19 @@ start_stand_in() {
     echo "the stand-in service did not start" >&2
     exit 1
 }
+
+# Median wall seconds, CPU seconds and peak MiB of a command over $repeat runs, in $wall, $cpu, $peak.
+measure() {
+    local walls=() cpus=() peaks=()
+    for _ in $(seq "$repeat"); do
+        /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" > "$work/out.txt"
+        read -r w u s m < "$work/time.txt"
+        walls+=("$w")
+        cpus+=("$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')")
+        peaks+=("$(awk -v m="$m" 'BEGIN { print m / 1024 }')")
+    done
+    median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+    wall=$(median "${walls[@]}")
+    cpu=$(median "${cpus[@]}")
+    peak=$(median "${peaks[@]}")
+}

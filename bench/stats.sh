@@ -21,22 +21,6 @@ files=("$work"/files/*.srs)
 echo "stats of ${#files[@]} files of $years years ($(du -sh "$work/files" | cut -f1)), repeats: $repeat" \
     "(medians), $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Median wall seconds, CPU seconds and peak MiB of a command over the repeats, in $wall, $cpu, $peak.
-measure() {
-    local walls=() cpus=() peaks=()
-    for _ in $(seq "$repeat"); do
-        /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" > "$work/out.txt"
-        read -r w u s m < "$work/time.txt"
-        walls+=("$w")
-        cpus+=("$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')")
-        peaks+=("$(awk -v m="$m" 'BEGIN { print m / 1024 }')")
-    done
-    median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-    wall=$(median "${walls[@]}")
-    cpu=$(median "${cpus[@]}")
-    peak=$(median "${peaks[@]}")
-}
-
 printf '  %-22s %8s %8s %9s %9s\n' figure wall_s cpu_s peak_MiB rows
 missed=0
 for run in "monthly rainfall" "annual rainfall" "monthly flow" "annual flow" "maxima flow" "low7 flow" \

@@ -91,19 +91,19 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
                                      &SERIES_VIEW_FIGURES_LOW7};
     for (int tab = 0; tab < 5; ++tab)
         m_ui->m_tabs->setTabText(tab, text(*tabNames[tab]));
+    m_ui->m_tabs->setUsesScrollButtons(true);
     m_ui->m_button_copy->setText(text(SERIES_VIEW_FIGURES_BUTTON_COPY));
     m_ui->m_button_export->setText(withSuffix(text(SERIES_VIEW_FIGURES_BUTTON_EXPORT), "..."));
     m_ui->m_label_threshold->setText(
         text(SERIES_VIEW_FIGURES_THRESHOLD)
             .arg(QLocale().toString(m_options.minimumCoverage * 100, 'f', 0) + QStringLiteral(" %")));
-    m_models.resize(5);
     for (const FigureKind figure : tabFigures) {
-        auto* model = new QStandardItemModel(this);
-        m_models[size_t(figure)] = model;
-        QTableView* table = tableOf(figure);
-        table->setModel(model);
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        QHeaderView* header = tableOf(figure)->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Columns sized from the first rows: a century of months need not all be measured.
+        header->setResizeContentsPrecision(60);
     }
+    connect(m_ui->m_tabs, &QTabWidget::currentChanged, this, &SeriesFiguresWidget::showCurrentFigure);
 
     auto* chart = new QChart;
     chart->setMargins(QMargins(4, 8, 12, 4));
@@ -174,14 +174,30 @@ void SeriesFiguresWidget::compute() {
         return;
     m_months = monthFigures(*m_values, m_kind, m_options);
     m_years = yearFigures(*m_values, m_kind, m_options);
-    showPeriods(FigureKind::Monthly, m_months);
-    showPeriods(FigureKind::Annual, m_years);
-    showPeriods(FigureKind::Maxima, m_years);
-    if (m_kind == SeriesKind::Flow) {
-        showPeriods(FigureKind::Low7, m_years);
-        m_duration = durationCurve(*m_values, m_options);
+    m_duration = m_kind == SeriesKind::Flow ? durationCurve(*m_values, m_options) : DurationCurve();
+    m_shown.fill(false);
+    showCurrentFigure();
+}
+
+void SeriesFiguresWidget::showCurrentFigure() {
+    // Only the tab in sight is filled; the others when they are shown.
+    const FigureKind figure = currentFigure();
+    if (!m_values || m_shown[size_t(figure)])
+        return;
+    m_shown[size_t(figure)] = true;
+    if (figure == FigureKind::Duration)
         showDuration();
-    }
+    else
+        showPeriods(figure, figure == FigureKind::Monthly ? m_months : m_years);
+}
+
+// A model filled before any view sees it, then handed to the table in one go.
+void SeriesFiguresWidget::setTableModel(FigureKind figure, QStandardItemModel* model) {
+    QTableView* table = tableOf(figure);
+    QAbstractItemModel* old = table->model();
+    model->setParent(this);
+    table->setModel(model);
+    delete old;
 }
 
 void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<PeriodFigures>& periods) {
@@ -200,8 +216,7 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
         headers << text(SERIES_VIEW_COLUMN_MEAN) + inUnit << text(SERIES_VIEW_COLUMN_MINIMUM) + inUnit
                 << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit;
 
-    QStandardItemModel* model = m_models[size_t(figure)];
-    model->clear();
+    auto* model = new QStandardItemModel(int(periods.size()), headers.size());
     model->setHorizontalHeaderLabels(headers);
     model->setRowCount(int(periods.size()));
     const QLocale locale;
@@ -236,6 +251,7 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
             bars.push_back(
                 {yearPosition(period.start), yearPosition(int64_t(period.end) + 1), *shown, period.complete});
     }
+    setTableModel(figure, model);
     const QString valueTitle = headers[5];
     if (figure == FigureKind::Monthly)
         m_ui->m_bars_monthly->setBars(std::move(bars), valueTitle);
@@ -247,13 +263,13 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
 
 void SeriesFiguresWidget::showDuration() {
     const QString inUnit = QStringLiteral(" (") + seriesUnit(m_kind) + QLatin1Char(')');
-    QStandardItemModel* model = m_models[size_t(FigureKind::Duration)];
-    model->clear();
+    auto* model = new QStandardItemModel;
     model->setHorizontalHeaderLabels(
         {text(SERIES_VIEW_FIGURES_COLUMN_PERCENT), text(SERIES_VIEW_FIGURES_COLUMN_VALUE) + inUnit});
     const QLocale locale;
     for (const DurationPoint& point : m_duration.points)
         model->appendRow({cell(locale.toString(point.percent)), cell(point.value, m_kind)});
+    setTableModel(FigureKind::Duration, model);
 
     // The curve from 0 to 100 % by half a percent; a logarithmic axis has no place for 0 and below.
     FigureOptions plotOptions = m_options;
@@ -278,7 +294,7 @@ void SeriesFiguresWidget::showDuration() {
     auto* valueAxis = new QLogValueAxis;
     valueAxis->setBase(10);
     valueAxis->setMinorTickCount(-1);
-    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
     valueAxis->setTitleText(text(SERIES_VIEW_FIGURES_COLUMN_VALUE) + inUnit);
     chart->addAxis(percentAxis, Qt::AlignBottom);
     chart->addAxis(valueAxis, Qt::AlignLeft);
@@ -305,20 +321,19 @@ void SeriesFiguresWidget::showDuration() {
             continue;
         const QString name = QStringLiteral("Q") + locale.toString(point.percent);
         auto* mark = new QScatterSeries;
-        mark->setName(name);
-        mark->setMarkerSize(9);
-        mark->append(point.percent, *point.value);
-        mark->setPointLabelsVisible(true);
-        mark->setPointLabelsClipping(false);
-        // "@yPoint" would print the value without the locale; the label is written out here.
-        mark->setPointLabelsFormat(
+        // Named with its value in the legend: labels beside points as close as Q90 and Q95 would overlap.
+        mark->setName(
             text(SERIES_VIEW_FIGURES_MARK)
                 .arg(name, formatValue(*point.value, m_kind) + QLatin1Char(' ') + seriesUnit(m_kind)));
+        mark->setMarkerSize(10);
+        mark->append(point.percent, *point.value);
         chart->addSeries(mark);
         mark->attachAxis(percentAxis);
         mark->attachAxis(valueAxis);
     }
     if (high > 0) {
+        if (low < 1)
+            valueAxis->setLabelFormat(QStringLiteral("%.3g"));
         // Whole powers of ten around the values, so that the axis has labels.
         valueAxis->setRange(std::pow(10, std::floor(std::log10(low))),
                             std::pow(10, std::ceil(std::log10(high))));

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -55,16 +56,18 @@ private slots:
     void onYearStartChanged(int index);
     void onClickCopyButton();
     void onClickExportButton();
+    void showCurrentFigure();
 
 private:
     void compute();
     void showPeriods(FigureKind figure, const std::vector<PeriodFigures>& periods);
     void showDuration();
     QTableView* tableOf(FigureKind figure) const;
+    void setTableModel(FigureKind figure, QStandardItemModel* model);
 
     std::unique_ptr<Ui::SeriesFiguresWidget> m_ui;
-    std::vector<QStandardItemModel*> m_models; // by FigureKind
-    QString m_folder;                          // where exports are offered
+    std::array<bool, 5> m_shown{}; // by FigureKind: its table and plot are filled
+    QString m_folder;              // where exports are offered
     QString m_code;
     const std::vector<DayValue>* m_values = nullptr;
     SeriesKind m_kind = SeriesKind::Rainfall;

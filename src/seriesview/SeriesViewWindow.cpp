@@ -100,6 +100,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_completeness->setText(caption(SERIES_VIEW_COMPLETENESS_LABEL));
     m_ui->m_group_summary->setTitle(text(SERIES_VIEW_SUMMARY_TITLE));
     m_ui->m_group_figures->setTitle(text(SERIES_VIEW_FIGURES_TITLE));
+    m_ui->m_splitter_figures->setStretchFactor(0, 3);
+    m_ui->m_splitter_figures->setStretchFactor(1, 2);
     m_ui->m_label_first_caption->setText(caption(SERIES_VIEW_FIRST_DAY));
     m_ui->m_label_last_caption->setText(caption(SERIES_VIEW_LAST_DAY));
     m_ui->m_label_days_caption->setText(caption(SERIES_VIEW_DAYS_WITH_VALUE));

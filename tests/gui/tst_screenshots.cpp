@@ -2,9 +2,9 @@
 // every text fits its widget, and a picture of each screen is kept; the services step after a run with
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
 // the English screens are saved there as main.png, filter.png, stations.png, stations-map.png, services.png,
-// series-rainfall.png, series-flow.png, folder-view.png and compare.png, and the Brazilian Portuguese ones of
-// a first use as services-reversed-months.png, services-unwritable-folder.png, services-failures.png and
-// about.png (scripts/screenshots).
+// series-rainfall.png, series-flow.png, series-figures.png, folder-view.png and compare.png, and the
+// Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
+// services-failures.png and about.png (scripts/screenshots).
 #include "WizardDriver.h"
 
 #include "app/AboutDialog.h"
@@ -17,6 +17,7 @@
 #include "map/StationMapWidget.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesFiguresWidget.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
@@ -293,6 +294,14 @@ void TestScreenshots::seriesViewScreens() {
                             header->model()->headerData(section, Qt::Horizontal).toString()));
     }
     DRIVE(keep(window, locale, screen));
+    if (flow) {
+        // The figures part with the duration curve and its named marks.
+        window->findChild<SeriesFiguresWidget*>()->showFigure(FigureKind::Duration);
+        window->resize(1280, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-figures")));
+        DRIVE(keep(window, locale, QStringLiteral("series-figures")));
+    }
     delete window;
 }
 

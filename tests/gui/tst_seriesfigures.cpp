@@ -110,12 +110,14 @@ void TestSeriesFigures::barsAndCurve() {
     QVERIFY(part<QLabel>(window, "m_label_threshold")->text().contains(QStringLiteral("90 %")));
 
     // 2019 is complete and drawn solid; 2020 has 101 of 366 days and is drawn pale.
+    figures->showFigure(FigureKind::Annual);
     auto* annual = part<FigureBarsView>(window, "m_bars_annual");
     QCOMPARE(annual->bars().size(), size_t(2));
     QVERIFY(annual->bars()[0].complete);
     QVERIFY(!annual->bars()[1].complete);
     QCOMPARE(annual->bars()[0].from, 2019.0);
     // Monthly: every month of 2019 complete, April 2020 (10 of 30 days) not.
+    figures->showFigure(FigureKind::Monthly);
     auto* monthly = part<FigureBarsView>(window, "m_bars_monthly");
     QCOMPARE(monthly->bars().size(), size_t(16));
     QVERIFY(monthly->bars()[14].complete);
@@ -131,14 +133,16 @@ void TestSeriesFigures::barsAndCurve() {
         auto* mark = qobject_cast<QScatterSeries*>(series);
         if (!mark)
             continue;
-        marks << mark->name();
+        marks << mark->name().section(QLatin1Char(':'), 0, 0);
         QCOMPARE(mark->count(), 1);
-        QVERIFY(mark->pointLabelsVisible());
-        QVERIFY2(mark->pointLabelsFormat().startsWith(mark->name()), qPrintable(mark->pointLabelsFormat()));
         const double percent = mark->at(0).x();
         for (const DurationPoint& point : figures->durationTable().points) {
-            if (point.percent == percent)
+            if (point.percent == percent) {
                 QCOMPARE(mark->at(0).y(), *point.value);
+                QVERIFY2(mark->name().endsWith(QLocale().toString(*point.value, 'f', 2) + QLatin1Char(' ') +
+                                               seriesUnit(SeriesKind::Flow)),
+                         qPrintable(mark->name()));
+            }
         }
     }
     QCOMPARE(marks, (QStringList{QStringLiteral("Q50"), QStringLiteral("Q90"), QStringLiteral("Q95")}));
@@ -184,6 +188,7 @@ void TestSeriesFigures::yearStartIsRemembered() {
     part<QComboBox>(window, "m_combo_year_start")->setCurrentIndex(9); // October
     // Years from October: 2018 holds January to September 2019.
     QCOMPARE(QDate::fromJulianDay(figures->years().front().start), QDate(2018, 10, 1));
+    figures->showFigure(FigureKind::Annual);
     QCOMPARE(part<QTableView>(window, "m_table_annual")->model()->index(0, 0).data().toString(),
              formatDay(QDate(2018, 10, 1)));
     QCOMPARE(UserSettings().figuresYearStartMonth(), 10);

@@ -1,0 +1,163 @@
+// The series view's figures of 30 and 100 years of the stand-in's daily rainfall and flow: the time
+// to compute every figure (core only), to fill the figures part and paint its first tab, or every
+// tab (each is filled when first shown), and to change the year's first month. Goal: the figures of
+// a 100-year series within 100 ms. Run under a display (xvfb-run -a build/bench_series_figures).
+//
+// usage: bench_series_figures [REPEATS]   (default 9; medians are printed)
+#include "app/Translation.h"
+#include "figures/SeriesFigures.h"
+#include "series/SeriesFileReader.h"
+#include "seriesview/SeriesFiguresWidget.h"
+#include "settings/UserSettings.h"
+#include "support/SeriesFixtures.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+struct Time {
+    double wall;
+    double cpu;
+};
+
+struct Stopwatch {
+    QElapsedTimer wall;
+    double cpuStart = cpu();
+    Stopwatch() { wall.start(); }
+    static double cpu() { return double(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
+    Time elapsed() const { return {double(wall.nsecsElapsed()) / 1e6, cpu() - cpuStart}; }
+};
+
+Time median(const std::vector<Time>& times) {
+    std::vector<double> walls, cpus;
+    for (const Time& time : times) {
+        walls.push_back(time.wall);
+        cpus.push_back(time.cpu);
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+}
+
+template <typename Work> Time measure(int repeats, Work work) {
+    std::vector<Time> times;
+    for (int i = 0; i < repeats; ++i) {
+        const Stopwatch timer;
+        work();
+        times.push_back(timer.elapsed());
+    }
+    return median(times);
+}
+
+// Every figure the view shows, as the core computes them.
+void computeAll(const std::vector<DayValue>& values, SeriesKind kind) {
+    const FigureOptions options;
+    const auto months = monthFigures(values, kind, options);
+    const auto years = yearFigures(values, kind, options);
+    const auto curve = durationCurve(values, options);
+    if (months.empty() || years.empty() || curve.points.empty())
+        std::fprintf(stderr, "no figures\n");
+}
+
+void print(const char* what, const Time& time, bool goal) {
+    std::printf("  %-44s %8.1f / %6.1f%s\n", what, time.wall, time.cpu,
+                !goal              ? ""
+                : time.wall <= 100 ? "  goal met"
+                : time.cpu <= 100  ? "  goal met in CPU time"
+                                   : "  goal MISSED");
+}
+
+QString loadAverage() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly)
+               ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+               : QString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    loadTranslationPackage(QStringLiteral("en_US"));
+    UserSettings::setFile(QString()); // nothing remembered: years from January
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const DemoData data(standInHistory(100));
+    std::string rainfallCode;
+    std::string flowCode;
+    for (const DemoStation& station : data.stations()) {
+        if (station.type == DemoStationType::Rainfall && rainfallCode.empty())
+            rainfallCode = station.code;
+        if (station.type == DemoStationType::Flow && flowCode.empty())
+            flowCode = station.code;
+    }
+    SeriesFiguresWidget widget;
+    widget.resize(560, 700);
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return 1;
+    auto* tabs = widget.findChild<QTabWidget*>(QStringLiteral("m_tabs"));
+    auto* yearStart = widget.findChild<QComboBox*>(QStringLiteral("m_combo_year_start"));
+
+    std::printf("series view figures, part %dx%d, %d repeats (medians); load average %s\n", widget.width(),
+                widget.height(), repeats, qPrintable(loadAverage()));
+    std::printf("goal: the figures of a 100-year series <= 100 ms\n");
+    std::printf("  %-44s %17s\n", "ms, wall / cpu", "");
+    for (int years : {30, 100}) {
+        QTemporaryDir folder;
+        for (const auto& [code, kind, demoKind] :
+             {std::make_tuple(rainfallCode, SeriesKind::Rainfall, DemoSeriesKind::Rainfall),
+              std::make_tuple(flowCode, SeriesKind::Flow, DemoSeriesKind::Flow)}) {
+            const QString path = writeStandInSeries(data, code, demoKind, years, folder.path());
+            SeriesFile file;
+            SeriesReadError error;
+            if (path.isEmpty() || !readSeriesFile(path, file, error)) {
+                std::fprintf(stderr, "cannot write or read the series file\n");
+                return 1;
+            }
+            const bool flow = kind == SeriesKind::Flow;
+            std::printf("%d years of %s (%zu days with a value)\n", years, flow ? "flow" : "rainfall",
+                        file.values.size());
+            print("computing every figure (core)", measure(repeats, [&] { computeAll(file.values, kind); }),
+                  false);
+            tabs->setCurrentIndex(0);
+            print("filling the part, monthly bars painted",
+                  measure(repeats,
+                          [&] {
+                              widget.setSeries(path, file.stationCode, &file.values, kind);
+                              widget.repaint();
+                          }),
+                  years == 100);
+            const int tabCount = flow ? 5 : 3;
+            print("each tab shown and painted (all tabs)",
+                  measure(repeats,
+                          [&] {
+                              for (int tab = 0; tab < tabCount; ++tab) {
+                                  tabs->setCurrentIndex(tab);
+                                  widget.repaint();
+                              }
+                          }),
+                  false);
+            tabs->setCurrentIndex(0);
+            int month = 1;
+            print("another first month of the year",
+                  measure(repeats,
+                          [&] {
+                              month = month % 12 + 1;
+                              yearStart->setCurrentIndex(month - 1);
+                              widget.repaint();
+                          }),
+                  false);
+        }
+    }
+    return 0;
+}
