@@ -356,7 +356,6 @@ void SeriesChartView::showDays(double first, double last) {
     m_firstVisible = first;
     m_lastVisible = first + span;
     updateAxes();
-    emit visibleDaysChangedSignal();
 }
 
 void SeriesChartView::zoom(double factor, double anchorX) {

@@ -55,7 +55,6 @@ public:
 
 signals:
     void hoverTextChangedSignal(const QString& text);
-    void visibleDaysChangedSignal();
     // After every paint of the plot, for the time to the first frame.
     void paintedSignal();
 

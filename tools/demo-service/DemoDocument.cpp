@@ -410,12 +410,6 @@ std::vector<Column> seriesColumns(DemoSeriesKind kind) {
 
 } // namespace
 
-bool isDemoListOperation(const std::string& operation) {
-    static const std::set<std::string> lists{"Bacia",     "SubBacia", "Rio",         "Estado",
-                                             "Municipio", "Entidade", "EstacaoLista"};
-    return lists.count(operation) != 0;
-}
-
 DemoDocument demoListDocument(const DemoData& data, const std::string& operation,
                               const std::map<std::string, long long>& parameters,
                               const std::set<std::string>& duplicates, DemoRows rows,

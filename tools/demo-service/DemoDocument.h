@@ -38,6 +38,4 @@ DemoDocument demoListDocument(const DemoData& data, const std::string& operation
 DemoDocument demoSeriesDocument(const DemoData& data, DemoSeriesKind kind, const std::string& stationCode,
                                 int firstMonthIndex, int lastMonthIndex, DemoRows rows);
 
-bool isDemoListOperation(const std::string& operation);
-
 #endif // ORVALIS_DEMODOCUMENT_H
