@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
-        <translation>Tägliche Niederschlagssummen der ausgewählten Messstellen im gewählten Zeitraum</translation>
+        <translation>Tägliche Niederschlagssummen der markierten Messstellen im gewählten Zeitraum</translation>
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_NAME</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Mittlere Tagesabflüsse der ausgewählten Messstellen im gewählten Zeitraum</translation>
+        <translation>Mittlere Tagesabflüsse der markierten Messstellen im gewählten Zeitraum</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -156,7 +156,19 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
-        <translation>Einzugsgebiet (km²)</translation>
+        <translation>Einzugsgebietsfläche (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(alle)</translation>
     </message>
 </context>
 <context>
@@ -247,7 +259,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Mittlere Tagesabflüsse der ausgewählten Messstellen im gewählten Zeitraum</translation>
+        <translation>Mittlere Tagesabflüsse der markierten Messstellen im gewählten Zeitraum</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -287,7 +299,19 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
-        <translation>Einzugsgebiet (km²)</translation>
+        <translation>Einzugsgebietsfläche (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(alle)</translation>
     </message>
 </context>
 <context>
@@ -432,11 +456,11 @@
     </message>
     <message>
         <source>LIST_STATIONS_LINK_SELECT_ALL</source>
-        <translation>Alle auswählen</translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>LIST_STATIONS_LINK_UNSELECT_ALL</source>
-        <translation>Auswahl aufheben</translation>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
         <source>LIST_STATIONS_MAP_BUTTON</source>
@@ -444,13 +468,13 @@
     </message>
     <message>
         <source>LIST_STATIONS_MAP_HINT</source>
-        <translation>Klicken Sie auf eine Station, um sie zu markieren oder die Markierung aufzuheben. Umschalt+Ziehen markiert die Stationen eines Bereichs; Strg+Umschalt+Ziehen hebt ihre Markierung auf</translation>
+        <translation>Klicken Sie auf eine Messstelle, um sie zu markieren oder die Markierung aufzuheben. Umschalt+Ziehen markiert die Messstellen eines Bereichs; Strg+Umschalt+Ziehen hebt ihre Markierung auf</translation>
     </message>
     <message numerus="yes">
         <source>LIST_STATIONS_MAP_NO_PLACE</source>
         <translation>
-            <numerusform>%n Station hat keine Koordinaten</numerusform>
-            <numerusform>%n Stationen haben keine Koordinaten</numerusform>
+            <numerusform>%n Messstelle hat keine Koordinaten</numerusform>
+            <numerusform>%n Messstellen haben keine Koordinaten</numerusform>
         </translation>
     </message>
     <message>
@@ -531,7 +555,7 @@
     </message>
     <message>
         <source>FAILURE_UNUSABLE_CODE</source>
-        <translation>unbrauchbarer Stationscode</translation>
+        <translation>unbrauchbare Messstellennummer</translation>
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
@@ -547,11 +571,11 @@
     </message>
     <message>
         <source>SERIES_VIEW_KIND_LABEL</source>
-        <translation>Reihe</translation>
+        <translation>Zeitreihe</translation>
     </message>
     <message>
         <source>SERIES_VIEW_BUTTON_WHOLE_SERIES</source>
-        <translation>Ganze Reihe</translation>
+        <translation>Ganze Zeitreihe</translation>
     </message>
     <message>
         <source>SERIES_VIEW_BUTTON_EXPORT_PLOT</source>
@@ -567,7 +591,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_HINT</source>
-        <translation>Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganze Reihe</translation>
+        <translation>Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganze Zeitreihe</translation>
     </message>
     <message>
         <source>SERIES_VIEW_NO_VALUE</source>
@@ -679,7 +703,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_ERROR_TOO_LARGE</source>
-        <translation>%1 ist zu groß für eine Reihendatei</translation>
+        <translation>%1 ist zu groß für eine Zeitreihendatei</translation>
     </message>
     <message>
         <source>SERIES_VIEW_ERROR_BAD_DATE</source>
@@ -724,7 +748,7 @@
     </message>
     <message>
         <source>SERVICES_BUTTON_RESULTS_TOOLTIP</source>
-        <translation>Zeigt oder verbirgt das Ergebnis jeder Station</translation>
+        <translation>Zeigt oder verbirgt das Ergebnis jeder Messstelle</translation>
     </message>
     <message>
         <source>SERVICES_BUTTON_RETRY_FAILED</source>
@@ -784,7 +808,7 @@
     </message>
     <message>
         <source>LIST_STATIONS_LOAD_FAILED_ACTION</source>
-        <translation>Die Stationen konnten nicht geladen werden</translation>
+        <translation>Die Messstellen konnten nicht geladen werden</translation>
     </message>
     <message>
         <source>LIST_LOAD_FAILED_ACTION</source>
@@ -809,8 +833,8 @@
     <message numerus="yes">
         <source>UPDATE_STATIONS_IN_RECORD</source>
         <translation>
-            <numerusform>%n Station im Verzeichnis des Ordners</numerusform>
-            <numerusform>%n Stationen im Verzeichnis des Ordners</numerusform>
+            <numerusform>%n Messstelle im Download-Protokoll des Ordners</numerusform>
+            <numerusform>%n Messstellen im Download-Protokoll des Ordners</numerusform>
         </translation>
     </message>
     <message>
@@ -823,7 +847,7 @@
     </message>
     <message>
         <source>UPDATE_OPEN_FOLDER_DIALOG_TEXT</source>
-        <translation>Ordner mit heruntergeladenen Reihen wählen</translation>
+        <translation>Ordner mit heruntergeladenen Zeitreihen wählen</translation>
     </message>
     <message>
         <source>UPDATE_FORM_FOLDER_LABEL</source>
@@ -831,11 +855,11 @@
     </message>
     <message>
         <source>UPDATE_RECORD_UNREADABLE</source>
-        <translation>Das Download-Verzeichnis des Ordners ist unlesbar und gilt als leer</translation>
+        <translation>Das Download-Protokoll des Ordners ist unlesbar und gilt als leer</translation>
     </message>
     <message>
         <source>UPDATE_NO_RECORD</source>
-        <translation>Dieser Ordner hat kein Download-Verzeichnis: zuerst Reihen hineinladen</translation>
+        <translation>Dieser Ordner hat kein Download-Protokoll: zuerst Zeitreihen hineinladen</translation>
     </message>
     <message>
         <source>UPDATE_BUTTON_START</source>
@@ -901,7 +925,7 @@
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
-        <translation>Nach Code oder Name suchen</translation>
+        <translation>Nach Nummer oder Name suchen</translation>
     </message>
     <message numerus="yes">
         <source>LIST_STATIONS_COUNT_TICKED</source>
@@ -919,19 +943,19 @@
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_BUTTON</source>
-        <translation>Stationen exportieren</translation>
+        <translation>Messstellen exportieren</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_SHOWN</source>
-        <translation>Angezeigte Stationen</translation>
+        <translation>Angezeigte Messstellen</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TICKED</source>
-        <translation>Markierte Stationen</translation>
+        <translation>Markierte Messstellen</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_TITLE</source>
-        <translation>Stationen exportieren</translation>
+        <translation>Messstellen exportieren</translation>
     </message>
     <message>
         <source>LIST_STATIONS_EXPORT_CSV_FILTER</source>
@@ -948,13 +972,9 @@
     <message numerus="yes">
         <source>LIST_STATIONS_EXPORT_DONE_ACTION</source>
         <translation>
-            <numerusform>%n Station exportiert</numerusform>
-            <numerusform>%n Stationen exportiert</numerusform>
+            <numerusform>%n Messstelle exportiert</numerusform>
+            <numerusform>%n Messstellen exportiert</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>LIST_ALL_ENTRY</source>
-        <translation>(alle)</translation>
     </message>
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
-        <translation>Daily rainfall totals of the selected stations for the chosen months</translation>
+        <translation>Daily rainfall totals of the ticked stations for the chosen months</translation>
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_NAME</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Daily mean river flow of the selected stations for the chosen months</translation>
+        <translation>Daily mean river flow of the ticked stations for the chosen months</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_CITY</source>
-        <translation>City</translation>
+        <translation>Municipality</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_OPERATOR</source>
-        <translation>Operator</translation>
+        <translation>Agency</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_LATITUDE</source>
@@ -157,6 +157,18 @@
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
         <translation>Drainage area (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(all)</translation>
     </message>
 </context>
 <context>
@@ -247,7 +259,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Daily mean river flow of the selected stations for the chosen months</translation>
+        <translation>Daily mean river flow of the ticked stations for the chosen months</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -267,11 +279,11 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_CITY</source>
-        <translation>City</translation>
+        <translation>Municipality</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_OPERATOR</source>
-        <translation>Operator</translation>
+        <translation>Agency</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_LATITUDE</source>
@@ -288,6 +300,18 @@
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
         <translation>Drainage area (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(all)</translation>
     </message>
 </context>
 <context>
@@ -432,11 +456,11 @@
     </message>
     <message>
         <source>LIST_STATIONS_LINK_SELECT_ALL</source>
-        <translation>Select all</translation>
+        <translation>Tick all</translation>
     </message>
     <message>
         <source>LIST_STATIONS_LINK_UNSELECT_ALL</source>
-        <translation>Deselect all</translation>
+        <translation>Untick all</translation>
     </message>
     <message>
         <source>LIST_STATIONS_MAP_BUTTON</source>
@@ -951,10 +975,6 @@
             <numerusform>%n station exported</numerusform>
             <numerusform>%n stations exported</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>LIST_ALL_ENTRY</source>
-        <translation>(all)</translation>
     </message>
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>

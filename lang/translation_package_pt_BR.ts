@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_RAINFALL_DESCRIPTION</source>
-        <translation>Totais diários de chuva das estações selecionadas nos meses escolhidos</translation>
+        <translation>Totais diários de chuva das estações marcadas nos meses escolhidos</translation>
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_NAME</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Vazões médias diárias das estações selecionadas nos meses escolhidos</translation>
+        <translation>Vazões médias diárias das estações marcadas nos meses escolhidos</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_OPERATOR</source>
-        <translation>Operadora</translation>
+        <translation>Entidade</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_LATITUDE</source>
@@ -157,6 +157,18 @@
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
         <translation>Área de drenagem (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(todas)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(todos)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(todos)</translation>
     </message>
 </context>
 <context>
@@ -247,7 +259,7 @@
     </message>
     <message>
         <source>OUTPUT_INFO_FLOW_DESCRIPTION</source>
-        <translation>Vazões médias diárias das estações selecionadas nos meses escolhidos</translation>
+        <translation>Vazões médias diárias das estações marcadas nos meses escolhidos</translation>
     </message>
     <message>
         <source>INITIAL_DATE</source>
@@ -271,7 +283,7 @@
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_OPERATOR</source>
-        <translation>Operadora</translation>
+        <translation>Entidade</translation>
     </message>
     <message>
         <source>VEZ_LIST_INFO_COL_LATITUDE</source>
@@ -288,6 +300,18 @@
     <message>
         <source>VEZ_LIST_INFO_COL_DRAINAGE_AREA</source>
         <translation>Área de drenagem (km²)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL</source>
+        <translation>(todas)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_RIVER_ALL</source>
+        <translation>(todos)</translation>
+    </message>
+    <message>
+        <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
+        <translation>(todos)</translation>
     </message>
 </context>
 <context>
@@ -869,7 +893,7 @@
     </message>
     <message>
         <source>UPDATE_RESULTS_COL_REVISED</source>
-        <translation>Revistos</translation>
+        <translation>Revisados</translation>
     </message>
     <message>
         <source>UPDATE_RESULTS_COL_REMOVED</source>
@@ -951,10 +975,6 @@
             <numerusform>%n estação exportada</numerusform>
             <numerusform>%n estações exportadas</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>LIST_ALL_ENTRY</source>
-        <translation>(todas)</translation>
     </message>
     <message>
         <source>FAILURE_UNKNOWN_REASON</source>

@@ -52,6 +52,9 @@ public:
     using WebServiceInfo::WebServiceInfo;
     virtual std::string formNameKey() const = 0;
     virtual std::string displayTemplate() const = 0;
+    // The text of the list's first entry, "all", when the list has one: it agrees with the list's
+    // noun (in Portuguese, "todas" sub-basins but "todos" rivers).
+    virtual std::string allEntryKey() const = 0;
 };
 
 // A station field the service may send beside the required ones: an optional column of the table.

@@ -16,6 +16,7 @@ struct VezFilterListValues {
     const char* displayTemplate;
     std::string nameKey;
     std::string formNameKey;
+    std::string allEntryKey; // empty for the lists at the top of a group, which have no "all"
 };
 
 enum class VezFilterListKind { Basin, SubBasin, River, States, Cities, Entities };
@@ -32,6 +33,7 @@ public:
     RequestKind requestKind() const override { return RequestKind::HttpGet; }
     std::string formNameKey() const override { return m_values.formNameKey; }
     std::string displayTemplate() const override { return m_values.displayTemplate; }
+    std::string allEntryKey() const override { return m_values.allEntryKey; }
     VezFilterListKind kind() const { return m_kind; }
 
 private:

@@ -367,7 +367,7 @@ void WebServiceListInputGroupWidget::fillList(WebServiceListInputInfo* list, Web
         const QSignalBlocker blocker(row.comboBox);
         const std::string displayTemplate = list->displayTemplate();
         if (row.hasAllEntry)
-            row.comboBox->addItem(translate(view::CONTEXT, view::LIST_ALL_ENTRY));
+            row.comboBox->addItem(translate(m_translationContext, list->allEntryKey()));
         for (const Record& record : response->records) {
             std::string text;
             expandRecordTemplate(displayTemplate, record, text);

@@ -28,6 +28,7 @@ public:
     RequestKind requestKind() const override { return RequestKind::HttpGet; }
     std::string formNameKey() const override { return "F"; }
     std::string displayTemplate() const override { return "<Nome>"; }
+    std::string allEntryKey() const override { return "A"; }
 };
 
 std::string requestUrl(WebServiceInfo* info, const ParameterMap* parameters) {

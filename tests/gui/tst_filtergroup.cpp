@@ -159,7 +159,8 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
     const DemoBasin& basin = data.basins().front();
     const DemoSubBasin* subBasin = subBasinsOf(data, basin.code).front();
     const DemoRiver* river = riversOf(data, subBasin->code).front();
-    const QString all = translate(view::CONTEXT, view::LIST_ALL_ENTRY);
+    const QString allSubBasins = translate(set.translationContext(), "VEZ_LIST_INPUT_INFO_SUB_BASIN_ALL");
+    const QString allRivers = translate(set.translationContext(), "VEZ_LIST_INPUT_INFO_RIVER_ALL");
 
     // The sub-basins start at "all": the whole basin, and no river list to wait for.
     QTest::qWait(100);
@@ -171,7 +172,7 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
     QCOMPARE(combo(&group, 1)->itemText(0),
              QString::fromStdString(basin.name + " (" + text(basin.code) + ")"));
     QCOMPARE(combo(&group, 1)->currentIndex(), 0);
-    QStringList subBasinNames{all};
+    QStringList subBasinNames{allSubBasins};
     for (const DemoSubBasin* each : subBasinsOf(data, basin.code))
         subBasinNames << QString::fromStdString(each->name);
     QCOMPARE(items(combo(&group, 2)), subBasinNames);
@@ -190,7 +191,7 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
     requests = m_service.requestsFor("Rio");
     QCOMPARE(requests.size(), size_t(1));
     QCOMPARE(requests[0].parameter("iSubBacia"), text(subBasin->code));
-    QCOMPARE(combo(&group, 3)->itemText(0), all);
+    QCOMPARE(combo(&group, 3)->itemText(0), allRivers);
     QCOMPARE(combo(&group, 3)->itemText(1),
              QString::fromStdString(river->name + " [" + river->jurisdiction + "]"));
     for (int id = 1; id <= 3; ++id) {
@@ -221,31 +222,48 @@ void TestFilterGroup::cascadeStopsAtAllUntilChosen() {
 
 void TestFilterGroup::allEntryInEachLanguage_data() {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("list"); // 2 sub-basins, 3 rivers, 5 cities
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "(todas)";
-    QTest::newRow("en_US") << "en_US"
-                           << "(all)";
-    QTest::newRow("de_DE") << "de_DE"
-                           << "(alle)";
+    // Each agrees with its list's noun: in Portuguese "sub-bacia" is feminine, "rio" and "município"
+    // masculine.
+    const std::pair<const char*, std::vector<const char*>> rows[] = {
+        {"pt_BR", {"(todas)", "(todos)", "(todos)"}},
+        {"en_US", {"(all)", "(all)", "(all)"}},
+        {"de_DE", {"(alle)", "(alle)", "(alle)"}},
+    };
+    const int lists[] = {2, 3, 5};
+    for (const auto& [locale, texts] : rows) {
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s list %d", locale, lists[i])
+                << QString::fromLatin1(locale) << lists[i] << QString::fromUtf8(texts[size_t(i)]);
+    }
 }
 
 void TestFilterGroup::allEntryInEachLanguage() {
     QFETCH(QString, locale);
+    QFETCH(int, list);
     QFETCH(QString, expected);
     QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     WebServiceSetVEZ set(0);
-    // The city list below the states.
-    WebServiceListInputGroupWidget group(set.groups()[1], set.translationContext());
+    // Sub-basins and rivers below the basins, the cities below the states.
+    WebServiceListInputGroupWidget group(set.groups()[list == 5 ? 1 : 0], set.translationContext());
     group.show();
-    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 5)->count() > 0, NetworkTimeout);
-    QCOMPARE(combo(&group, 5)->itemText(0), expected);
+    QVERIFY(QTest::qWaitForWindowExposed(&group));
+    QTRY_VERIFY_WITH_TIMEOUT(combo(&group, list == 3 ? 2 : list)->count() > 0, NetworkTimeout);
+    if (list == 3) {
+        // The rivers come once a sub-basin is chosen.
+        DRIVE(driver::chooseComboItem(combo(&group, 2), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(combo(&group, 3)->count() > 0, NetworkTimeout);
+    }
+    QCOMPARE(combo(&group, list)->itemText(0), expected);
     QVERIFY(group.isConfigurationSet());
-    // "All cities" leaves the city out, as an unchecked group does: the station list's own default.
-    const ParameterMap& parameters = group.parameters();
-    QVERIFY(parameters.count("iEstado") == 1);
-    QVERIFY(parameters.count("iMunicipio") == 0);
-    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    if (list == 5) {
+        // "All cities" leaves the city out, as an unchecked group does: the station list's own default.
+        const ParameterMap& parameters = group.parameters();
+        QVERIFY(parameters.count("iEstado") == 1);
+        QVERIFY(parameters.count("iMunicipio") == 0);
+    }
 }
 
 void TestFilterGroup::choosingAnotherBasinReloadsInOrder() {

@@ -116,7 +116,7 @@ void TestStationMap::drawsOnlyValidPlaces_data() {
     QTest::newRow("en_US") << "en_US"
                            << "4 stations have no coordinates" << false;
     QTest::newRow("de_DE") << "de_DE"
-                           << "4 Stationen haben keine Koordinaten" << false;
+                           << "4 Messstellen haben keine Koordinaten" << false;
     QTest::newRow("en_US proxy") << "en_US"
                                  << "4 stations have no coordinates" << true;
 }
