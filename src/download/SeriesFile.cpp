@@ -201,13 +201,6 @@ QByteArray seriesFileContent(const DateSeries& series) {
 
 namespace {
 
-// The system's words, as a clause after "cannot write PATH: ".
-QString reasonClause(QString text) {
-    if (!text.isEmpty())
-        text[0] = text.at(0).toLower();
-    return text;
-}
-
 // QSaveFile's own words for a file it won't open ("existing file ... is not writable") hide why:
 // the system says it for the file, or else for its folder.
 QString openFailure(const QString& path, const QSaveFile& file) {
@@ -216,9 +209,9 @@ QString openFailure(const QString& path, const QSaveFile& file) {
         if ((candidate == path && !info.exists()) ||
             ::access(QFile::encodeName(candidate).constData(), W_OK) == 0)
             continue;
-        return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString::fromLocal8Bit(std::strerror(errno));
     }
-    return reasonClause(file.errorString());
+    return file.errorString();
 }
 
 } // namespace
@@ -226,15 +219,15 @@ QString openFailure(const QString& path, const QSaveFile& file) {
 QString folderWriteProblem(const QString& folder) {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.exists())
-        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOENT)));
+        return QString::fromLocal8Bit(std::strerror(ENOENT));
     if (!info.isDir())
-        return reasonClause(QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        return QString::fromLocal8Bit(std::strerror(ENOTDIR));
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
-        return reasonClause(QString::fromLocal8Bit(std::strerror(errno)));
+        return QString::fromLocal8Bit(std::strerror(errno));
     // The mode bits are not all: the superuser passes them where the system still refuses a file.
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".orvalis-XXXXXX")));
     if (!probe.open())
-        return reasonClause(probe.errorString());
+        return probe.errorString();
     return {};
 }
 
@@ -274,7 +267,7 @@ bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* r
         const qint64 count = file.write(content.constData() + written, content.size() - written);
         if (count <= 0) {
             if (reason)
-                *reason = reasonClause(file.errorString());
+                *reason = file.errorString();
             return false;
         }
         written += count;
@@ -282,6 +275,6 @@ bool writeSeriesBytes(const QString& path, const QByteArray& content, QString* r
     if (file.commit())
         return true;
     if (reason)
-        *reason = reasonClause(file.errorString());
+        *reason = file.errorString();
     return false;
 }

@@ -141,47 +141,9 @@ void ServicesWidget::buildResultsList() {
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setModel(m_resultsProxy);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    sizeResultColumns();
+    sizeResultColumns(m_ui->m_table_results, *m_results);
     m_ui->m_table_results->hide();
     m_ui->m_widget_results->hide();
-}
-
-// Widths from the texts the columns hold, measured once a run: measuring the rows would cost a pass
-// over all of them on every answer. Reason, last, takes what is left.
-void ServicesWidget::sizeResultColumns() {
-    QTableView* table = m_ui->m_table_results;
-    const QFontMetrics metrics = table->fontMetrics();
-    const auto width = [&](int column, const QString& sample) {
-        const QString header = m_results->headerData(column, Qt::Horizontal).toString();
-        table->setColumnWidth(
-            column, std::max(metrics.horizontalAdvance(header) + 24, metrics.horizontalAdvance(sample) + 12));
-    };
-    width(DownloadResultsModel::CodeColumn, QStringLiteral("00000000"));
-    // The longest names are the widest but for a few letters: measuring those few is enough.
-    std::vector<QString> names;
-    for (int row = 0; row < m_results->rowCount(); ++row)
-        names.push_back(m_results->index(row, DownloadResultsModel::NameColumn).data().toString());
-    const std::size_t measured = std::min<std::size_t>(names.size(), 64);
-    std::partial_sort(names.begin(), names.begin() + std::ptrdiff_t(measured), names.end(),
-                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
-    QString widestName = QStringLiteral("xxxxxxxxxx");
-    for (std::size_t i = 0; i < measured; ++i) {
-        if (metrics.horizontalAdvance(names[i]) > metrics.horizontalAdvance(widestName))
-            widestName = names[i];
-    }
-    width(DownloadResultsModel::NameColumn, widestName);
-    QString longestOutcome;
-    for (auto kind : {StationOutcome::Kind::Pending, StationOutcome::Kind::Saved,
-                      StationOutcome::Kind::NoData, StationOutcome::Kind::Failed}) {
-        const QString text = DownloadResultsModel::outcomeText(kind);
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longestOutcome))
-            longestOutcome = text;
-    }
-    width(DownloadResultsModel::OutcomeColumn, longestOutcome);
-    width(DownloadResultsModel::DaysColumn, QStringLiteral("00000"));
-    const QString day = QLocale().toString(QDate(2024, 12, 28), QLocale::ShortFormat) + QStringLiteral("00");
-    width(DownloadResultsModel::FirstColumn, day);
-    width(DownloadResultsModel::LastColumn, day);
 }
 
 void ServicesWidget::connectControls() {
@@ -189,6 +151,20 @@ void ServicesWidget::connectControls() {
             &ServicesWidget::onClickSelectPathButton);
     connect(m_ui->m_line_edit_selected_folder, &QLineEdit::editingFinished, this,
             &ServicesWidget::onFolderEdited);
+    // A typed folder is checked once the typing pauses, not at every key and not only when the
+    // field is left.
+    auto* typingPause = new QTimer(this);
+    typingPause->setSingleShot(true);
+    typingPause->setInterval(500);
+    connect(m_ui->m_line_edit_selected_folder, &QLineEdit::textEdited, typingPause,
+            qOverload<>(&QTimer::start));
+    connect(typingPause, &QTimer::timeout, this, [this] {
+        const QString folder = m_ui->m_line_edit_selected_folder->text();
+        if (folder.isEmpty())
+            m_ui->m_label_folder_problem->hide();
+        else
+            checkFolder(folder);
+    });
     connect(m_ui->m_button_request, &QPushButton::clicked, this, &ServicesWidget::onClickRequestButton);
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &ServicesWidget::onClickRetryButton);
     connect(m_ui->m_button_open_folder, &QPushButton::clicked, this,
@@ -420,7 +396,7 @@ void ServicesWidget::startRun(std::unique_ptr<DownloadRun> run) {
         m_results->show(m_run->items());
         m_ui->m_button_results->setText(translate(view::CONTEXT, view::SERVICES_BUTTON_RESULTS) +
                                         QStringLiteral(" (%1)").arg(m_results->rowCount()));
-        sizeResultColumns();
+        sizeResultColumns(m_ui->m_table_results, *m_results);
         m_ui->m_widget_results->show();
         m_run->start(m_ui->m_line_edit_selected_folder->text());
     });

@@ -63,7 +63,6 @@ private:
     void translateForm();
     void buildOutputBoxes(const UserSettings& settings);
     void buildResultsList();
-    void sizeResultColumns();
     void connectControls();
     std::unique_ptr<DownloadRun> newRun() const;
     // Shows the run's stations as waiting and sends them.

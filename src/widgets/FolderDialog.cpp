@@ -1,10 +1,17 @@
 #include "widgets/FolderDialog.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -43,16 +50,10 @@ QString getSaveFileName(QWidget* parent, const QString& caption, const QString& 
     });
 }
 
-QWidget* openFolder(QWidget* parent, const QString& folder, const QString& title, const QString& text) {
-    bool opened = false;
-    if (nextOpenResult) {
-        opened = *nextOpenResult;
-        nextOpenResult.reset();
-    } else {
-        opened = QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-    }
-    if (opened)
-        return nullptr;
+namespace {
+
+void showFolderPath(QWidget* parent, const QString& folder, const QString& title, const QString& text,
+                    const QString& openerSaid) {
     auto* box =
         new QMessageBox(QMessageBox::Information, title,
                         text + QLatin1Char('\n') + QDir::toNativeSeparators(folder), QMessageBox::Ok, parent);
@@ -60,8 +61,57 @@ QWidget* openFolder(QWidget* parent, const QString& folder, const QString& title
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setWindowModality(Qt::NonModal);
+    if (!openerSaid.isEmpty())
+        box->setDetailedText(openerSaid);
     box->show();
-    return box;
+}
+
+} // namespace
+
+void openFolder(QWidget* parent, const QString& folder, const QString& title, const QString& text) {
+    if (nextOpenResult) {
+        const bool opened = *nextOpenResult;
+        nextOpenResult.reset();
+        if (!opened)
+            showFolderPath(parent, folder, title, text, QString());
+        return;
+    }
+    // QDesktopServices starts xdg-open and forgets it, so an opener that cannot show folders would
+    // fail unseen: its exit status is watched here instead.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            showFolderPath(parent, folder, title, text, QString());
+        return;
+    }
+    // Its words go to a file rather than a pipe: the file manager it starts inherits them and may
+    // write long after we stopped reading.
+    auto words = std::make_shared<QTemporaryFile>();
+    auto* process = new QProcess(qApp);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    if (words->open())
+        process->setStandardErrorFile(words->fileName());
+    QPointer<QWidget> owner(parent);
+    const auto failed = [=] {
+        words->seek(0);
+        const QString said = QString::fromLocal8Bit(words->readAll()).trimmed();
+        if (owner)
+            showFolderPath(owner, folder, title, text, said);
+    };
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [=](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (code != 0 || status != QProcess::NormalExit)
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        failed();
+    });
+    process->start(opener, {QFileInfo(folder).absoluteFilePath()});
 }
 
 void setNextOpenResult(bool opened) {

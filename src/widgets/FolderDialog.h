@@ -16,12 +16,13 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                         QString* selectedFilter);
 
-// Shows the folder in the desktop's file manager. Where none can (QDesktopServices::openUrl fails,
-// as on a desktop without a file manager), a small message shows the text and the folder's path,
-// which the user can select and copy. The message is a window of its own ("m_message_folder_path")
-// that never blocks; it is returned, or null when the folder was shown.
-QWidget* openFolder(QWidget* parent, const QString& folder, const QString& title, const QString& text);
-// Answers the next openFolder's QDesktopServices::openUrl in advance: shown or not, nothing launched.
+// Shows the folder in the desktop's file manager through xdg-open, or QDesktopServices without it.
+// Where none can (no opener, or xdg-open ends with a failure, as on a desktop without a file manager),
+// a small message shows the text and the folder's path, which the user can select and copy, with the
+// opener's own words as details. The message is a window of its own ("m_message_folder_path") that
+// never blocks; it comes when the opener has failed, which may be a moment after the call.
+void openFolder(QWidget* parent, const QString& folder, const QString& title, const QString& text);
+// Answers the next openFolder in advance: shown or not, nothing launched.
 void setNextOpenResult(bool opened);
 
 void setNextAnswer(const QString& folder);

@@ -13,13 +13,15 @@
 #include "settings/UserSettings.h"
 #include "support/TestService.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <unistd.h>
 
@@ -98,10 +100,8 @@ private slots:
     void requestsThatCannotBeSent_data();
     void requestsThatCannotBeSent();
     void mixedFaultsShownAndRetried();
-
-public slots:
-    // Stands in for the desktop's file manager (QDesktopServices::setUrlHandler).
-    void openUrl(const QUrl& url) { m_opened << url; }
+    void openFolderSaysWhenNoProgramCan_data();
+    void openFolderSaysWhenNoProgramCan();
 
 private:
     // Opens the wizard on the rainfall set and goes on with these stations ticked.
@@ -113,7 +113,6 @@ private:
     WebServiceSetVEZ m_set{0};
     QPointer<WebServiceSetupWidget> m_wizard;
     QList<int> m_progress;
-    QList<QUrl> m_opened;
 };
 
 void TestServices::initTestCase() {
@@ -397,24 +396,26 @@ void TestServices::sameStationTickedTwice() {
 void TestServices::folderThatTakesNoFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("error"); // whose system text the message holds as the system words it
     QTest::newRow("missing") << "missing"
-                             << "en_US"
-                             << "no such file or directory";
+                             << "en_US" << ENOENT;
     QTest::newRow("a file, not a folder") << "file"
-                                          << "pt_BR"
-                                          << "not a directory";
+                                          << "pt_BR" << ENOTDIR;
+    QTest::newRow("missing, in German") << "missing"
+                                        << "de_DE" << ENOENT;
     // The superuser writes into any folder whatever its mode bits: then a folder where the system
     // lets nobody create files stands in for a read-only one.
     QTest::newRow("read-only") << "read-only"
-                               << "de_DE" << QString();
+                               << "de_DE" << 0;
 }
 
 // Said at once, when chosen and again when Request is pressed; nothing is asked for.
 void TestServices::folderThatTakesNoFile() {
     QFETCH(QString, kind);
     QFETCH(QString, locale);
-    QFETCH(QString, reason);
+    QFETCH(int, error);
+    // The system's own words, not lower-cased: in German its nouns keep their capitals.
+    const QString reason = error ? QString::fromLocal8Bit(std::strerror(error)) : QString();
     QVERIFY(loadTranslationPackage(locale));
     const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     QTemporaryDir base;
@@ -499,6 +500,15 @@ void TestServices::folderTyped() {
     QTest::keyClicks(field, base.path());
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_VERIFY(!message->isVisible());
+    // While typing, without Return or leaving the field: said once the typing pauses, not at each key.
+    QTest::keyClicks(field, QStringLiteral("/not-there"));
+    QVERIFY(!message->isVisible());
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(message->text().contains(base.filePath(QStringLiteral("not-there"))));
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTRY_VERIFY(!message->isVisible());
+    QCOMPARE(field->text(), base.path());
     DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
     DRIVE(typeMonth(m_wizard, "strDataInicial", QStringLiteral("01/2024")));
     DRIVE(typeMonth(m_wizard, "strDataFinal", QStringLiteral("01/2024")));
@@ -731,33 +741,6 @@ void TestServices::mixedFaultsShownAndRetried() {
     QVERIFY(retryButton(m_wizard)->isEnabled());
     QVERIFY(nextButton(m_wizard)->isEnabled());
 
-    // Open folder hands the folder to the desktop.
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-    m_opened.clear();
-    DRIVE(click(openFolderButton(m_wizard)));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(folder.path())});
-    // Without a program to show it, the folder's path in a small message, to copy from.
-    FolderDialog::setNextOpenResult(false);
-    DRIVE(click(openFolderButton(m_wizard)));
-    const auto pathMessage = [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("m_message_folder_path") && widget->isVisible())
-                return qobject_cast<QMessageBox*>(widget);
-        }
-        return static_cast<QMessageBox*>(nullptr);
-    };
-    QTRY_VERIFY(pathMessage());
-    QPointer<QMessageBox> message = pathMessage();
-    QVERIFY(QTest::qWaitForWindowExposed(message));
-    QVERIFY2(message->text().endsWith(QLatin1Char('\n') + folder.path()), qPrintable(message->text()));
-    QVERIFY(message->text().startsWith(viewText(view::SERVICES_OPEN_FOLDER_FAILED, ":")));
-    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
-    // The wizard stays usable meanwhile.
-    QVERIFY(!message->isModal());
-    DRIVE(click(message->button(QMessageBox::Ok)));
-    QTRY_VERIFY(message.isNull());
-
     // A double click on a saved row opens its series; on a failed row nothing.
     QList<std::pair<QString, WebServiceOutputInfo*>> viewRequests;
     connect(servicesPage(m_wizard), &ServicesWidget::seriesViewRequestedSignal, this,
@@ -800,6 +783,87 @@ void TestServices::mixedFaultsShownAndRetried() {
     // Conclude.
     DRIVE(click(nextButton(m_wizard)));
     QTRY_VERIFY(m_wizard.isNull());
+}
+
+void TestServices::openFolderSaysWhenNoProgramCan_data() {
+    QTest::addColumn<QString>("opener"); // the xdg-open on PATH; none when empty
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("shown") << QStringLiteral("echo \"$1\" > \"$0.asked\"") << true << QString();
+    // What xdg-open says on a desktop without a file manager.
+    QTest::newRow("opener fails")
+        << QStringLiteral("echo \"$1\" > \"$0.asked\"; echo \"xdg-open: no method available for opening "
+                          "'$1'\" >&2; exit 3")
+        << false << QStringLiteral("xdg-open: no method available for opening '%1'");
+    QTest::newRow("opener killed") << QStringLiteral("echo \"$1\" > \"$0.asked\"; kill -9 $$") << false
+                                   << QString();
+    QTest::newRow("no opener") << QString() << false << QString();
+}
+
+// Open folder hands the folder to the desktop's opener; when that fails, or there is none, the
+// folder's path in a small message, to copy from.
+void TestServices::openFolderSaysWhenNoProgramCan() {
+    QFETCH(QString, opener);
+    QFETCH(bool, shown);
+    QFETCH(QString, details);
+    DRIVE(openServices(rainfallCodes(1)));
+    QTemporaryDir folder;
+    DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("01/2024"), folder.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(openFolderButton(m_wizard)->isVisible(), 10000);
+
+    QTemporaryDir bin;
+    const QString script = bin.filePath(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + opener.toUtf8() + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    // Only this opener, and no browser setting for Qt to fall back on.
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    qunsetenv("BROWSER");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+    });
+    const auto pathMessage = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("m_message_folder_path") && widget->isVisible())
+                return qobject_cast<QMessageBox*>(widget);
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    DRIVE(click(openFolderButton(m_wizard)));
+    if (!opener.isEmpty()) {
+        const auto asked = [&] {
+            QFile file(script + QStringLiteral(".asked"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                                  : QString();
+        };
+        QTRY_COMPARE(asked(), folder.path());
+    }
+    if (shown) {
+        // Time for a message that should not come.
+        QTest::qWait(300);
+        QVERIFY(!pathMessage());
+        return;
+    }
+    QTRY_VERIFY(pathMessage());
+    QPointer<QMessageBox> message = pathMessage();
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QVERIFY2(message->text().endsWith(QLatin1Char('\n') + folder.path()), qPrintable(message->text()));
+    QVERIFY(message->text().startsWith(viewText(view::SERVICES_OPEN_FOLDER_FAILED, ":")));
+    QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+    if (!details.isEmpty())
+        QCOMPARE(message->detailedText(), details.arg(folder.path()));
+    // The wizard stays usable meanwhile.
+    QVERIFY(!message->isModal());
+    DRIVE(click(message->button(QMessageBox::Ok)));
+    QTRY_VERIFY(message.isNull());
 }
 
 QTEST_MAIN(TestServices)
