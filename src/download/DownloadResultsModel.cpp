@@ -6,7 +6,12 @@
 #include "series/SeriesFormat.h"
 
 #include <QBrush>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -194,4 +199,54 @@ std::vector<DownloadItem> DownloadResultsModel::failedItems() const {
             failed.push_back(row);
     }
     return failed;
+}
+
+int sizeResultColumns(QTableView* table, const DownloadResultsModel& results) {
+    const QFontMetrics metrics = table->fontMetrics();
+    int total = 0;
+    QHeaderView* header = table->horizontalHeader();
+    const auto width = [&](int column, const QString& sample) {
+        const int size = std::max(header->sectionSizeHint(column), metrics.horizontalAdvance(sample) + 12);
+        table->setColumnWidth(column, size);
+        total += size;
+    };
+    width(DownloadResultsModel::CodeColumn, QStringLiteral("00000000"));
+    // The longest names are the widest but for a few letters: measuring those few is enough.
+    std::vector<QString> names;
+    for (int row = 0; row < results.rowCount(); ++row)
+        names.push_back(results.index(row, DownloadResultsModel::NameColumn).data().toString());
+    const std::size_t measured = std::min<std::size_t>(names.size(), 64);
+    std::partial_sort(names.begin(), names.begin() + std::ptrdiff_t(measured), names.end(),
+                      [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString widestName = QStringLiteral("xxxxxxxxxx");
+    for (std::size_t i = 0; i < measured; ++i) {
+        if (metrics.horizontalAdvance(names[i]) > metrics.horizontalAdvance(widestName))
+            widestName = names[i];
+    }
+    width(DownloadResultsModel::NameColumn, widestName);
+    QString longestOutcome;
+    for (auto kind : {StationOutcome::Kind::Pending, StationOutcome::Kind::Saved,
+                      StationOutcome::Kind::NoData, StationOutcome::Kind::Failed}) {
+        const QString text = DownloadResultsModel::outcomeText(kind);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(longestOutcome))
+            longestOutcome = text;
+    }
+    width(DownloadResultsModel::OutcomeColumn, longestOutcome);
+    width(DownloadResultsModel::DaysColumn, QStringLiteral("00000"));
+    const QString day = QLocale().toString(QDate(2024, 12, 28), QLocale::ShortFormat) + QStringLiteral("00");
+    width(DownloadResultsModel::FirstColumn, day);
+    width(DownloadResultsModel::LastColumn, day);
+    if (results.columnCount() > DownloadResultsModel::ColumnCount) {
+        for (int column : {DownloadResultsModel::AddedColumn, DownloadResultsModel::RevisedColumn,
+                           DownloadResultsModel::RemovedColumn})
+            width(column, QStringLiteral("00000"));
+        // The changes beside the days, the reason last, where it may take the rest.
+        header->moveSection(header->visualIndex(DownloadResultsModel::ReasonColumn), header->count() - 1);
+    }
+    // Room for a reason such as "connection refused" or "HTTP 500".
+    const int reason =
+        std::max(metrics.horizontalAdvance(translate(view::CONTEXT, view::FAILURE_CONNECTION_REFUSED)) + 12,
+                 header->sectionSizeHint(DownloadResultsModel::ReasonColumn));
+    return total + reason + 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width() +
+           (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
 }

@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 
+class QTableView;
+
 #include <map>
 #include <string>
 #include <utility>
@@ -55,5 +57,10 @@ private:
     QString m_nameCaption;
     bool m_changes = false;
 };
+
+// Gives the results list's columns widths from the texts they hold, measured once a run: measuring
+// the rows would cost a pass over all of them on every answer. Reason comes last and takes what is
+// left. Returns the width the list needs to show every column and a readable reason.
+int sizeResultColumns(QTableView* table, const DownloadResultsModel& results);
 
 #endif // ORVALIS_DOWNLOADRESULTSMODEL_H

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 
 UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
@@ -54,7 +55,13 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
         notes << translate(CONTEXT, UPDATE_STATIONS_IN_RECORD, int(m_run->items().size()));
     m_ui->m_label_stations->setText(notes.join(QLatin1Char(' ')));
     m_ui->m_button_update->setEnabled(!m_run->items().empty());
-    m_ui->m_table_results->resizeColumnsToContents();
+    // At its first size the window shows every column and a readable reason.
+    const QMargins margins = layout()->contentsMargins();
+    const int needed =
+        sizeResultColumns(m_ui->m_table_results, *m_results) + margins.left() + margins.right();
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+    if (needed > width())
+        resize(screen.isValid() ? std::min(needed, screen.width()) : needed, height());
 
     connect(m_ui->m_button_update, &QPushButton::clicked, this, &UpdateFolderWindow::onClickUpdateButton);
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &UpdateFolderWindow::onClickRetryButton);
@@ -110,6 +117,7 @@ void UpdateFolderWindow::startRun(std::unique_ptr<DownloadRun> run) {
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
     m_run = std::move(run);
     m_results->show(m_run->items());
+    sizeResultColumns(m_ui->m_table_results, *m_results);
     m_run->start(m_folder);
 }
 

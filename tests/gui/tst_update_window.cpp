@@ -18,6 +18,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -53,9 +54,12 @@ class TestUpdateWindow : public QObject {
 private slots:
     void initTestCase();
     void updateAFolder();
+    void everyColumnAtTheFirstSize_data();
+    void everyColumnAtTheFirstSize();
 
 private:
     TestService m_service;
+    QTemporaryDir m_folder; // the folder the first test downloaded into
     WebServiceSetVEZ m_set{0};
 };
 
@@ -75,7 +79,7 @@ void TestUpdateWindow::updateAFolder() {
     const QString fails = codes[1];
 
     // Downloaded through the services step: the folder's record names both, with their names.
-    QTemporaryDir folder;
+    QTemporaryDir& folder = m_folder;
     {
         QPointer<WebServiceSetupWidget> wizard = showWizard(&m_set);
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
@@ -168,6 +172,47 @@ void TestUpdateWindow::updateAFolder() {
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("2 updated"), 20000);
     QCOMPARE(shownRow(table, fails).at(2), QStringLiteral("updated"));
     QVERIFY(!retry->isEnabled());
+    window->close();
+}
+
+void TestUpdateWindow::everyColumnAtTheFirstSize_data() {
+    addLocaleRows();
+}
+
+// Opened as the main window opens it: the added, revised and removed days without scrolling
+// sideways, and a failure's reason whole.
+void TestUpdateWindow::everyColumnAtTheFirstSize() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    const FolderRecord record = FolderRecord::read(m_folder.path());
+    QVERIFY(!record.entries().empty());
+    const QString failing = record.entries().begin()->first.chopped(4);
+    m_service.service().setFault(failing.toStdString(), DemoFault::Reset);
+    const auto mend = qScopeGuard([this] { m_service.service().clearFaults(); });
+    QPointer<UpdateFolderWindow> window = new UpdateFolderWindow(m_folder.path());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("m_button_update")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QPushButton*>(QStringLiteral("m_button_retry"))->isEnabled(),
+                             20000);
+    auto* table = window->findChild<QTableView*>(QStringLiteral("m_table_results"));
+    const QString reason = shownRow(table, failing).at(DownloadResultsModel::ReasonColumn);
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        QVERIFY2(right <= table->viewport()->width(),
+                 qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
+    }
+    QVERIFY2(header->sectionSize(DownloadResultsModel::ReasonColumn) >=
+                 table->fontMetrics().horizontalAdvance(reason) + 8,
+             qPrintable(reason));
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("update-window_") + locale)));
     window->close();
 }
 
