@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMovie>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QThread>
 #include <QTimer>
@@ -73,8 +74,12 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_label_status->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_ui->m_label_status, &QLabel::linkActivated, this, &ListStationsWidget::onClickRetry);
 
-    m_ui->m_line_edit_search->setPlaceholderText(
-        translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
+    QLineEdit* search = m_ui->m_line_edit_search;
+    search->setPlaceholderText(translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
+    // Never narrower than its placeholder: QLineEdit's size hint has room for 17 "x", whatever the text.
+    const QFontMetrics metrics = search->fontMetrics();
+    search->setMinimumWidth(search->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+                            metrics.horizontalAdvance(search->placeholderText()));
     connect(m_ui->m_line_edit_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model->setSearch(text);
         updateCount();
@@ -106,9 +111,91 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     // Rows come in the service's order; no column is sorted until the user asks.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     m_ui->m_table_view->setModel(m_model);
+    // Column widths measured on the first few hundred rows: every row would hold up large lists.
+    header->setResizeContentsPrecision(500);
+    m_ui->m_table_view->viewport()->installEventFilter(this);
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (section != nameColumn())
+            fitNameColumn();
+    });
+    // A divider the user moved stays where it was left, the next time too; written once, not at
+    // every step of the drag.
+    connect(m_ui->m_splitter_stations, &QSplitter::splitterMoved, this,
+            [this] { m_movedTableWidth = m_ui->m_splitter_stations->sizes().value(0); });
     applyColumnChoice();
     updateCount();
     m_ui->m_button_map->setChecked(UserSettings().stationMapShown());
+}
+
+bool ListStationsWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->m_table_view->viewport() && event->type() == QEvent::Resize)
+        fitNameColumn();
+    return WebServiceSetupChildWidget::eventFilter(watched, event);
+}
+
+int ListStationsWidget::nameColumn() const {
+    const auto& columns = m_model->columns();
+    for (size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column].field == m_set->listInfo()->nameField())
+            return int(column) + 1;
+    }
+    return -1;
+}
+
+void ListStationsWidget::sizeColumns() {
+    QTableView* table = m_ui->m_table_view;
+    const int name = nameColumn();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column != name && !table->isColumnHidden(column))
+            table->resizeColumnToContents(column);
+    }
+    if (name > 0) {
+        // Before the stations come, room for a name of a usual length.
+        const int usual = table->fontMetrics().horizontalAdvance(QString(24, QLatin1Char('N')));
+        // QTableView hides what QAbstractItemView offers.
+        const QAbstractItemView* view = table;
+        m_nameWidth = std::max(m_model->rowCount() > 0 ? view->sizeHintForColumn(name) : usual,
+                               table->horizontalHeader()->sectionSizeHint(name));
+    }
+    fitNameColumn();
+}
+
+void ListStationsWidget::fitNameColumn() {
+    QHeaderView* header = m_ui->m_table_view->horizontalHeader();
+    const int name = nameColumn();
+    if (name < 0 || header->isSectionHidden(name))
+        return;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != name && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int width = std::max(m_nameWidth, m_ui->m_table_view->viewport()->width() - others);
+    if (header->sectionSize(name) != width)
+        header->resizeSection(name, width);
+}
+
+int ListStationsWidget::tableContentWidth() const {
+    const QTableView* table = m_ui->m_table_view;
+    const QHeaderView* header = table->horizontalHeader();
+    const int name = nameColumn();
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    if (!table->verticalHeader()->isHidden())
+        width += table->verticalHeader()->sizeHint().width();
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            width += column == name ? m_nameWidth : header->sectionSize(column);
+    }
+    return width;
+}
+
+void ListStationsWidget::splitTableAndMap(int tableWidth) {
+    // Narrower than this, the map shows too little of a state to pick stations on.
+    constexpr int mapMinimum = 240;
+    QSplitter* splitter = m_ui->m_splitter_stations;
+    const int room = splitter->width() - splitter->handleWidth();
+    const int table = std::min(tableWidth, std::max(room - mapMinimum, room / 2));
+    splitter->setSizes({table, room - table});
 }
 
 void ListStationsWidget::showMap(bool shown) {
@@ -144,17 +231,17 @@ void ListStationsWidget::growForMap() {
     QWidget* top = window();
     if (!m_map || !m_map->isVisible() || !top->isVisible() || m_mapGrowth > 0)
         return;
-    // The map comes beside the table, which keeps its width: the window grows instead.
+    // The map comes beside the table, which keeps its width, or the width the user left it at, and
+    // shows at least its names whole: the window grows instead.
     constexpr int mapWidth = 480;
-    const int tableWidth = m_mapTableWidth > 0 ? m_mapTableWidth : m_ui->m_table_view->sizeHint().width();
+    const int remembered = UserSettings().stationTableWidth();
+    const int tableWidth = remembered > 0 ? remembered : std::max(m_mapTableWidth, tableContentWidth());
     QSplitter* splitter = m_ui->m_splitter_stations;
     const int before = top->width();
     growWindowToFit(this,
                     [&] { return tableWidth + splitter->handleWidth() + mapWidth - splitter->width(); });
     m_mapGrowth = top->width() - before;
-    const int room = splitter->width() - splitter->handleWidth();
-    const int table = std::min(tableWidth, room / 2);
-    splitter->setSizes({table, room - table});
+    splitTableAndMap(tableWidth);
 }
 
 void ListStationsWidget::showRow(int row) {
@@ -189,6 +276,7 @@ void ListStationsWidget::applyColumnChoice() {
             (m_model->hasValues(column) && chosen.contains(QString::fromStdString(columns[column].field)));
         header->setSectionHidden(int(column) + 1, !shown);
     }
+    sizeColumns();
 }
 
 void ListStationsWidget::showColumnMenu(const QPoint& position) {
@@ -219,6 +307,8 @@ void ListStationsWidget::showColumnMenu(const QPoint& position) {
 
 ListStationsWidget::~ListStationsWidget() {
     m_requester.cancelAll();
+    if (m_movedTableWidth > 0)
+        UserSettings().setStationTableWidth(m_movedTableWidth);
 }
 
 void ListStationsWidget::clearTable() {
@@ -242,6 +332,11 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     m_model->setSearch(m_ui->m_line_edit_search->text());
     applyColumnChoice();
     updateCount();
+    // The names came with the stations: a table beside the map that is too narrow for them widens,
+    // unless the user set its width.
+    if (m_map && m_map->isVisible() && UserSettings().stationTableWidth() == 0 &&
+        m_ui->m_splitter_stations->sizes().value(0) < tableContentWidth())
+        splitTableAndMap(tableContentWidth());
 
     // Freeing tens of thousands of stations takes longer than a frame.
     old->disconnect(this);

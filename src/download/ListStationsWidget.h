@@ -54,6 +54,9 @@ public:
     // Writes the shown or the ticked stations as CSV or GeoJSON to a file the user chooses.
     void exportStations(bool tickedOnly);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void onTicksChanged();
     void onClickUnselectAll();
@@ -76,6 +79,15 @@ private:
     // Shows the optional columns the user chose (remembered) that this answer has.
     void applyColumnChoice();
     void showColumnMenu(const QPoint& position);
+    // Numbers and short texts as wide as they are, the name as wide as the longest of the first
+    // rows; then the name fills what is left.
+    void sizeColumns();
+    void fitNameColumn();
+    int nameColumn() const;
+    // The table's width with every shown column whole, scroll bar included.
+    int tableContentWidth() const;
+    // Divides the splitter's room: the table as wide as asked where the map keeps a usable width.
+    void splitTableAndMap(int tableWidth);
     void updateCount();
     // Puts a new model behind the view and lets the old one go on another thread.
     void replaceTable(std::shared_ptr<StationTable> table);
@@ -97,8 +109,10 @@ private:
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
     StationTableModel* m_model;
     StationMapWidget* m_map = nullptr;
-    int m_mapGrowth = 0;     // how much wider the window became for the map
-    int m_mapTableWidth = 0; // the table's width before the map came
+    int m_mapGrowth = 0;       // how much wider the window became for the map
+    int m_mapTableWidth = 0;   // the table's width before the map came
+    int m_nameWidth = 0;       // the name column's width for its contents
+    int m_movedTableWidth = 0; // where the user left the divider, to be remembered
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

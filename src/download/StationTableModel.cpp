@@ -4,6 +4,7 @@
 #include "stations/StationSearch.h"
 
 #include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,21 @@ namespace {
 
 bool isNumeric(StationDetail::Kind kind) {
     return kind != StationDetail::Kind::Text;
+}
+
+// The service's number ("-8.9125") in the user's locale ("-8,9125"), with as many decimals as the
+// service gave; what is not a number stays as it came.
+QString localNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const double number = trimmed.toDouble(&ok); // as sorting reads it
+    if (!ok || !std::isfinite(number))
+        return text;
+    const int point = trimmed.indexOf(QLatin1Char('.'));
+    const int exponent = trimmed.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (exponent >= 0)
+        return QLocale().toString(number, 'g', 15);
+    return QLocale().toString(number, 'f', point < 0 ? 0 : trimmed.size() - point - 1);
 }
 
 } // namespace
@@ -157,7 +173,10 @@ QVariant StationTableModel::data(const QModelIndex& index, int role) const {
     const Column& info = m_columns[size_t(column - 1)];
     if (role == Qt::DisplayRole) {
         const auto value = station->find(info.field);
-        return value == station->end() ? QString() : QString::fromStdString(value->second);
+        if (value == station->end())
+            return QString();
+        const QString text = QString::fromStdString(value->second);
+        return isNumeric(info.kind) ? localNumber(text) : text;
     }
     if (role == Qt::TextAlignmentRole && isNumeric(info.kind))
         return int(Qt::AlignRight | Qt::AlignVCenter);

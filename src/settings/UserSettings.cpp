@@ -19,6 +19,7 @@ const QString ServiceAddressKey = QStringLiteral("service/address");
 const QString StationColumnsKey = QStringLiteral("stations/columns");
 const QString StationMapKey = QStringLiteral("stations/map");
 const QString YearStartKey = QStringLiteral("figures/yearStart");
+const QString StationTableWidthKey = QStringLiteral("stations/table_width");
 
 QString datesGroup(const std::string& context, int outputId) {
     return QStringLiteral("dates/") + QString::fromStdString(context) + QLatin1Char('-') +
@@ -125,6 +126,17 @@ int UserSettings::figuresYearStartMonth() const {
 void UserSettings::setFiguresYearStartMonth(int month) {
     if (m_settings)
         m_settings->setValue(YearStartKey, QString::number(month));
+}
+
+int UserSettings::stationTableWidth() const {
+    bool ok = false;
+    const int width = text(StationTableWidthKey).toInt(&ok);
+    return ok && width > 0 ? width : 0;
+}
+
+void UserSettings::setStationTableWidth(int width) {
+    if (m_settings)
+        m_settings->setValue(StationTableWidthKey, QString::number(width));
 }
 
 bool UserSettings::outputTicked(const std::string& context, int outputId) const {

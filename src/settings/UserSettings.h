@@ -53,6 +53,10 @@ public:
     int figuresYearStartMonth() const;
     void setFiguresYearStartMonth(int month);
 
+    // The station table's width beside the map, as the user left the divider; 0 when not moved.
+    int stationTableWidth() const;
+    void setStationTableWidth(int width);
+
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;
     // An empty address forgets the remembered one.

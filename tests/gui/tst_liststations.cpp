@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -94,6 +95,9 @@ private slots:
     void countInEachLanguage();
     void exportWritesShownOrTicked_data();
     void exportWritesShownOrTicked();
+    void numbersInTheLocale_data();
+    void numbersInTheLocale();
+    void nameTakesTheSpareWidth();
 
 private:
     QStringList rainfallCodes();
@@ -530,6 +534,18 @@ void TestListStations::countInEachLanguage() {
     DRIVE(clickRowBox(table, 1));
     QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(), two.arg(rows));
     QVERIFY(!child<QToolButton>(m_wizard, "m_button_export")->text().startsWith(QStringLiteral("LIST_")));
+    // At the wizard's first size the search field's placeholder is whole (a QLineEdit's size hint
+    // has room for 17 "x").
+    QLineEdit* search = searchField(m_wizard);
+    const QFontMetrics metrics = search->fontMetrics();
+    QVERIFY2(search->width() -
+                     (search->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'))) >=
+                 metrics.horizontalAdvance(search->placeholderText()),
+             qPrintable(QStringLiteral("%1: %2 px wide, hint %3, minimum %4")
+                            .arg(search->placeholderText())
+                            .arg(search->width())
+                            .arg(search->sizeHint().width())
+                            .arg(search->minimumWidth())));
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
@@ -595,6 +611,120 @@ void TestListStations::exportWritesShownOrTicked() {
                          .toString(),
                      name);
     }
+}
+
+void TestListStations::numbersInTheLocale_data() {
+    addLocaleRows();
+}
+
+// Latitude, longitude, altitude and area in the locale's digits in the table, sorted as numbers; the
+// export keeps the service's text.
+void TestListStations::numbersInTheLocale() {
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    const QStringList fields{QStringLiteral("Latitude"), QStringLiteral("Longitude"),
+                             QStringLiteral("Altitude"), QStringLiteral("AreaDrenagem")};
+    UserSettings().setStationColumns(fields);
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(before);
+        UserSettings::setFile(QString());
+    });
+    // Flow stations: they have a drainage area.
+    WebServiceSetVEZFlow flow(1);
+    delete m_wizard;
+    m_wizard = showWizard(&flow);
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const int first = 7; // ticks, code, name, river, state, city, operator, then the four numbers
+    for (int column = first; column < first + fields.size(); ++column)
+        QVERIFY(!table->horizontalHeader()->isSectionHidden(column));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("stations.csv"));
+    FolderDialog::setNextAnswer(path);
+    child<QToolButton>(m_wizard, "m_button_export")
+        ->menu()
+        ->findChild<QAction*>(QStringLiteral("m_action_export_shown"))
+        ->trigger();
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    const QList<QByteArray> header = lines[0].trimmed().split(',');
+    // The service's text by code and field (none of these fields is quoted).
+    QMap<QString, QMap<QString, QString>> service;
+    for (int line = 1; line < lines.size(); ++line) {
+        const QList<QByteArray> values = lines[line].trimmed().split(',');
+        if (values.size() != header.size())
+            continue;
+        QMap<QString, QString>& station = service[QString::fromUtf8(values[header.indexOf("Codigo")])];
+        for (const QString& field : fields)
+            station[field] = QString::fromUtf8(values[header.indexOf(field.toUtf8())]);
+    }
+    const QLocale shownIn(locale);
+    const QStringList codes = shownColumn(table, 1);
+    QVERIFY(codes.size() > 3);
+    int withDecimals = 0;
+    for (int column = first; column < first + fields.size(); ++column) {
+        const QStringList shown = shownColumn(table, column);
+        for (int row = 0; row < codes.size(); ++row) {
+            const QString text = service.value(codes[row]).value(fields[column - first]);
+            QVERIFY2(!text.isEmpty(), qPrintable(codes[row]));
+            bool ok = false;
+            QCOMPARE(shownIn.toDouble(shown[row], &ok), text.toDouble());
+            QVERIFY2(ok, qPrintable(shown[row]));
+            const int point = text.indexOf(QLatin1Char('.'));
+            if (point >= 0) {
+                ++withDecimals;
+                // As many decimals as the service gave, after the locale's decimal sign.
+                QCOMPARE(shown[row].mid(shown[row].lastIndexOf(shownIn.decimalPoint()) + 1),
+                         text.mid(point + 1));
+            }
+        }
+    }
+    QVERIFY(withDecimals > 0);
+    // Sorted as numbers.
+    DRIVE(clickHeader(table, first));
+    std::vector<double> latitudes;
+    for (const QString& text : shownColumn(table, first))
+        latitudes.push_back(shownIn.toDouble(text));
+    QVERIFY(std::is_sorted(latitudes.begin(), latitudes.end()) ||
+            std::is_sorted(latitudes.rbegin(), latitudes.rend()));
+    QVERIFY(latitudes.front() != latitudes.back());
+}
+
+// In a wide window the name takes the width the other columns leave; each of them is as wide as its
+// values and caption, the last one included.
+void TestListStations::nameTakesTheSpareWidth() {
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    UserSettings().setStationColumns({QStringLiteral("Altitude"), QStringLiteral("Latitude")});
+    const auto restore = qScopeGuard([] { UserSettings::setFile(QString()); });
+    delete m_wizard;
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    m_wizard->resize(1200, m_wizard->height());
+    DRIVE(goToStations(m_wizard));
+    QTableView* table = stationTable(m_wizard);
+    const QAbstractItemView* view = table;
+    QHeaderView* header = table->horizontalHeader();
+    const int name = 2;
+    int shownWidth = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        shownWidth += header->sectionSize(column);
+        if (column == name)
+            continue;
+        QCOMPARE(header->sectionSize(column),
+                 std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+    }
+    QVERIFY(!header->stretchLastSection());
+    QVERIFY(header->sectionSize(name) > view->sizeHintForColumn(name) + 100);
+    QCOMPARE(shownWidth, table->viewport()->width());
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestListStations)

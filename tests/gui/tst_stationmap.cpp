@@ -10,7 +10,10 @@
 
 #include <marble/MarbleWidget.h>
 
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -75,6 +78,7 @@ private slots:
     void clickAndAreaTickInTheWizard();
     void hoverSelectionAndDoubleClick();
     void shownStateIsRemembered();
+    void tableBesideTheMapShowsNamesAndKeepsItsWidth();
     void sandboxIsOffOnlyForRoot();
 
 private:
@@ -303,6 +307,70 @@ void TestStationMap::shownStateIsRemembered() {
     DRIVE(goToStations(m_wizard));
     QVERIFY(!mapButton(m_wizard)->isChecked());
     QVERIFY(!stationMap(m_wizard));
+    delete m_wizard;
+}
+
+// As a first start meets it with the map remembered as shown: the table beside the map shows every
+// name whole; a divider the user moves stays where it was left, the next time too.
+void TestStationMap::tableBesideTheMapShowsNamesAndKeepsItsWidth() {
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    const auto restore = qScopeGuard(
+        [this] { UserSettings::setFile(m_settingsFolder->filePath(QStringLiteral("orvalis.conf"))); });
+    UserSettings().setStationMapShown(true);
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    DRIVE(goToStations(m_wizard));
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    QTest::qWait(100); // the window grows for the map on the next turn
+    QTableView* table = stationTable(m_wizard);
+    QHeaderView* header = table->horizontalHeader();
+    const int name = 2;
+    // What is cut, if anything.
+    const auto namesCut = [&] {
+        const int right = header->sectionViewportPosition(name) + header->sectionSize(name);
+        if (right > table->viewport()->width())
+            return QStringLiteral("names end at %1 of %2 px; window %3, panes %4 %5, columns %6 %7 %8 %9")
+                .arg(right)
+                .arg(table->viewport()->width())
+                .arg(m_wizard->width())
+                .arg(child<QSplitter>(m_wizard, "m_splitter_stations")->sizes().value(0))
+                .arg(child<QSplitter>(m_wizard, "m_splitter_stations")->sizes().value(1))
+                .arg(header->sectionSize(0))
+                .arg(header->sectionSize(1))
+                .arg(header->sectionSize(2))
+                .arg(table->verticalScrollBar()->width());
+        for (const QString& text : shownColumn(table, name)) {
+            if (table->fontMetrics().horizontalAdvance(text) + 6 > header->sectionSize(name))
+                return QStringLiteral("%1 needs %2 px, has %3")
+                    .arg(text)
+                    .arg(table->fontMetrics().horizontalAdvance(text) + 6)
+                    .arg(header->sectionSize(name));
+        }
+        return QString();
+    };
+    QTRY_COMPARE(namesCut(), QString());
+    QVERIFY(stationMap(m_wizard)->width() >= 240);
+
+    auto* splitter = child<QSplitter>(m_wizard, "m_splitter_stations");
+    const int before = splitter->sizes().value(0);
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    pointerMove(handle, grip + QPoint(60, 0), Qt::LeftButton);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(60, 0));
+    const int moved = splitter->sizes().value(0);
+    QVERIFY2(moved > before + 30, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(moved)));
+    QCOMPARE(namesCut(), QString());
+    delete m_wizard;
+    QCOMPARE(UserSettings().stationTableWidth(), moved);
+
+    m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    DRIVE(goToStations(m_wizard));
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    splitter = child<QSplitter>(m_wizard, "m_splitter_stations");
+    QTRY_COMPARE(splitter->sizes().value(0), moved);
     delete m_wizard;
 }
 
