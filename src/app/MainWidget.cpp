@@ -43,6 +43,8 @@ MainWidget::MainWidget(QWidget* parent)
         item->setSizeHint(row->sizeHint());
         ui->m_list_widget->setItemWidget(item, row);
     }
+    // A row's description wraps to the list's width: the row is as tall as that needs, no taller.
+    ui->m_list_widget->viewport()->installEventFilter(this);
 
     connect(ui->m_list_widget, &QListWidget::itemDoubleClicked, this,
             &MainWidget::onDoubleClickWebServiceSetItem);
@@ -53,6 +55,21 @@ MainWidget::MainWidget(QWidget* parent)
     connect(ui->m_tool_button_open_folder, &QAbstractButton::clicked, this,
             &MainWidget::onClickOpenFolderButton);
     keepWindowGeometry(this, QStringLiteral("main"));
+}
+
+bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->m_list_widget->viewport() && event->type() == QEvent::Resize) {
+        const int width = ui->m_list_widget->viewport()->width();
+        for (int i = 0; i < ui->m_list_widget->count(); ++i) {
+            QListWidgetItem* item = ui->m_list_widget->item(i);
+            const QWidget* row = ui->m_list_widget->itemWidget(item);
+            const QSize size(width, row->hasHeightForWidth() ? row->heightForWidth(width)
+                                                             : row->sizeHint().height());
+            if (item->sizeHint() != size)
+                item->setSizeHint(size);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 MainWidget::~MainWidget() {

@@ -23,6 +23,9 @@ public:
     explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void onDoubleClickWebServiceSetItem(QListWidgetItem* item);
     void onClickAboutButton();

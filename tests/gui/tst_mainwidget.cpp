@@ -114,6 +114,20 @@ void TestMainWidget::rowsShowTheSetsInTheChosenLanguage() {
         QVERIFY(!icon.pixmap(50, 50).isNull());
         // The whole row fits in its list item.
         QVERIFY(list->visualItemRect(list->item(i)).height() >= setRow->minimumSizeHint().height());
+        // The description right under the title and whole, the icon beside the title, not below it.
+        auto* title = setRow->findChild<QLabel*>(QStringLiteral("m_label_main"));
+        auto* text = setRow->findChild<QLabel*>(QStringLiteral("m_label_short_description"));
+        auto* image = setRow->findChild<QPushButton*>(QStringLiteral("m_widget_image"));
+        QVERIFY2(title->height() <= title->sizeHint().height() + 2,
+                 qPrintable(QStringLiteral("title %1 px high").arg(title->height())));
+        QVERIFY2(
+            text->geometry().top() - title->geometry().bottom() <= 12,
+            qPrintable(QStringLiteral("gap %1 px").arg(text->geometry().top() - title->geometry().bottom())));
+        QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        QVERIFY2(image->geometry().top() <= title->geometry().top(),
+                 qPrintable(QStringLiteral("icon at %1, title at %2")
+                                .arg(image->geometry().top())
+                                .arg(title->geometry().top())));
         names << name;
     }
     QVERIFY(names[0] != names[1]);
