@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Ein anderer Download oder eine andere Aktualisierung (Prozess %2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist.</translation>
+        <translation>Ein anderer Download oder eine andere Aktualisierung (Prozess %2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
-        <translation>Blasse, schraffierte Balken: Zeiträume mit Werten an weniger als %1 der Tage.</translation>
+        <translation>Blasse, schraffierte Balken: Zeiträume mit Werten an weniger als %1 der Tage</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_MONTHLY</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_COPIED</source>
-        <translation>Tabelle als CSV kopiert.</translation>
+        <translation>Tabelle als CSV kopiert</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>

@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Another download or update (process %2) is using the folder %1. Try again when it has finished.</translation>
+        <translation>Another download or update (process %2) is using the folder %1. Try again when it has finished</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
-        <translation>Pale, hatched bars: periods with less than %1 of their days with a value.</translation>
+        <translation>Pale, hatched bars: periods with less than %1 of their days with a value</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_MONTHLY</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_COPIED</source>
-        <translation>Table copied as CSV.</translation>
+        <translation>Table copied as CSV</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>

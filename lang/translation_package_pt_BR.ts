@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Outro download ou outra atualização (processo %2) está usando a pasta %1. Tente novamente quando terminar.</translation>
+        <translation>Outro download ou outra atualização (processo %2) está usando a pasta %1. Tente novamente quando terminar</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_THRESHOLD</source>
-        <translation>Barras claras e hachuradas: períodos com menos de %1 dos dias com valor.</translation>
+        <translation>Barras claras e hachuradas: períodos com menos de %1 dos dias com valor</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_MONTHLY</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_COPIED</source>
-        <translation>Tabela copiada como CSV.</translation>
+        <translation>Tabela copiada como CSV</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>

@@ -96,7 +96,8 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
     m_ui->m_button_export->setText(withSuffix(text(SERIES_VIEW_FIGURES_BUTTON_EXPORT), "..."));
     m_ui->m_label_threshold->setText(
         text(SERIES_VIEW_FIGURES_THRESHOLD)
-            .arg(QLocale().toString(m_options.minimumCoverage * 100, 'f', 0) + QStringLiteral(" %")));
+            .arg(QLocale().toString(m_options.minimumCoverage * 100, 'f', 0) + QStringLiteral(" %")) +
+        QLatin1Char('.'));
     for (const FigureKind figure : tabFigures) {
         QHeaderView* header = tableOf(figure)->horizontalHeader();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -369,7 +370,7 @@ bool SeriesFiguresWidget::exportFigure(FigureKind figure, const QString& path) c
 
 void SeriesFiguresWidget::onClickCopyButton() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(figureCsv(currentFigure())));
-    emit statusSignal(text(SERIES_VIEW_FIGURES_COPIED));
+    emit statusSignal(text(SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
 }
 
 void SeriesFiguresWidget::onClickExportButton() {

@@ -17,7 +17,8 @@ std::unique_ptr<FolderLock> lockFolderForRun(QWidget* window, const QString& fol
         holder += QLatin1Char('@') + lock->holderHost();
     auto* box = new QMessageBox(
         QMessageBox::Warning, translate(view::CONTEXT, view::FOLDER_IN_USE_TITLE),
-        translate(view::CONTEXT, view::FOLDER_IN_USE_TEXT).arg(QDir::toNativeSeparators(folder), holder),
+        translate(view::CONTEXT, view::FOLDER_IN_USE_TEXT).arg(QDir::toNativeSeparators(folder), holder) +
+            QLatin1Char('.'),
         QMessageBox::Retry | QMessageBox::Cancel, window);
     box->setObjectName(QStringLiteral("m_message_folder_in_use"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -171,7 +171,8 @@ void TestSeriesFigures::tablesAreTheCommandLinesCsv() {
 
     QTest::mouseClick(part<QPushButton>(window, "m_button_copy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), expected);
-    QCOMPARE(part<QLabel>(window, "m_label_status")->text(), translate(CONTEXT, SERIES_VIEW_FIGURES_COPIED));
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(),
+             translate(CONTEXT, SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
 
     const QString path = m_folder.filePath(figure + QStringLiteral(".csv"));
     FolderDialog::setNextAnswer(path);
