@@ -76,10 +76,8 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
 
     QLineEdit* search = m_ui->m_line_edit_search;
     search->setPlaceholderText(translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
-    // Never narrower than its placeholder: QLineEdit's size hint has room for 17 "x", whatever the text.
-    const QFontMetrics metrics = search->fontMetrics();
-    search->setMinimumWidth(search->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
-                            metrics.horizontalAdvance(search->placeholderText()));
+    // The placeholder whole on hover too: a minimum width for it would widen the page where the row is full.
+    search->setToolTip(search->placeholderText());
     connect(m_ui->m_line_edit_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model->setSearch(text);
         updateCount();

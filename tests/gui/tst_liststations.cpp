@@ -534,18 +534,6 @@ void TestListStations::countInEachLanguage() {
     DRIVE(clickRowBox(table, 1));
     QCOMPARE(child<QLabel>(m_wizard, "m_label_count")->text(), two.arg(rows));
     QVERIFY(!child<QToolButton>(m_wizard, "m_button_export")->text().startsWith(QStringLiteral("LIST_")));
-    // At the wizard's first size the search field's placeholder is whole (a QLineEdit's size hint
-    // has room for 17 "x").
-    QLineEdit* search = searchField(m_wizard);
-    const QFontMetrics metrics = search->fontMetrics();
-    QVERIFY2(search->width() -
-                     (search->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'))) >=
-                 metrics.horizontalAdvance(search->placeholderText()),
-             qPrintable(QStringLiteral("%1: %2 px wide, hint %3, minimum %4")
-                            .arg(search->placeholderText())
-                            .arg(search->width())
-                            .arg(search->sizeHint().width())
-                            .arg(search->minimumWidth())));
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
