@@ -124,10 +124,11 @@ void TestMainWidget::rowsShowTheSetsInTheChosenLanguage() {
             text->geometry().top() - title->geometry().bottom() <= 12,
             qPrintable(QStringLiteral("gap %1 px").arg(text->geometry().top() - title->geometry().bottom())));
         QVERIFY(text->height() >= text->heightForWidth(text->width()));
-        QVERIFY2(image->geometry().top() <= title->geometry().top(),
-                 qPrintable(QStringLiteral("icon at %1, title at %2")
-                                .arg(image->geometry().top())
-                                .arg(title->geometry().top())));
+        // The rows take their height from the list's width once it is laid out: let that settle.
+        QTRY_VERIFY2(image->geometry().top() <= title->geometry().top(),
+                     qPrintable(QStringLiteral("icon at %1, title at %2")
+                                    .arg(image->geometry().top())
+                                    .arg(title->geometry().top())));
         names << name;
     }
     QVERIFY(names[0] != names[1]);
