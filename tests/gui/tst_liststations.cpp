@@ -106,6 +106,8 @@ private:
 
     TestService m_service;
     WebServiceSetVEZ m_set{0};
+    // Flow stations have a drainage area. A member: the wizard, deleted in cleanup(), reads it.
+    WebServiceSetVEZFlow m_flowSet{1};
     QPointer<WebServiceSetupWidget> m_wizard;
 };
 
@@ -383,13 +385,14 @@ void TestListStations::listThatCannotBeSentSaysSo() {
     SetWithUnsendableList set;
     delete m_wizard;
     m_wizard = showWizard(&set);
+    // Gone before the set it reads, however the test ends.
+    const auto closeWizard = qScopeGuard([this] { delete m_wizard; });
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     auto* status = child<QLabel>(m_wizard, "m_label_status");
     QTRY_VERIFY(status->text().contains(Failure::of(FailureCause::NotSent).text()));
     QVERIFY(!status->movie());
     QVERIFY(!nextButton(m_wizard)->isEnabled());
     QVERIFY(m_service.requestsFor("EstacaoLista").empty());
-    delete m_wizard;
 }
 
 void TestListStations::searchKeepsMatchingCodesAndNames_data() {
@@ -620,10 +623,8 @@ void TestListStations::numbersInTheLocale() {
         QLocale::setDefault(before);
         UserSettings::setFile(QString());
     });
-    // Flow stations: they have a drainage area.
-    WebServiceSetVEZFlow flow(1);
     delete m_wizard;
-    m_wizard = showWizard(&flow);
+    m_wizard = showWizard(&m_flowSet);
     DRIVE(goToStations(m_wizard));
     QTableView* table = stationTable(m_wizard);
     const int first = 7; // ticks, code, name, river, state, city, operator, then the four numbers
