@@ -4,7 +4,7 @@
 #ifndef ORVALIS_BENCHFOLDER_H
 #define ORVALIS_BENCHFOLDER_H
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -6,7 +6,7 @@
 // Without a file the body is a 30-year daily-rainfall answer shaped like the service's (2 MB).
 #include "support/AnswerFixtures.h"
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/XmlParser.h"

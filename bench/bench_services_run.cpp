@@ -6,7 +6,7 @@
 #include "TurnProbe.h"
 #include "app/Translation.h"
 #include "download/DownloadWizard.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "download/ServicesWidget.h"
 #include "gui/GuiDriving.h"
 #include "model/WebServiceInfo.h"

@@ -1,7 +1,7 @@
 #include "download/DownloadRun.h"
 
 #include "download/FolderRecord.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/BackgroundWork.h"

@@ -6,7 +6,7 @@
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
 #include "download/FolderLock.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "download/WsOutputWidget.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"

@@ -180,6 +180,15 @@ bool skimSeriesLines(const char* p, const char* end, const QDate& countUpTo, Ser
     return true;
 }
 
+QDate seriesLineDate(const QByteArray& line) {
+    const char* p = line.constData();
+    const char* end = p + line.size();
+    while (p < end && isBlank(*p))
+        ++p;
+    const int64_t day = readDate(p, end);
+    return day < 0 ? QDate() : QDate::fromJulianDay(day);
+}
+
 QByteArray SeriesFile::text(size_t index) const {
     if (index >= textEnds.size())
         return {};

@@ -4,26 +4,11 @@
 #ifndef ORVALIS_SERIESFILEREADER_H
 #define ORVALIS_SERIESFILEREADER_H
 
-#include "model/DayValue.h"
+#include "series/SeriesFile.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-
-#include <cstdint>
-#include <vector>
-
-struct SeriesFile {
-    QString path;
-    QString stationCode;          // the file's name without ".srs"
-    std::vector<DayValue> values; // ascending, one per day
-    // With SeriesFileTexts::Keep: the values as written, one after the other; value i is
-    // texts.mid(textEnds[i - 1], textEnds[i] - textEnds[i - 1]) (from 0 for the first).
-    QByteArray texts;
-    std::vector<int32_t> textEnds;
-
-    QByteArray text(size_t index) const;
-};
 
 enum class SeriesFileTexts { Drop, Keep };
 
@@ -79,6 +64,10 @@ bool readSeriesFile(const QString& path, SeriesFile& file, SeriesReadError& erro
 // The same over bytes already in memory (path and station code are left alone).
 bool readSeriesBytes(const QByteArray& bytes, SeriesFile& file, SeriesReadError& error,
                      SeriesFileTexts texts = SeriesFileTexts::Drop);
+
+// The date a line starts with, read as the reader reads it ("dd/MM/yyyy", or with a one-digit day or
+// month as spreadsheets write them; blanks around it); invalid when the line starts with no date.
+QDate seriesLineDate(const QByteArray& line);
 
 // "PATH: line N: reason" in English, for the command line.
 QString seriesReadErrorText(const QString& path, const SeriesReadError& error);

@@ -1,7 +1,7 @@
 #include "update/FolderUpdate.h"
 
-#include "download/SeriesFile.h"
 #include "series/SeriesFileReader.h"
+#include "series/SeriesFileWriter.h"
 #include "services/WebServiceSetVEZ.h"
 #include "update/SeriesMerge.h"
 

@@ -1,6 +1,6 @@
 #include "update/SeriesMerge.h"
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesFileReader.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "app/Translation.h"
 #include "download/DownloadRun.h"
 #include "download/FolderRecord.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "model/DateSeries.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"

@@ -1,4 +1,4 @@
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "services/VezOutputs.h"
 
 #include <QtTest>

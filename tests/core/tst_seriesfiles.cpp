@@ -1,5 +1,5 @@
 // Reading .srs files back, their statistics and the table of several files.
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesStatistics.h"
 #include "series/SeriesTable.h"

@@ -1,6 +1,6 @@
 #include "FuzzChecks.h"
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"

@@ -1,7 +1,7 @@
 #include "FolderFixtures.h"
 
 #include "download/FolderRecord.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QDir>
 #include <QFile>

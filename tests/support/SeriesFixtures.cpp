@@ -1,6 +1,6 @@
 #include "SeriesFixtures.h"
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QFile>
 

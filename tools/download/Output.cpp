@@ -1,6 +1,6 @@
 #include "Output.h"
 
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QCoreApplication>
 

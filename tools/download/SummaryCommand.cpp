@@ -1,7 +1,7 @@
 #include "SummaryCommand.h"
 
 #include "Output.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesStatistics.h"
 
 #include <QCommandLineParser>

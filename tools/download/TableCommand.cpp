@@ -1,7 +1,7 @@
 #include "TableCommand.h"
 
 #include "Output.h"
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesTable.h"
 
 #include <QFile>

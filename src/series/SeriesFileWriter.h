@@ -1,6 +1,6 @@
 // Writes a downloaded series as "<folder>/<station code>.srs".
-#ifndef ORVALIS_SERIESFILE_H
-#define ORVALIS_SERIESFILE_H
+#ifndef ORVALIS_SERIESFILEWRITER_H
+#define ORVALIS_SERIESFILEWRITER_H
 
 #include "model/DateSeries.h"
 #include "model/DayValue.h"
@@ -54,4 +54,4 @@ bool writeSeriesFile(const std::vector<DayValue>& days, const std::string& stati
 // denied"); empty when a file can be created there. Tries with a temporary file, which it removes.
 QString folderWriteProblem(const QString& folder);
 
-#endif // ORVALIS_SERIESFILE_H
+#endif // ORVALIS_SERIESFILEWRITER_H

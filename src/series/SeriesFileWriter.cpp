@@ -1,4 +1,4 @@
-#include "download/SeriesFile.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
