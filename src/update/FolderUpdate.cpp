@@ -45,7 +45,7 @@ QDate FolderUpdate::firstDayOfFile(const QString& path) {
     for (const QByteArray& line : file.read(256).split('\n')) {
         const QByteArray text = line.trimmed();
         if (!text.isEmpty())
-            return QDate::fromString(QString::fromLatin1(text.left(10)), QStringLiteral("dd/MM/yyyy"));
+            return seriesLineDate(text);
     }
     return {};
 }
@@ -63,7 +63,7 @@ QDate FolderUpdate::lastDayOfFile(const QString& path) {
         const QByteArray text = line->trimmed();
         if (text.isEmpty())
             continue;
-        return QDate::fromString(QString::fromLatin1(text.left(10)), QStringLiteral("dd/MM/yyyy"));
+        return seriesLineDate(text);
     }
     return {};
 }

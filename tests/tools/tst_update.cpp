@@ -88,6 +88,8 @@ private slots:
     void mergeOfAFileAsFound();
     void januaryToMarchIsAFreshDownload();
     void reportsCountNoDayToCome();
+    void spreadsheetDatesKeepTheWindow_data();
+    void spreadsheetDatesKeepTheWindow();
     void oneRunAtATimeInAFolder();
     void lockOfAGoneProcessIsTakenOver();
     void recordOfTheCommandLine();
@@ -388,6 +390,45 @@ void TestUpdate::reportsCountNoDayToCome() {
     QCOMPARE(row[6], today.toString(Qt::ISODate).toLatin1());
     QCOMPARE(row[7], share(days.size(), days.front(), today));
     restartService(0);
+}
+
+void TestUpdate::spreadsheetDatesKeepTheWindow_data() {
+    QTest::addColumn<QByteArray>("lastDate");
+    QTest::newRow("as written") << QByteArray("31/01/2020");
+    QTest::newRow("one-digit month") << QByteArray("31/1/2020");
+    QTest::newRow("blank before it") << QByteArray(" 31/1/2020");
+}
+
+// A file whose last line a spreadsheet rewrote is read as the reader reads it: the update asks for
+// its revision window, not again from the file's first month.
+void TestUpdate::spreadsheetDatesKeepTheWindow() {
+    QFETCH(QByteArray, lastDate);
+    restartService(0);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("01/2019"),
+                   QStringLiteral("--to"), QStringLiteral("01/2020"), QStringLiteral("--output"),
+                   folder.path(), QString::fromStdString(code)})
+                 .exitCode,
+             0);
+    const QString path = folder.filePath(QString::fromStdString(code) + QStringLiteral(".srs"));
+    QByteArray bytes = readFileBytes(path);
+    const int lastLine = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+    QVERIFY(bytes.mid(lastLine).startsWith("31/01/2020\t"));
+    bytes = bytes.left(lastLine) + lastDate + bytes.mid(lastLine + 10);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    }
+    m_service->clearRequests();
+    const Tool update = tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("03/2020"),
+                              QStringLiteral("--revise"), QStringLiteral("3"), folder.path()});
+    QCOMPARE(update.exitCode, 0);
+    const auto requests = m_service->requestsFor("Chuvas");
+    QCOMPARE(requests.size(), std::size_t(1));
+    QCOMPARE(requests[0].parameter("strDataInicial"), std::string("10/2019"));
+    QCOMPARE(requests[0].parameter("strDataFinal"), std::string("03/2020"));
 }
 
 // Two real processes on one folder: the second says who holds it and writes nothing, or with --wait
