@@ -1,10 +1,11 @@
 #include "download/DownloadRun.h"
 
 #include "download/FolderRecord.h"
-#include "series/SeriesFileWriter.h"
+#include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/BackgroundWork.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesStatistics.h"
 #include "services/VezOutputs.h"
 #include "stations/StationSearch.h"
@@ -21,18 +22,6 @@ namespace {
 // Answers handed to the workers and not yet read. Near a fast service answers arrive faster than
 // they are read: sending waits while they pass this, so a run of any length holds a bounded number.
 constexpr qint64 unreadBudget = qint64(16) * 1024 * 1024;
-
-// "MM/yyyy" to the month's first day; invalid for anything else. Read by hand: QDate::fromString
-// sets up a parser on every call, some 40 us, which a run of thousands of stations pays in one turn.
-QDate monthStart(const std::string& text) {
-    const auto digit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
-    if (text.size() != 7 || text[2] != '/' || !digit(0) || !digit(1) || !digit(3) || !digit(4) || !digit(5) ||
-        !digit(6))
-        return {};
-    const int month = (text[0] - '0') * 10 + (text[1] - '0');
-    const int year = std::stoi(text.substr(3));
-    return QDate(year, month, 1); // invalid for month 0 or 13 and above
-}
 
 // What a worker needs of an item to read its answer and write its file.
 struct AnswerJob {
@@ -174,11 +163,11 @@ std::pair<QDate, QDate> DownloadRun::requestedPeriod(const WebServiceOutputInfo*
     std::string last;
     findValue(parameters, fields.front().parameter, first);
     findValue(parameters, fields.back().parameter, last);
-    const QDate start = monthStart(first);
-    const QDate end = monthStart(last);
+    const Month start = Month::fromText(first);
+    const Month end = Month::fromText(last);
     if (!start.isValid() || !end.isValid() || end < start)
         return {};
-    return {start, end.addMonths(1).addDays(-1)};
+    return {start.firstDay(), end.lastDay()};
 }
 
 bool DownloadRun::add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters) {
@@ -419,13 +408,12 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
         FolderRecord record = FolderRecord::read(folder, &problem);
         for (const SavedFile& saved : files) {
             FolderRecordEntry entry = saved.entry;
-            entry.from = saved.first.toString(QStringLiteral("MM/yyyy"));
-            entry.to = saved.last.toString(QStringLiteral("MM/yyyy"));
+            entry.from = Month::of(saved.first).text();
+            entry.to = Month::of(saved.last).text();
             // A merge adds to what the file held: its months reach back as far as they did.
             const auto known = record.entries().find(saved.file);
             if (merged && known != record.entries().end()) {
-                const QDate knownFrom = QDate::fromString(QStringLiteral("01/") + known->second.from,
-                                                          QStringLiteral("dd/MM/yyyy"));
+                const QDate knownFrom = Month::fromText(known->second.from).firstDay();
                 if (knownFrom.isValid() && knownFrom < saved.first)
                     entry.from = known->second.from;
                 if (entry.name.isEmpty())

@@ -1,5 +1,6 @@
 #include "update/FolderUpdate.h"
 
+#include "model/Month.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
 #include "services/WebServiceSetVEZ.h"
@@ -10,18 +11,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-namespace {
-
-QString monthText(const QDate& date) {
-    return date.toString(QStringLiteral("MM/yyyy"));
-}
-
-QDate monthOf(const QString& text) {
-    return QDate::fromString(QStringLiteral("01/") + text, QStringLiteral("dd/MM/yyyy"));
-}
-
-} // namespace
 
 FolderUpdate::FolderUpdate()
     : m_rainfall(std::make_unique<WebServiceSetVEZ>(0))
@@ -92,7 +81,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         // an unreadable one then fails in the merge and stays as it was.
         auto [from, to] = window(lastDay, options);
         // Never further back than the file was downloaded from: the update brings a file forward.
-        QDate start = monthOf(recordedFrom);
+        QDate start = Month::fromText(recordedFrom).firstDay();
         if (!start.isValid()) {
             const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
             start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
@@ -105,8 +94,8 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         const std::vector<WebServiceInputField> fields = output->inputFields();
         ParameterMap months;
         if (!fields.empty()) {
-            months[fields.front().parameter] = monthText(from).toStdString();
-            months[fields.back().parameter] = monthText(to).toStdString();
+            months[fields.front().parameter] = Month::of(from).text().toStdString();
+            months[fields.back().parameter] = Month::of(to).text().toStdString();
         }
         run.add(output, station, months);
     };

@@ -1,4 +1,5 @@
 #include "model/DateSeries.h"
+#include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceListInputGroup.h"
 #include "net/WebServiceRequester.h"
@@ -49,6 +50,8 @@ private slots:
     void dateSeries();
     void dateSeriesOrderAndReplacement();
     void dateTreeNodes();
+    void monthText_data();
+    void monthText();
 
     void descriptionBasics();
     void dropIncompleteRecords_data();
@@ -131,6 +134,35 @@ void TestModel::dateTreeNodes() {
     QVERIFY(root.isLeaf());
     QCOMPARE(root.find(5), nullptr);
     QCOMPARE(root.removeChild(5), nullptr);
+}
+
+void TestModel::monthText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("first"); // invalid: not a month
+    QTest::newRow("January") << QStringLiteral("01/2019") << QDate(2019, 1, 1);
+    QTest::newRow("December") << QStringLiteral("12/0999") << QDate(999, 12, 1);
+    QTest::newRow("month 0") << QStringLiteral("00/2019") << QDate();
+    QTest::newRow("month 13") << QStringLiteral("13/2019") << QDate();
+    QTest::newRow("one-digit month") << QStringLiteral("1/2019") << QDate();
+    QTest::newRow("two-digit year") << QStringLiteral("01/19") << QDate();
+    QTest::newRow("ISO") << QStringLiteral("2019-01") << QDate();
+    QTest::newRow("line end") << QStringLiteral("01/2019\n") << QDate();
+    QTest::newRow("sign") << QStringLiteral("01/+019") << QDate();
+    QTest::newRow("empty") << QString() << QDate();
+}
+
+// The one reading of "MM/yyyy": strict, and written back as it was read.
+void TestModel::monthText() {
+    QFETCH(QString, text);
+    QFETCH(QDate, first);
+    const Month month = Month::fromText(text);
+    QCOMPARE(month.isValid(), first.isValid());
+    QCOMPARE(month.firstDay(), first);
+    if (!first.isValid())
+        return;
+    QCOMPARE(month.text(), text);
+    QCOMPARE(month.lastDay(), first.addMonths(1).addDays(-1));
+    QCOMPARE(Month::of(month.lastDay()), month);
 }
 
 void TestModel::descriptionBasics() {

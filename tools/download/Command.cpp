@@ -100,14 +100,6 @@ QString Command::parseWait(const QCommandLineParser& parser, int& seconds) {
     return {};
 }
 
-QDate parseMonthOption(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return {};
-    return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
-}
-
 QString parseYearOptions(const QCommandLineParser& parser, const QString& command, int& fromYear,
                          int& toYear) {
     static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));

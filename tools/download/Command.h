@@ -7,7 +7,6 @@
 #include "model/Record.h"
 
 #include <QCommandLineOption>
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,9 +71,6 @@ public:
 protected:
     CommonOptions m_common;
 };
-
-// "MM/yyyy" with a month 01 to 12; the month's first day, or an invalid date.
-QDate parseMonthOption(const QString& text);
 
 // --from and --to as years YYYY (0 when not given); the usage error, if any, names the command.
 QString parseYearOptions(const QCommandLineParser& parser, const QString& command, int& fromYear,

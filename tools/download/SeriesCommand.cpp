@@ -1,5 +1,7 @@
 #include "SeriesCommand.h"
 
+#include "model/Month.h"
+
 #include <QCommandLineParser>
 
 const QCommandLineOption SeriesCommand::SkipExistingOption(
@@ -41,11 +43,11 @@ QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList
         return QStringLiteral("series needs --from and --to");
     m_options.from = parser.value(FromOption);
     m_options.to = parser.value(ToOption);
-    const QDate from = parseMonthOption(m_options.from);
-    const QDate to = parseMonthOption(m_options.to);
+    const Month from = Month::fromText(m_options.from);
+    const Month to = Month::fromText(m_options.to);
     if (!from.isValid() || !to.isValid())
         return QStringLiteral("months are written MM/yyyy, such as 03/2012");
-    if (from > to)
+    if (to < from)
         return QStringLiteral("--from %1 is after --to %2").arg(m_options.from, m_options.to);
     if (arguments.isEmpty())
         return QStringLiteral("series needs station codes, or - to read them from stdin");

@@ -2,6 +2,7 @@
 
 #include "Output.h"
 #include "model/CsvField.h"
+#include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
 #include "series/SeriesFileReader.h"
@@ -170,7 +171,7 @@ bool SeriesRun::prepareUpdate() {
     m_update = std::make_unique<FolderUpdate>();
     FolderUpdate::Options options;
     if (!m_options.to.isEmpty())
-        options.to = QDate::fromString(QStringLiteral("01/") + m_options.to, QStringLiteral("dd/MM/yyyy"));
+        options.to = Month::fromText(m_options.to).firstDay();
     options.reviseMonths = m_options.reviseMonths;
     if (m_options.setGiven)
         options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");

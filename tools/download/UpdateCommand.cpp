@@ -1,5 +1,7 @@
 #include "UpdateCommand.h"
 
+#include "model/Month.h"
+
 #include <QCommandLineParser>
 
 const QCommandLineOption UpdateCommand::ReviseOption(
@@ -39,7 +41,7 @@ QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList
         return QStringLiteral("--report needs a file");
     if (parser.isSet(ToOption)) {
         m_options.to = parser.value(ToOption);
-        if (!parseMonthOption(m_options.to).isValid())
+        if (!Month::fromText(m_options.to).isValid())
             return QStringLiteral("months are written MM/yyyy, such as 03/2012");
     }
     if (parser.isSet(ReviseOption)) {

@@ -1,0 +1,60 @@
+// A calendar month, written "MM/yyyy" as the service's month fields, the folder's record and the
+// command line write it. The one reading of that text.
+#ifndef ORVALIS_MONTH_H
+#define ORVALIS_MONTH_H
+
+#include <QDate>
+#include <QString>
+
+#include <string_view>
+
+class Month {
+public:
+    Month() = default; // invalid
+    Month(int year, int month)
+        : m_index(month >= 1 && month <= 12 && year >= 1 && year <= 9999 ? year * 12 + month - 1 : -1) {}
+    // The month that holds the date; invalid for an invalid date.
+    static Month of(const QDate& date) { return date.isValid() ? Month(date.year(), date.month()) : Month(); }
+
+    // "MM/yyyy": two digits of a month 01 to 12, a slash, four digits of a year; invalid for anything
+    // else. Read by hand: QDate::fromString sets up a parser on every call, some 40 us, which a run of
+    // thousands of stations pays in one turn.
+    static Month fromText(std::string_view text) {
+        const auto digit = [text](std::size_t at) {
+            return text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1;
+        };
+        if (text.size() != 7 || text[2] != '/')
+            return {};
+        const int digits[] = {digit(0), digit(1), digit(3), digit(4), digit(5), digit(6)};
+        for (int d : digits) {
+            if (d < 0)
+                return {};
+        }
+        return Month(digits[2] * 1000 + digits[3] * 100 + digits[4] * 10 + digits[5],
+                     digits[0] * 10 + digits[1]);
+    }
+    static Month fromText(const QString& text) { return fromText(std::string_view(text.toStdString())); }
+
+    bool isValid() const { return m_index >= 0; }
+    int year() const { return m_index / 12; }
+    int month() const { return m_index % 12 + 1; }
+    // Invalid for an invalid month.
+    QDate firstDay() const { return isValid() ? QDate(year(), month(), 1) : QDate(); }
+    QDate lastDay() const { return isValid() ? firstDay().addMonths(1).addDays(-1) : QDate(); }
+    // "MM/yyyy"; empty for an invalid month.
+    QString text() const {
+        return isValid() ? QStringLiteral("%1/%2")
+                               .arg(month(), 2, 10, QLatin1Char('0'))
+                               .arg(year(), 4, 10, QLatin1Char('0'))
+                         : QString();
+    }
+
+    friend bool operator==(Month a, Month b) { return a.m_index == b.m_index; }
+    friend bool operator!=(Month a, Month b) { return a.m_index != b.m_index; }
+    friend bool operator<(Month a, Month b) { return a.m_index < b.m_index; }
+
+private:
+    int m_index = -1; // year * 12 + month - 1
+};
+
+#endif // ORVALIS_MONTH_H
