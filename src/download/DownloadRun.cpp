@@ -294,9 +294,8 @@ void DownloadRun::answered(int index, WebServiceResponse* raw) {
     const std::unique_ptr<WebServiceResponse> response(raw);
     --m_inFlight;
     DownloadItem& item = m_items[std::size_t(index)];
-    const Failure failure = response->statusCode == 200 ? Failure() : response->failure;
-    if (failure.failed() || response->statusCode != 200) {
-        const Failure reason = failure.failed() ? failure : Failure::http(response->statusCode);
+    const Failure reason = replyFailure(*response);
+    if (reason.failed()) {
         if (m_settings.retry.shouldRetry(reason, item.outcome.tries)) {
             ++m_waiting;
             QTimer::singleShot(m_settings.retry.pause(item.outcome.tries, reason), this, [this, index] {

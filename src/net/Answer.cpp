@@ -6,11 +6,17 @@
 
 #include <memory>
 
-Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& response) {
+Failure replyFailure(const WebServiceResponse& response) {
     if (response.failure.failed())
         return response.failure;
     if (response.statusCode != 200)
         return Failure::http(response.statusCode);
+    return {};
+}
+
+Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& response) {
+    if (const Failure failure = replyFailure(response); failure.failed())
+        return failure;
     if (!info->parser())
         return Failure::of(FailureCause::Unreadable);
     return {};

@@ -21,8 +21,10 @@ struct Answer {
     bool readable() const { return !failure.failed(); }
 };
 
-// Why a reply brings nothing to read (network, status, a description without parser); no failure
-// when its body is to be read.
+// Why a reply brings nothing to read (network, timeout, a status other than 200); no failure when its
+// body is to be read. The one place a reply becomes a Failure.
+Failure replyFailure(const WebServiceResponse& response);
+// The same, and a description without a parser.
 Failure listReplyFailure(const WebServiceInfo* info, const WebServiceResponse& response);
 
 // Reads a body of an accepted reply. Reads only the description's parser and fields, so it may run

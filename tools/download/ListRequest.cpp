@@ -69,9 +69,7 @@ void ListRequest::send() {
 }
 
 void ListRequest::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
-    if (response->statusCode != 200) {
-        const Failure failure =
-            response->failure.failed() ? response->failure : Failure::http(response->statusCode);
+    if (const Failure failure = replyFailure(*response); failure.failed()) {
         if (m_retry.shouldRetry(failure, m_tries)) {
             QTimer::singleShot(m_retry.pause(m_tries, failure), this, [this] { send(); });
             return;
