@@ -192,6 +192,34 @@ int DownloadResultsModel::count(StationOutcome::Kind kind) const {
     return n;
 }
 
+QString DownloadResultsModel::summary() const {
+    using namespace view;
+    int updated = 0;
+    int unchanged = 0;
+    for (const DownloadItem& row : m_rows) {
+        const StationOutcome& outcome = row.outcome;
+        if (outcome.kind == StationOutcome::Kind::Saved)
+            ++(outcome.added + outcome.revised + outcome.removed > 0 ? updated : unchanged);
+    }
+    const int saved = updated + unchanged;
+    const int noData = count(StationOutcome::Kind::NoData);
+    const int failed = count(StationOutcome::Kind::Failed);
+    if (!m_changes && saved == 0 && failed == 0)
+        return withSuffix(translate(CONTEXT, SERVICES_STATUS_LABEL_NO_DATA_FOUND), "...");
+    QStringList parts;
+    if (!m_changes && saved > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_SAVED, saved);
+    if (m_changes && updated > 0)
+        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UPDATED, updated);
+    if (m_changes && unchanged > 0)
+        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UNCHANGED, unchanged);
+    if (noData > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_NO_DATA, noData);
+    if (failed > 0)
+        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_FAILED, failed);
+    return parts.join(QStringLiteral(", "));
+}
+
 std::vector<DownloadItem> DownloadResultsModel::failedItems() const {
     std::vector<DownloadItem> failed;
     for (const DownloadItem& row : m_rows) {

@@ -45,6 +45,9 @@ public:
     const DownloadItem& item(int row) const { return m_rows[std::size_t(row)]; }
 
     int count(StationOutcome::Kind kind) const;
+    // The run's outcome in a line: the files saved (or, with showChanges(), updated and unchanged),
+    // the stations without data and those that failed.
+    QString summary() const;
     std::vector<DownloadItem> failedItems() const;
 
     static QString outcomeText(StationOutcome::Kind kind);

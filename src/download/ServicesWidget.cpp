@@ -6,12 +6,12 @@
 #include "download/DownloadResultsModel.h"
 #include "download/DownloadRun.h"
 #include "download/FolderLock.h"
-#include "series/SeriesFileWriter.h"
 #include "download/WsOutputWidget.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
+#include "series/SeriesFileWriter.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/VezOutputs.h"
 #include "settings/UserSettings.h"
@@ -412,28 +412,11 @@ void ServicesWidget::onRunProgressed(int settled, int total) {
     m_ui->m_progress_bar->setValue(int(m_progress));
 }
 
-QString ServicesWidget::outcomeSummary() const {
-    using namespace view;
-    const int saved = m_results->count(StationOutcome::Kind::Saved);
-    const int noData = m_results->count(StationOutcome::Kind::NoData);
-    const int failed = m_results->count(StationOutcome::Kind::Failed);
-    if (saved == 0 && failed == 0)
-        return withSuffix(translate(CONTEXT, SERVICES_STATUS_LABEL_NO_DATA_FOUND), "...");
-    QStringList parts;
-    if (saved > 0)
-        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_SAVED, saved);
-    if (noData > 0)
-        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_NO_DATA, noData);
-    if (failed > 0)
-        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_FAILED, failed);
-    return parts.join(QStringLiteral(", "));
-}
-
 void ServicesWidget::onRunFinished() {
     // Files of an earlier run whose failures this one retried count too: they are in the folder.
     m_anyFileWritten = m_results->count(StationOutcome::Kind::Saved) > 0;
     m_ui->m_progress_bar->setValue(100);
-    m_ui->m_label_status->setText(outcomeSummary());
+    m_ui->m_label_status->setText(m_results->summary());
     const bool anyFailed = m_results->count(StationOutcome::Kind::Failed) > 0;
     m_ui->m_button_retry->setEnabled(anyFailed);
     // What failed and why is the first thing to look at.

@@ -78,8 +78,6 @@ private:
     void showWaiting();
     // The codes of the ticked stations, in order.
     std::vector<std::string> stationCodes() const;
-    // "12 saved, 3 without data, 2 failed", or "No data found..." when nothing came and nothing failed.
-    QString outcomeSummary() const;
     // Makes the window tall enough for the page as it is (results list open, a message shown), as far
     // as the screen allows.
     void growWindowToFit();

@@ -129,33 +129,9 @@ void UpdateFolderWindow::onRunProgressed(int settled, int total) {
     m_ui->m_progress_bar->setValue(total > 0 ? settled * 100 / total : 100);
 }
 
-QString UpdateFolderWindow::outcomeSummary() const {
-    using namespace view;
-    int updated = 0;
-    int unchanged = 0;
-    for (int row = 0; row < m_results->rowCount(); ++row) {
-        const StationOutcome& outcome = m_results->item(row).outcome;
-        if (outcome.kind != StationOutcome::Kind::Saved)
-            continue;
-        ++(outcome.added + outcome.revised + outcome.removed > 0 ? updated : unchanged);
-    }
-    const int noData = m_results->count(StationOutcome::Kind::NoData);
-    const int failed = m_results->count(StationOutcome::Kind::Failed);
-    QStringList parts;
-    if (updated > 0)
-        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UPDATED, updated);
-    if (unchanged > 0)
-        parts << translate(CONTEXT, UPDATE_STATUS_COUNT_UNCHANGED, unchanged);
-    if (noData > 0)
-        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_NO_DATA, noData);
-    if (failed > 0)
-        parts << translate(CONTEXT, SERVICES_STATUS_COUNT_FAILED, failed);
-    return parts.join(QStringLiteral(", "));
-}
-
 void UpdateFolderWindow::onRunFinished() {
     m_ui->m_progress_bar->setValue(100);
-    m_ui->m_label_status->setText(outcomeSummary());
+    m_ui->m_label_status->setText(m_results->summary());
     m_ui->m_button_retry->setEnabled(m_results->count(StationOutcome::Kind::Failed) > 0);
     m_ui->m_button_update->setEnabled(true);
 }

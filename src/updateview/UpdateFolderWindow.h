@@ -33,8 +33,6 @@ private slots:
 private:
     std::unique_ptr<DownloadRun> newRun() const;
     void startRun(std::unique_ptr<DownloadRun> run);
-    // "2 updated, 1 unchanged, 1 failed".
-    QString outcomeSummary() const;
 
     std::unique_ptr<Ui::UpdateFolderWindow> m_ui;
     QString m_folder;
