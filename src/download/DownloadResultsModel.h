@@ -3,7 +3,7 @@
 #ifndef ORVALIS_DOWNLOADRESULTSMODEL_H
 #define ORVALIS_DOWNLOADRESULTSMODEL_H
 
-#include "download/DownloadRun.h"
+#include "run/DownloadRun.h"
 
 #include <QAbstractTableModel>
 

@@ -4,8 +4,8 @@
 #ifndef ORVALIS_FOLDERINVENTORY_H
 #define ORVALIS_FOLDERINVENTORY_H
 
-#include "download/FolderRecord.h"
 #include "inventory/Availability.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFileReader.h"
 
 #include <QString>

@@ -3,8 +3,8 @@
 #ifndef ORVALIS_FOLDERUPDATE_H
 #define ORVALIS_FOLDERUPDATE_H
 
-#include "download/DownloadRun.h"
-#include "download/FolderRecord.h"
+#include "run/DownloadRun.h"
+#include "run/FolderRecord.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 #ifndef ORVALIS_SERIESMERGE_H
 #define ORVALIS_SERIESMERGE_H
 
-#include "download/DownloadRun.h"
+#include "run/DownloadRun.h"
 
 #include "series/SeriesFileReader.h"
 

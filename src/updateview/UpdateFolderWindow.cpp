@@ -5,10 +5,10 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "download/DownloadResultsModel.h"
-#include "download/DownloadRun.h"
-#include "download/FolderLock.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
+#include "run/DownloadRun.h"
+#include "run/FolderLock.h"
 #include "update/FolderUpdate.h"
 #include "widgets/FolderInUse.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "download/FolderLock.h"
+#include "run/FolderLock.h"
 
 #include <QDir>
 #include <QMessageBox>

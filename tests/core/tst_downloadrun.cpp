@@ -1,9 +1,9 @@
 // The download run without widgets, against the stand-in service and its faults.
 #include "app/Translation.h"
-#include "download/DownloadRun.h"
-#include "download/FolderRecord.h"
-#include "series/SeriesFileWriter.h"
 #include "model/DateSeries.h"
+#include "run/DownloadRun.h"
+#include "run/FolderRecord.h"
+#include "series/SeriesFileWriter.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"

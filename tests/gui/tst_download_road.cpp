@@ -1,6 +1,6 @@
 // The whole download as a user makes it: main window, filter, stations, outputs, files, Conclude.
 #include "WizardDriver.h"
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include "DemoDocument.h"
 #include "app/MainWidget.h"

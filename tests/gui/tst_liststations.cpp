@@ -1,7 +1,7 @@
 // The station step in the wizard: what the table lists, ticking, the links, sorting and reloading,
 // and which stations reach the services step.
 #include "WizardDriver.h"
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include "net/Failure.h"
 #include "services/VezStationLists.h"

@@ -9,12 +9,12 @@
 
 #include "app/AboutDialog.h"
 #include "app/MainWidget.h"
-#include "download/FolderRecord.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderWindow.h"
 #include "map/StationMapWidget.h"
+#include "run/FolderRecord.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesFiguresWidget.h"

@@ -2,7 +2,7 @@
 // the same station ticked twice, folders that cannot take files, Home during a run, requests that
 // cannot be sent, and a run with mixed faults: its counts, its results list, Retry failed.
 #include "WizardDriver.h"
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include "download/DownloadResultsModel.h"
 #include "series/SeriesFileReader.h"

@@ -1,6 +1,6 @@
 #include "FolderFixtures.h"
 
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFileWriter.h"
 
 #include <QDir>

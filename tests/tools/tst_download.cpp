@@ -2,7 +2,7 @@
 #include "DemoService.h"
 #include "SeriesFixtures.h"
 #include "TestService.h"
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // orvalis-download summary, table and stats over .srs files, run as users run them.
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include <QDir>
 #include <QFile>

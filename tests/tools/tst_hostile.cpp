@@ -3,8 +3,8 @@
 // writes nothing it should not.
 #include "DemoService.h"
 #include "SeriesFixtures.h"
-#include "download/DownloadRun.h"
-#include "download/FolderRecord.h"
+#include "run/DownloadRun.h"
+#include "run/FolderRecord.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
 

@@ -1,9 +1,9 @@
 // Keeping a folder current: the merge of an update against the stand-in service, and the folder's
 // record as orvalis-download keeps it.
-#include "download/DownloadRun.h"
-#include "download/FolderLock.h"
-#include "download/FolderRecord.h"
 #include "model/DateSeries.h"
+#include "run/DownloadRun.h"
+#include "run/FolderLock.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFileWriter.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"

@@ -5,7 +5,7 @@
 
 #include "Command.h"
 #include "Progress.h"
-#include "download/DownloadRun.h"
+#include "run/DownloadRun.h"
 
 #include <QObject>
 

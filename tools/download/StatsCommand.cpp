@@ -1,7 +1,7 @@
 #include "StatsCommand.h"
 
 #include "Output.h"
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFileReader.h"
 
 #include <QCommandLineParser>

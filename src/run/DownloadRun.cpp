@@ -1,10 +1,10 @@
-#include "download/DownloadRun.h"
+#include "run/DownloadRun.h"
 
-#include "download/FolderRecord.h"
 #include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/BackgroundWork.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFileWriter.h"
 #include "series/SeriesStatistics.h"
 #include "services/VezOutputs.h"

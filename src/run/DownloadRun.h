@@ -3,13 +3,13 @@
 #ifndef ORVALIS_DOWNLOADRUN_H
 #define ORVALIS_DOWNLOADRUN_H
 
-#include "download/FolderLock.h"
-#include "download/FolderRecord.h"
 #include "model/DayValue.h"
 #include "model/Record.h"
 #include "net/Failure.h"
 #include "net/RetryPolicy.h"
 #include "net/WebServiceRequester.h"
+#include "run/FolderLock.h"
+#include "run/FolderRecord.h"
 
 #include <QDate>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "download/FolderLock.h"
+#include "run/FolderLock.h"
 
 #include <QDir>
 #include <QSysInfo>

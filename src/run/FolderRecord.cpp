@@ -1,4 +1,4 @@
-#include "download/FolderRecord.h"
+#include "run/FolderRecord.h"
 
 #include <QDir>
 #include <QFile>
