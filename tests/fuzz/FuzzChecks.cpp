@@ -1,12 +1,12 @@
 #include "FuzzChecks.h"
 
-#include "series/SeriesFileWriter.h"
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
 #include "series/SeriesFileReader.h"
+#include "series/SeriesFileWriter.h"
 #include "services/ServiceAddress.h"
 #include "services/VezOutputs.h"
 #include "services/WebServiceSetVEZ.h"
@@ -323,14 +323,10 @@ const char* checkSeriesFileReader(const std::uint8_t* data, std::size_t size) {
 }
 
 const std::vector<FuzzTarget>& fuzzTargets() {
+#define FUZZ_TARGET(name, check) {#name, check},
     static const std::vector<FuzzTarget> targets{
-        {"records", checkRecords},
-        {"records_differential", checkRecordsDifferential},
-        {"series_text", checkSeriesText},
-        {"file_name", checkFileName},
-        {"url_template", checkUrlTemplate},
-        {"service_address", checkServiceAddress},
-        {"series_file_reader", checkSeriesFileReader},
+#include "FuzzTargets.inc"
     };
+#undef FUZZ_TARGET
     return targets;
 }
