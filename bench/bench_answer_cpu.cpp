@@ -6,10 +6,10 @@
 // Without a file the body is a 30-year daily-rainfall answer shaped like the service's (2 MB).
 #include "support/AnswerFixtures.h"
 
-#include "series/SeriesFileWriter.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/XmlParser.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesStatistics.h"
 #include "services/WebServiceSetVEZ.h"
 

@@ -1,7 +1,7 @@
 #include "update/SeriesMerge.h"
 
-#include "series/SeriesFileWriter.h"
 #include "series/SeriesFileReader.h"
+#include "series/SeriesFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

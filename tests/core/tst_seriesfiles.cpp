@@ -1,6 +1,6 @@
 // Reading .srs files back, their statistics and the table of several files.
-#include "series/SeriesFileWriter.h"
 #include "series/SeriesFileReader.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesStatistics.h"
 #include "series/SeriesTable.h"
 
