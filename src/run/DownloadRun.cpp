@@ -1,7 +1,7 @@
 #include "run/DownloadRun.h"
 
-#include "model/Month.h"
 #include "model/WebServiceInfo.h"
+#include "model/YearMonth.h"
 #include "net/Answer.h"
 #include "net/BackgroundWork.h"
 #include "run/FolderRecord.h"
@@ -163,8 +163,8 @@ std::pair<QDate, QDate> DownloadRun::requestedPeriod(const WebServiceOutputInfo*
     std::string last;
     findValue(parameters, fields.front().parameter, first);
     findValue(parameters, fields.back().parameter, last);
-    const Month start = Month::fromText(first);
-    const Month end = Month::fromText(last);
+    const YearMonth start = YearMonth::fromText(first);
+    const YearMonth end = YearMonth::fromText(last);
     if (!start.isValid() || !end.isValid() || end < start)
         return {};
     return {start.firstDay(), end.lastDay()};
@@ -407,12 +407,12 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
         FolderRecord record = FolderRecord::read(folder, &problem);
         for (const SavedFile& saved : files) {
             FolderRecordEntry entry = saved.entry;
-            entry.from = Month::of(saved.first).text();
-            entry.to = Month::of(saved.last).text();
+            entry.from = YearMonth::of(saved.first).text();
+            entry.to = YearMonth::of(saved.last).text();
             // A merge adds to what the file held: its months reach back as far as they did.
             const auto known = record.entries().find(saved.file);
             if (merged && known != record.entries().end()) {
-                const QDate knownFrom = Month::fromText(known->second.from).firstDay();
+                const QDate knownFrom = YearMonth::fromText(known->second.from).firstDay();
                 if (knownFrom.isValid() && knownFrom < saved.first)
                     entry.from = known->second.from;
                 if (entry.name.isEmpty())

@@ -1,6 +1,6 @@
 #include "update/FolderUpdate.h"
 
-#include "model/Month.h"
+#include "model/YearMonth.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
 #include "services/WebServiceSetVEZ.h"
@@ -81,7 +81,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         // an unreadable one then fails in the merge and stays as it was.
         auto [from, to] = window(lastDay, options);
         // Never further back than the file was downloaded from: the update brings a file forward.
-        QDate start = Month::fromText(recordedFrom).firstDay();
+        QDate start = YearMonth::fromText(recordedFrom).firstDay();
         if (!start.isValid()) {
             const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
             start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
@@ -94,8 +94,8 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         const std::vector<WebServiceInputField> fields = output->inputFields();
         ParameterMap months;
         if (!fields.empty()) {
-            months[fields.front().parameter] = Month::of(from).text().toStdString();
-            months[fields.back().parameter] = Month::of(to).text().toStdString();
+            months[fields.front().parameter] = YearMonth::of(from).text().toStdString();
+            months[fields.back().parameter] = YearMonth::of(to).text().toStdString();
         }
         run.add(output, station, months);
     };

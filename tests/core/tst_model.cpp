@@ -1,7 +1,7 @@
 #include "model/DateSeries.h"
-#include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceListInputGroup.h"
+#include "model/YearMonth.h"
 #include "net/WebServiceRequester.h"
 #include "services/ServiceAddress.h"
 #include "services/VezFilterLists.h"
@@ -155,14 +155,14 @@ void TestModel::monthText_data() {
 void TestModel::monthText() {
     QFETCH(QString, text);
     QFETCH(QDate, first);
-    const Month month = Month::fromText(text);
+    const YearMonth month = YearMonth::fromText(text);
     QCOMPARE(month.isValid(), first.isValid());
     QCOMPARE(month.firstDay(), first);
     if (!first.isValid())
         return;
     QCOMPARE(month.text(), text);
     QCOMPARE(month.lastDay(), first.addMonths(1).addDays(-1));
-    QCOMPARE(Month::of(month.lastDay()), month);
+    QCOMPARE(YearMonth::of(month.lastDay()), month);
 }
 
 void TestModel::descriptionBasics() {

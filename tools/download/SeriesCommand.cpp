@@ -1,6 +1,6 @@
 #include "SeriesCommand.h"
 
-#include "model/Month.h"
+#include "model/YearMonth.h"
 
 #include <QCommandLineParser>
 
@@ -43,8 +43,8 @@ QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList
         return QStringLiteral("series needs --from and --to");
     m_options.from = parser.value(FromOption);
     m_options.to = parser.value(ToOption);
-    const Month from = Month::fromText(m_options.from);
-    const Month to = Month::fromText(m_options.to);
+    const YearMonth from = YearMonth::fromText(m_options.from);
+    const YearMonth to = YearMonth::fromText(m_options.to);
     if (!from.isValid() || !to.isValid())
         return QStringLiteral("months are written MM/yyyy, such as 03/2012");
     if (to < from)

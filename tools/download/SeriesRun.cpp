@@ -2,9 +2,9 @@
 
 #include "Output.h"
 #include "model/CsvField.h"
-#include "model/Month.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceSet.h"
+#include "model/YearMonth.h"
 #include "series/SeriesFileReader.h"
 #include "services/WebServiceSetRegistry.h"
 #include "update/FolderUpdate.h"
@@ -171,7 +171,7 @@ bool SeriesRun::prepareUpdate() {
     m_update = std::make_unique<FolderUpdate>();
     FolderUpdate::Options options;
     if (!m_options.to.isEmpty())
-        options.to = Month::fromText(m_options.to).firstDay();
+        options.to = YearMonth::fromText(m_options.to).firstDay();
     options.reviseMonths = m_options.reviseMonths;
     if (m_options.setGiven)
         options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");

@@ -1,6 +1,6 @@
 #include "UpdateCommand.h"
 
-#include "model/Month.h"
+#include "model/YearMonth.h"
 
 #include <QCommandLineParser>
 
@@ -41,7 +41,7 @@ QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList
         return QStringLiteral("--report needs a file");
     if (parser.isSet(ToOption)) {
         m_options.to = parser.value(ToOption);
-        if (!Month::fromText(m_options.to).isValid())
+        if (!YearMonth::fromText(m_options.to).isValid())
             return QStringLiteral("months are written MM/yyyy, such as 03/2012");
     }
     if (parser.isSet(ReviseOption)) {

@@ -1,25 +1,27 @@
 // A calendar month, written "MM/yyyy" as the service's month fields, the folder's record and the
 // command line write it. The one reading of that text.
-#ifndef ORVALIS_MONTH_H
-#define ORVALIS_MONTH_H
+#ifndef ORVALIS_YEARMONTH_H
+#define ORVALIS_YEARMONTH_H
 
 #include <QDate>
 #include <QString>
 
 #include <string_view>
 
-class Month {
+class YearMonth {
 public:
-    Month() = default; // invalid
-    Month(int year, int month)
+    YearMonth() = default; // invalid
+    YearMonth(int year, int month)
         : m_index(month >= 1 && month <= 12 && year >= 1 && year <= 9999 ? year * 12 + month - 1 : -1) {}
     // The month that holds the date; invalid for an invalid date.
-    static Month of(const QDate& date) { return date.isValid() ? Month(date.year(), date.month()) : Month(); }
+    static YearMonth of(const QDate& date) {
+        return date.isValid() ? YearMonth(date.year(), date.month()) : YearMonth();
+    }
 
     // "MM/yyyy": two digits of a month 01 to 12, a slash, four digits of a year; invalid for anything
     // else. Read by hand: QDate::fromString sets up a parser on every call, some 40 us, which a run of
     // thousands of stations pays in one turn.
-    static Month fromText(std::string_view text) {
+    static YearMonth fromText(std::string_view text) {
         const auto digit = [text](std::size_t at) {
             return text[at] >= '0' && text[at] <= '9' ? text[at] - '0' : -1;
         };
@@ -30,10 +32,10 @@ public:
             if (d < 0)
                 return {};
         }
-        return Month(digits[2] * 1000 + digits[3] * 100 + digits[4] * 10 + digits[5],
-                     digits[0] * 10 + digits[1]);
+        return YearMonth(digits[2] * 1000 + digits[3] * 100 + digits[4] * 10 + digits[5],
+                         digits[0] * 10 + digits[1]);
     }
-    static Month fromText(const QString& text) { return fromText(std::string_view(text.toStdString())); }
+    static YearMonth fromText(const QString& text) { return fromText(std::string_view(text.toStdString())); }
 
     bool isValid() const { return m_index >= 0; }
     int year() const { return m_index / 12; }
@@ -49,12 +51,12 @@ public:
                          : QString();
     }
 
-    friend bool operator==(Month a, Month b) { return a.m_index == b.m_index; }
-    friend bool operator!=(Month a, Month b) { return a.m_index != b.m_index; }
-    friend bool operator<(Month a, Month b) { return a.m_index < b.m_index; }
+    friend bool operator==(YearMonth a, YearMonth b) { return a.m_index == b.m_index; }
+    friend bool operator!=(YearMonth a, YearMonth b) { return a.m_index != b.m_index; }
+    friend bool operator<(YearMonth a, YearMonth b) { return a.m_index < b.m_index; }
 
 private:
     int m_index = -1; // year * 12 + month - 1
 };
 
-#endif // ORVALIS_MONTH_H
+#endif // ORVALIS_YEARMONTH_H
