@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
-        <translation>Nach Nummer oder Name suchen</translation>
+        <translation>Nr. oder Name</translation>
     </message>
     <message numerus="yes">
         <source>LIST_STATIONS_COUNT_TICKED</source>
@@ -1282,6 +1282,10 @@
     <message>
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
         <translation>Kennzahlen als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
+        <translation>Nach Nummer oder Name suchen; Groß- und Kleinschreibung und Akzente spielen keine Rolle</translation>
     </message>
 </context>
 <context>

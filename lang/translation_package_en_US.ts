@@ -1283,6 +1283,10 @@
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
         <translation>Export figures as CSV</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
+        <translation>Search by code or name; case and accents do not matter</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>LIST_STATIONS_SEARCH_PLACEHOLDER</source>
-        <translation>Buscar por código ou nome</translation>
+        <translation>Código ou nome</translation>
     </message>
     <message numerus="yes">
         <source>LIST_STATIONS_COUNT_TICKED</source>
@@ -1282,6 +1282,10 @@
     <message>
         <source>SERIES_VIEW_FIGURES_EXPORT_DIALOG</source>
         <translation>Exportar estatísticas como CSV</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
+        <translation>Buscar por código ou nome; maiúsculas e acentos não importam</translation>
     </message>
 </context>
 <context>

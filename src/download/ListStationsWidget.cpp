@@ -76,8 +76,9 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
 
     QLineEdit* search = m_ui->m_line_edit_search;
     search->setPlaceholderText(translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
-    // The placeholder whole on hover too: a minimum width for it would widen the page where the row is full.
-    search->setToolTip(search->placeholderText());
+    // The placeholder is short, to fit the field at the window's first size in every language (a minimum
+    // width would widen the page where the row is full); the tool tip says it in full.
+    search->setToolTip(translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_TOOLTIP));
     connect(m_ui->m_line_edit_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model->setSearch(text);
         updateCount();

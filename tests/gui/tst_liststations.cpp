@@ -412,6 +412,7 @@ void TestListStations::searchKeepsMatchingCodesAndNames() {
     QTableView* table = stationTable(m_wizard);
     QCOMPARE(searchField(m_wizard)->placeholderText(),
              translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_PLACEHOLDER));
+    QCOMPARE(searchField(m_wizard)->toolTip(), translate(view::CONTEXT, view::LIST_STATIONS_SEARCH_TOOLTIP));
     DRIVE(typeSearch(m_wizard, typed));
 
     // Expected from the stand-in's own stations, in the service's order.

@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
@@ -149,6 +150,17 @@ void TestScreenshots::checkTextsFit(QWidget* page, const QString& where) {
         if (wraps) {
             QVERIFY2(widget->height() >= label->heightForWidth(widget->width()),
                      qPrintable(where + QStringLiteral(": wrapped text cut: ") + label->text()));
+        }
+        // An empty field shows its placeholder whole: QLineEdit's size hint has room for 17 "x".
+        if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->text().isEmpty()) {
+            const QFontMetrics metrics = field->fontMetrics();
+            const int needed = field->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+                               metrics.horizontalAdvance(field->placeholderText());
+            QVERIFY2(field->width() >= needed,
+                     qPrintable(QStringLiteral("%1: placeholder \"%2\" cut: %3 px wide, needs %4")
+                                    .arg(where, field->placeholderText())
+                                    .arg(field->width())
+                                    .arg(needed)));
         }
         if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 40;
