@@ -32,7 +32,14 @@ int monthIndex(int year, int month) {
 } // namespace
 
 AvailabilityChart::AvailabilityChart(QWidget* parent)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent)
+    , m_axis(new TimeAxisZoom(fewestMonthsShown, 3, viewport())) {
+    m_axis->setWhole(0, 12);
+    m_axis->show(0, 12);
+    connect(m_axis, &TimeAxisZoom::visibleChangedSignal, this, [this] {
+        viewport()->update();
+        emit visibleMonthsChangedSignal();
+    });
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -76,10 +83,9 @@ void AvailabilityChart::setRows(const std::vector<int>& rows) {
         first = first == last ? from : std::min(first, from);
         last = std::max(last, to);
     }
-    const bool changed = first != int(m_firstMonth) || last != int(m_lastMonth);
+    const bool changed = first != int(m_axis->wholeFirst()) || last != int(m_axis->wholeLast());
     if (first < last && changed) {
-        m_firstMonth = first;
-        m_lastMonth = last;
+        m_axis->setWhole(first, last - first);
         showWhole();
     }
     updateScrollBar();
@@ -94,26 +100,15 @@ void AvailabilityChart::setTicked(int entry, bool ticked) {
 }
 
 void AvailabilityChart::showWhole() {
-    const double span = std::max(m_lastMonth - m_firstMonth, fewestMonthsShown);
-    showMonths(m_firstMonth - span * 0.005, m_firstMonth + span * 1.005);
+    m_axis->showWhole();
 }
 
 void AvailabilityChart::showMonths(double first, double last) {
-    const double whole = std::max(m_lastMonth - m_firstMonth, fewestMonthsShown) * 1.01;
-    const double span = std::clamp(last - first, fewestMonthsShown, whole);
-    const double middle = (m_firstMonth + m_lastMonth) / 2;
-    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
-    if (first == m_firstVisible && first + span == m_lastVisible)
-        return;
-    m_firstVisible = first;
-    m_lastVisible = first + span;
-    viewport()->update();
-    emit visibleMonthsChangedSignal();
+    m_axis->show(first, last);
 }
 
 void AvailabilityChart::zoom(double factor, double anchorX) {
-    const double anchor = monthAt(anchorX);
-    showMonths(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+    m_axis->zoom(factor, monthAt(anchorX));
 }
 
 QRect AvailabilityChart::timeArea() const {
@@ -123,17 +118,15 @@ QRect AvailabilityChart::timeArea() const {
 }
 
 bool AvailabilityChart::showsYears() const {
-    return timeArea().width() / (m_lastVisible - m_firstVisible) < narrowestMonth;
+    return timeArea().width() / (m_axis->last() - m_axis->first()) < narrowestMonth;
 }
 
 double AvailabilityChart::monthAt(double x) const {
-    const QRect area = timeArea();
-    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+    return m_axis->unitAt(x, timeArea());
 }
 
 double AvailabilityChart::xOfMonth(double month) const {
-    const QRect area = timeArea();
-    return area.left() + (month - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+    return m_axis->x(month, timeArea());
 }
 
 int AvailabilityChart::rowAt(int y) const {
@@ -179,14 +172,14 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         return;
     const QRect area = timeArea();
     const bool years = showsYears();
-    const int firstMonth = int(std::floor(m_firstVisible));
-    const int lastMonth = int(std::ceil(m_lastVisible));
-    const int firstYear = int(std::floor(m_firstVisible / 12));
-    const int lastYear = int(std::floor(m_lastVisible / 12));
+    const int firstMonth = int(std::floor(m_axis->first()));
+    const int lastMonth = int(std::ceil(m_axis->last()));
+    const int firstYear = int(std::floor(m_axis->first() / 12));
+    const int lastYear = int(std::floor(m_axis->last() / 12));
 
     // The axis: years, spaced so that their labels do not touch.
     painter.setPen(palette().text().color());
-    const double yearWidth = 12 * area.width() / (m_lastVisible - m_firstVisible);
+    const double yearWidth = 12 * area.width() / (m_axis->last() - m_axis->first());
     const int labelYears = yearWidth <= 0 ? 1 : [&] {
         const int fits = fontMetrics().horizontalAdvance(QStringLiteral("2000")) + 12;
         for (int step : {1, 2, 5, 10, 20, 50, 100}) {
@@ -290,12 +283,10 @@ void AvailabilityChart::setHover(const QPoint& at) {
 }
 
 void AvailabilityChart::wheelEvent(QWheelEvent* event) {
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0 || event->position().x() < labelWidth) {
+    if (event->position().x() < labelWidth || !m_axis->wheel(event, timeArea())) {
         QAbstractScrollArea::wheelEvent(event); // scrolls the rows
         return;
     }
-    zoom(std::pow(0.8, steps), event->position().x());
     setHover(event->position().toPoint());
     event->accept();
 }
@@ -309,33 +300,17 @@ void AvailabilityChart::mousePressEvent(QMouseEvent* event) {
         setTicked(index, !m_ticked.count(index));
         return;
     }
-    m_pressed = timeArea().contains(event->pos());
-    m_dragged = false;
-    m_pressAt = event->pos();
-    m_pressFirst = m_firstVisible;
+    m_axis->press(event, timeArea());
 }
 
 void AvailabilityChart::mouseMoveEvent(QMouseEvent* event) {
-    if (m_pressed && (m_dragged || (event->pos() - m_pressAt).manhattanLength() > 3)) {
-        if (!m_dragged)
-            viewport()->setCursor(Qt::ClosedHandCursor);
-        m_dragged = true;
-        const double span = m_lastVisible - m_firstVisible;
-        const double first =
-            m_pressFirst - (event->pos().x() - m_pressAt.x()) / double(timeArea().width()) * span;
-        showMonths(first, first + span);
-    }
+    m_axis->move(event, timeArea());
     setHover(event->pos());
 }
 
 void AvailabilityChart::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed)
+    if (m_axis->release(event) != TimeAxisZoom::Release::Click)
         return;
-    m_pressed = false;
-    if (m_dragged) {
-        viewport()->unsetCursor();
-        return;
-    }
     const int row = rowAt(event->pos().y());
     if (row >= 0)
         emit stationClickedSignal(m_rows[size_t(row)]);

@@ -6,6 +6,7 @@
 #define ORVALIS_AVAILABILITYCHART_H
 
 #include "inventory/FolderInventory.h"
+#include "widgets/TimeAxisZoom.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -30,8 +31,8 @@ public:
     void setTicked(int entry, bool ticked);
 
     // Months shown as a count from January of year 0 (year * 12 + month - 1), fractional.
-    double firstVisibleMonth() const { return m_firstVisible; }
-    double lastVisibleMonth() const { return m_lastVisible; }
+    double firstVisibleMonth() const { return m_axis->first(); }
+    double lastVisibleMonth() const { return m_axis->last(); }
     void showMonths(double first, double last);
     void showWhole();
     void zoom(double factor, double anchorX);
@@ -73,14 +74,7 @@ private:
     const std::vector<InventoryEntry>* m_entries = nullptr;
     std::vector<int> m_rows;
     std::set<int> m_ticked;
-    double m_firstMonth = 0; // of the shown stations
-    double m_lastMonth = 12;
-    double m_firstVisible = 0;
-    double m_lastVisible = 12;
-    bool m_pressed = false;
-    bool m_dragged = false;
-    QPoint m_pressAt;
-    double m_pressFirst = 0;
+    TimeAxisZoom* m_axis; // the whole is the shown stations' months
     QString m_hoverText;
 };
 

@@ -295,7 +295,8 @@ void SeriesPlotItem::paintHover(QPainter* painter, const QRectF& area) {
 SeriesChartView::SeriesChartView(QWidget* parent)
     : QChartView(parent)
     , m_timeAxis(new QCategoryAxis)
-    , m_valueAxis(new QValueAxis) {
+    , m_valueAxis(new QValueAxis)
+    , m_axis(new TimeAxisZoom(fewestDaysShown, 0, viewport())) {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(4, 8, 12, 4));
@@ -310,6 +311,7 @@ SeriesChartView::SeriesChartView(QWidget* parent)
     setChart(chart);
     m_plot = new SeriesPlotItem(*this, chart);
     m_plot->setZValue(10);
+    connect(m_axis, &TimeAxisZoom::visibleChangedSignal, this, &SeriesChartView::updateAxes);
     connect(chart, &QChart::plotAreaChanged, this, [this] {
         m_plot->prepareGeometryChange();
         updateAxes();
@@ -332,6 +334,7 @@ void SeriesChartView::setSeries(const std::vector<DayValue>& values, SeriesKind 
         for (const DayValue& value : values)
             m_values[size_t(value.day - m_firstDay)] = value.value;
     }
+    m_axis->setWhole(m_firstDay - 0.5, double(m_values.size()));
     showWholeSeries();
 }
 
@@ -340,27 +343,15 @@ void SeriesChartView::setValueAxisTitle(const QString& title) {
 }
 
 void SeriesChartView::showWholeSeries() {
-    const double days = std::max<double>(double(m_values.size()), fewestDaysShown);
-    const double margin = days * 0.005;
-    showDays(m_firstDay - 0.5 - margin, m_firstDay - 0.5 + days + margin);
+    m_axis->showWhole();
 }
 
 void SeriesChartView::showDays(double first, double last) {
-    // Within the series and a little around it; never closer than a week.
-    const double whole = std::max<double>(double(m_values.size()), fewestDaysShown) * 1.01;
-    const double span = std::clamp(last - first, fewestDaysShown, whole);
-    const double middle = m_firstDay - 0.5 + double(m_values.size()) / 2;
-    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
-    if (first == m_firstVisible && first + span == m_lastVisible)
-        return;
-    m_firstVisible = first;
-    m_lastVisible = first + span;
-    updateAxes();
+    m_axis->show(first, last);
 }
 
 void SeriesChartView::zoom(double factor, double anchorX) {
-    const double anchor = dayAt(anchorX);
-    showDays(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+    m_axis->zoom(factor, dayAt(anchorX));
 }
 
 QRectF SeriesChartView::plotArea() const {
@@ -368,13 +359,11 @@ QRectF SeriesChartView::plotArea() const {
 }
 
 double SeriesChartView::dayAt(double x) const {
-    const QRectF area = plotArea();
-    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+    return m_axis->unitAt(x, plotArea());
 }
 
 double SeriesChartView::viewX(double day) const {
-    const QRectF area = plotArea();
-    return area.left() + (day - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+    return m_axis->x(day, plotArea());
 }
 
 double SeriesChartView::valueOf(int64_t day) const {
@@ -385,7 +374,7 @@ double SeriesChartView::valueOf(int64_t day) const {
 void SeriesChartView::updateAxes() {
     // Labels on whole years, months or days, as many as fit.
     const double width = std::max(1.0, plotArea().width());
-    const double span = m_lastVisible - m_firstVisible;
+    const double span = m_axis->last() - m_axis->first();
     const QFontMetricsF metrics(m_timeAxis->labelsFont());
     const QDate wide(2000, 12, 28);
     const TimeStep* step = &timeSteps[std::size(timeSteps) - 1];
@@ -398,15 +387,15 @@ void SeriesChartView::updateAxes() {
     }
     for (const QString& label : m_timeAxis->categoriesLabels())
         m_timeAxis->remove(label);
-    m_timeAxis->setRange(m_firstVisible, m_lastVisible);
-    m_timeAxis->setStartValue(m_firstVisible);
-    const QDate last = QDate::fromJulianDay(int64_t(std::floor(m_lastVisible + 0.5)));
-    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_firstVisible + 0.5))), *step);
+    m_timeAxis->setRange(m_axis->first(), m_axis->last());
+    m_timeAxis->setStartValue(m_axis->first());
+    const QDate last = QDate::fromJulianDay(int64_t(std::floor(m_axis->last() + 0.5)));
+    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_axis->first() + 0.5))), *step);
          tick.isValid() && tick <= last; tick = nextTick(tick, *step)) {
         const QString label = timeLabel(tick, *step);
         const double position = double(tick.toJulianDay()) - 0.5;
         // A label centred on a tick near the right end would stick out of the chart.
-        if ((position - m_firstVisible) / span * width + metrics.horizontalAdvance(label) / 2 > width + 8)
+        if ((position - m_axis->first()) / span * width + metrics.horizontalAdvance(label) / 2 > width + 8)
             break;
         m_timeAxis->append(label, position);
     }
@@ -414,9 +403,9 @@ void SeriesChartView::updateAxes() {
     // The value axis fits the values shown.
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    const int64_t from = std::max<int64_t>(0, int64_t(std::floor(m_firstVisible + 0.5)) - m_firstDay);
+    const int64_t from = std::max<int64_t>(0, int64_t(std::floor(m_axis->first() + 0.5)) - m_firstDay);
     const int64_t to = std::min<int64_t>(int64_t(m_values.size()) - 1,
-                                         int64_t(std::floor(m_lastVisible + 0.5)) - m_firstDay);
+                                         int64_t(std::floor(m_axis->last() + 0.5)) - m_firstDay);
     for (int64_t i = from; i <= to; ++i) {
         const double value = m_values[size_t(i)];
         if (!std::isnan(value)) {
@@ -479,7 +468,8 @@ QString SeriesChartView::columnHoverText(const PlotColumn& column) const {
 void SeriesChartView::setHover(double x) {
     QString text;
     double hovered = std::nan("");
-    const bool severalDaysAPixel = (m_lastVisible - m_firstVisible) / std::max(1.0, plotArea().width()) >= 1;
+    const bool severalDaysAPixel =
+        (m_axis->last() - m_axis->first()) / std::max(1.0, plotArea().width()) >= 1;
     if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right() && severalDaysAPixel) {
         if (const std::optional<PlotColumn> column = m_plot->columnAt(x);
             column && column->toDay >= column->fromDay) {
@@ -508,47 +498,33 @@ void SeriesChartView::setHover(double x) {
 }
 
 void SeriesChartView::wheelEvent(QWheelEvent* event) {
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0) {
+    if (!m_axis->wheel(event, plotArea())) {
         event->ignore();
         return;
     }
-    zoom(std::pow(0.8, steps), event->position().x());
     setHover(event->position().x());
     event->accept();
 }
 
 void SeriesChartView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !plotArea().contains(event->localPos())) {
+    if (!m_axis->press(event, plotArea())) {
         QChartView::mousePressEvent(event);
         return;
     }
-    m_dragging = true;
-    m_dragStartX = event->localPos().x();
-    m_dragStartFirst = m_firstVisible;
-    viewport()->setCursor(Qt::ClosedHandCursor);
     event->accept();
 }
 
 void SeriesChartView::mouseMoveEvent(QMouseEvent* event) {
-    const double x = event->localPos().x();
-    if (m_dragging) {
-        const double span = m_lastVisible - m_firstVisible;
-        const double first = m_dragStartFirst - (x - m_dragStartX) / plotArea().width() * span;
-        showDays(first, first + span);
-    }
-    setHover(x);
+    m_axis->move(event, plotArea());
+    setHover(event->localPos().x());
     event->accept();
 }
 
 void SeriesChartView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_dragging) {
-        m_dragging = false;
-        viewport()->unsetCursor();
+    if (m_axis->release(event) == TimeAxisZoom::Release::NotPressed)
+        QChartView::mouseReleaseEvent(event);
+    else
         event->accept();
-        return;
-    }
-    QChartView::mouseReleaseEvent(event);
 }
 
 void SeriesChartView::mouseDoubleClickEvent(QMouseEvent* event) {

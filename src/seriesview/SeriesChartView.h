@@ -5,6 +5,7 @@
 
 #include "series/SeriesFormat.h"
 #include "series/SeriesStatistics.h"
+#include "widgets/TimeAxisZoom.h"
 
 #include <QtCharts/QChartView>
 
@@ -30,8 +31,8 @@ public:
     void setValueAxisTitle(const QString& title);
 
     // The days shown, as Julian day numbers (fractional: the view need not end on a day).
-    double firstVisibleDay() const { return m_firstVisible; }
-    double lastVisibleDay() const { return m_lastVisible; }
+    double firstVisibleDay() const { return m_axis->first(); }
+    double lastVisibleDay() const { return m_axis->last(); }
     void showDays(double first, double last);
     void showWholeSeries();
     // Zooms by `factor` (< 1 zooms in) around the day at `anchorX` in the view.
@@ -78,11 +79,7 @@ private:
     int32_t m_firstDay = 0; // of the values; m_values[i] is day m_firstDay + i, NaN when missing
     std::vector<double> m_values;
     SeriesKind m_kind = SeriesKind::Rainfall;
-    double m_firstVisible = 0;
-    double m_lastVisible = 1;
-    bool m_dragging = false;
-    double m_dragStartX = 0;
-    double m_dragStartFirst = 0;
+    TimeAxisZoom* m_axis;
     QString m_hoverText;
 };
 
