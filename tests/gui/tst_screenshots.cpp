@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -41,6 +42,10 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+
+#include <optional>
+
+#include <unistd.h>
 
 using namespace driver;
 
@@ -56,6 +61,46 @@ double landShare(QWidget* map) {
     }
     return double(land) / ((image.width() / 4 + 1) * (image.height() / 4 + 1));
 }
+
+// A folder whose path is the same on every run, so that a picture names no scratch folder:
+// <temp>/rainfall-1995-2024, made here and removed again. Runs at the same time take turns through a
+// lock; a folder of that name that this test did not make is left alone and a scratch one stands in.
+class SteadyFolder {
+public:
+    SteadyFolder()
+        : m_lock(QDir::temp().filePath(QStringLiteral("rainfall-1995-2024.lock"))) {
+        const QString path = QDir::temp().filePath(QStringLiteral("rainfall-1995-2024"));
+        // Held while the other run lives, however long it takes.
+        m_lock.setStaleLockTime(0);
+        if (m_lock.tryLock(120000)) {
+            // One left by a run that crashed is known by its mark.
+            const QFileInfo left(path);
+            if (left.exists() && !left.isSymLink() && left.ownerId() == ::getuid() &&
+                QFileInfo::exists(QDir(path).filePath(mark)))
+                QDir(path).removeRecursively();
+            if (QDir().mkdir(path)) {
+                if (QFile(QDir(path).filePath(mark)).open(QIODevice::WriteOnly)) {
+                    m_path = path;
+                    return;
+                }
+                QDir(path).removeRecursively();
+            }
+        }
+        m_scratch.emplace();
+        m_path = m_scratch->path();
+    }
+    ~SteadyFolder() {
+        if (!m_scratch)
+            QDir(m_path).removeRecursively();
+    }
+    QString path() const { return m_path; }
+
+private:
+    static constexpr QLatin1String mark{".tst_screenshots"};
+    QLockFile m_lock;
+    std::optional<QTemporaryDir> m_scratch;
+    QString m_path;
+};
 
 } // namespace
 
@@ -439,7 +484,7 @@ void TestScreenshots::folderViewScreens() {
     QVERIFY(loadTranslationPackage(locale));
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
-    QTemporaryDir folder;
+    const SteadyFolder folder;
     FolderRecord record;
     int written = 0;
     for (const DemoStation& station : data.stations()) {
