@@ -95,17 +95,15 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
             m_ui->m_progress->setValue(*m_exportDone);
     });
 
-    // Listing the folder and its record is quick; the files are read on the thread pool.
-    m_sources = seriesSources({folder});
-    m_ui->m_progress->setRange(0, int(m_sources.files.size()));
-    m_ui->m_progress->setValue(0);
-    connect(&m_reading, &QFutureWatcher<InventoryEntry>::progressValueChanged, m_ui->m_progress,
-            &QProgressBar::setValue);
-    connect(&m_reading, &QFutureWatcher<InventoryEntry>::finished, this, &FolderWindow::onReadingFinished);
-    m_reading.setFuture(QtConcurrent::mapped(m_sources.files, readInventoryEntry));
+    // A thousand files and their record take longer to list than a frame: listed, then read, on
+    // the thread pool.
+    m_ui->m_progress->setRange(0, 0);
+    connect(&m_listing, &QFutureWatcher<SeriesSources>::finished, this, &FolderWindow::onListingFinished);
+    m_listing.setFuture(QtConcurrent::run([folder] { return seriesSources({folder}); }));
 }
 
 FolderWindow::~FolderWindow() {
+    m_listing.waitForFinished();
     m_reading.cancel();
     m_reading.waitForFinished();
     if (m_exportStop)
@@ -135,6 +133,16 @@ void FolderWindow::addLegend() {
         m_ui->m_layout_legend->addSpacing(12);
     }
     m_ui->m_layout_legend->addStretch();
+}
+
+void FolderWindow::onListingFinished() {
+    m_sources = m_listing.result();
+    m_ui->m_progress->setRange(0, int(m_sources.files.size()));
+    m_ui->m_progress->setValue(0);
+    connect(&m_reading, &QFutureWatcher<InventoryEntry>::progressValueChanged, m_ui->m_progress,
+            &QProgressBar::setValue);
+    connect(&m_reading, &QFutureWatcher<InventoryEntry>::finished, this, &FolderWindow::onReadingFinished);
+    m_reading.setFuture(QtConcurrent::mapped(m_sources.files, readInventoryEntry));
 }
 
 void FolderWindow::onReadingFinished() {

@@ -55,6 +55,7 @@ signals:
     void exportedSignal(); // a NetCDF export ended, written or not
 
 private:
+    void onListingFinished();
     void onReadingFinished();
     void applyFilter();
     void updateCompareButton();
@@ -69,6 +70,7 @@ private:
     QString m_folder;
     SeriesSources m_sources;
     std::vector<InventoryEntry> m_entries;
+    QFutureWatcher<SeriesSources> m_listing;
     QFutureWatcher<InventoryEntry> m_reading;
     bool m_read = false;
     SortKey m_sortKey = SortKey::Code;
