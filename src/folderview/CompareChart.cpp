@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,12 @@ void CompareChart::showDays(double first, double last) {
     m_plotStale = true;
     update();
     emit visibleDaysChangedSignal();
+}
+
+void CompareChart::setDrawnInParts(bool parts) {
+    m_drawnInParts = parts;
+    m_plotStale = true;
+    update();
 }
 
 void CompareChart::zoom(double factor, double anchorX) {
@@ -279,11 +286,61 @@ void CompareChart::paintPlot(QPainter& painter) {
     painter.setPen(text);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 
+    // The lines, most of a frame's work with a dozen stations over decades: on screen the plot's right
+    // half is drawn on the thread pool while this thread draws the left.
+    const int middle = area.width() / 2;
+    if (m_drawnInParts && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+        middle > 0) {
+        const QRect right(area.left() + middle, area.top(), area.width() - middle, area.height());
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        QImage rightImage(right.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        rightImage.setDevicePixelRatio(ratio);
+        rightImage.fill(Qt::transparent);
+        QFuture<void> rightDone = QtConcurrent::run([&] {
+            QPainter rightPainter(&rightImage);
+            rightPainter.translate(-right.topLeft());
+            paintLines(rightPainter, area, middle, area.width());
+        });
+        paintLines(painter, area, 0, middle);
+        rightDone.waitForFinished();
+        painter.drawImage(right.topLeft(), rightImage);
+    } else {
+        paintLines(painter, area, 0, area.width());
+    }
+
+    // The legend: a sample of each line, code and name.
+    const int legendTop = area.bottom() + axisHeight + 4;
+    const int columnWidth = (width() - leftMargin) / 2;
+    for (size_t station = 0; station < m_series.size(); ++station) {
+        const int left = leftMargin + int(station % 2) * columnWidth;
+        const int top = legendTop + int(station / 2) * legendRow;
+        QPen pen = stationPen(station);
+        pen.setWidthF(2.5);
+        painter.setPen(pen);
+        painter.drawLine(left, top + legendRow / 2, left + 28, top + legendRow / 2);
+        painter.setPen(text);
+        const ComparedSeries& one = m_series[station];
+        const QString label = one.name.isEmpty() ? one.code : one.code + QStringLiteral("  ") + one.name;
+        painter.drawText(QRect(left + 34, top, columnWidth - 40, legendRow), Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(label, Qt::ElideRight, columnWidth - 40));
+    }
+}
+
+void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColumn, int toColumn) const {
     // The lines: at most a column per pixel, from its lowest to its highest value, joined to the
     // next only where both neighbouring days have a value.
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRect(QRect(area.left() + fromColumn, area.top(), toColumn - fromColumn, area.height()));
+    const double span = m_lastVisible - m_firstVisible;
     const double daysPerPixel = span / area.width();
+    const auto viewX = [&](double day) { return area.left() + (day - m_firstVisible) / span * area.width(); };
+    const auto y = [&](double value) {
+        return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
+    };
+    // Columns and days either side of the part: what crosses its edges is drawn too, cut. The column two
+    // before it is only read, for whether the next joins it.
+    const int firstColumn = std::max(0, fromColumn - 2);
+    const int lastColumn = std::min(area.width(), toColumn + 1);
     for (size_t station = 0; station < m_dense.size(); ++station) {
         const std::vector<double>& dense = m_dense[station];
         QPen pen = stationPen(station);
@@ -291,10 +348,13 @@ void CompareChart::paintPlot(QPainter& painter) {
         if (daysPerPixel >= 1)
             pen.setWidth(1);
         QVector<QLineF> lines;
+        QVector<QRectF> spans;
         QVector<QPointF> alone;
         if (daysPerPixel < 1) {
-            const int32_t from = std::max(m_firstDay, int32_t(std::floor(m_firstVisible)));
-            const int32_t to = std::min(m_lastDay, int32_t(std::ceil(m_lastVisible)));
+            const int32_t from =
+                std::max(m_firstDay, int32_t(std::floor(m_firstVisible + firstColumn * daysPerPixel)) - 1);
+            const int32_t to =
+                std::min(m_lastDay, int32_t(std::ceil(m_firstVisible + lastColumn * daysPerPixel)) + 1);
             for (int32_t day = from; day <= to; ++day) {
                 const double value = dense[size_t(day - m_firstDay)];
                 if (std::isnan(value))
@@ -313,7 +373,7 @@ void CompareChart::paintPlot(QPainter& painter) {
             bool havePrevious = false;
             double previousX = 0;
             double previousLast = 0;
-            for (int column = 0; column < area.width(); ++column) {
+            for (int column = firstColumn; column < lastColumn; ++column) {
                 const int32_t from =
                     std::max(m_firstDay, int32_t(std::ceil(m_firstVisible + column * daysPerPixel)));
                 const int32_t to =
@@ -337,10 +397,12 @@ void CompareChart::paintPlot(QPainter& painter) {
                     high = std::max(high, value);
                 }
                 const double x = area.left() + column + 0.5;
-                if (low <= high) {
+                if (low <= high && column + 1 >= fromColumn) {
                     if (havePrevious && !std::isnan(firstValue))
                         lines.append(QLineF(previousX, y(previousLast), x, y(firstValue)));
-                    if (high > low)
+                    if (high > low && pen.style() == Qt::SolidLine)
+                        spans.append(QRectF(x - 0.5, y(high), 1, y(low) - y(high)));
+                    else if (high > low)
                         lines.append(QLineF(x, y(low), x, y(high)));
                     else if (!havePrevious || std::isnan(firstValue))
                         alone.append(QPointF(x, y(low)));
@@ -352,6 +414,8 @@ void CompareChart::paintPlot(QPainter& painter) {
         }
         painter.setPen(pen);
         painter.drawLines(lines);
+        for (const QRectF& span : spans)
+            painter.fillRect(span, pen.color());
         pen.setWidthF(3);
         pen.setStyle(Qt::SolidLine);
         pen.setCapStyle(Qt::RoundCap);
@@ -359,23 +423,6 @@ void CompareChart::paintPlot(QPainter& painter) {
         painter.drawPoints(alone);
     }
     painter.restore();
-
-    // The legend: a sample of each line, code and name.
-    const int legendTop = area.bottom() + axisHeight + 4;
-    const int columnWidth = (width() - leftMargin) / 2;
-    for (size_t station = 0; station < m_series.size(); ++station) {
-        const int left = leftMargin + int(station % 2) * columnWidth;
-        const int top = legendTop + int(station / 2) * legendRow;
-        QPen pen = stationPen(station);
-        pen.setWidthF(2.5);
-        painter.setPen(pen);
-        painter.drawLine(left, top + legendRow / 2, left + 28, top + legendRow / 2);
-        painter.setPen(text);
-        const ComparedSeries& one = m_series[station];
-        const QString label = one.name.isEmpty() ? one.code : one.code + QStringLiteral("  ") + one.name;
-        painter.drawText(QRect(left + 34, top, columnWidth - 40, legendRow), Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(label, Qt::ElideRight, columnWidth - 40));
-    }
 }
 
 void CompareChart::setHover(double x) {

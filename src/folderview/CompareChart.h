@@ -41,6 +41,8 @@ public:
     // The value of station i on a day, NaN when it has none.
     double valueOf(size_t station, int32_t day) const;
     QString hoverText() const { return m_hoverText; }
+    // On screen the lines are drawn in two halves at once (on by default); off, in one go, as into a file.
+    void setDrawnInParts(bool parts);
     // A station's line: colour-blind-safe colours (Okabe and Ito), then the same dashed.
     static QPen stationPen(size_t station);
 
@@ -61,6 +63,9 @@ protected:
 
 private:
     void paintPlot(QPainter& painter);
+    // The stations' lines within columns [fromColumn, toColumn) of the plot area; reads the chart only,
+    // so that two parts can be drawn at once.
+    void paintLines(QPainter& painter, const QRect& area, int fromColumn, int toColumn) const;
     void paintHover(QPainter& painter);
     double dayAt(double x) const;
     double y(double value) const;
@@ -73,6 +78,7 @@ private:
     SeriesKind m_kind = SeriesKind::Rainfall;
     int32_t m_firstDay = 0;
     int32_t m_lastDay = 0;
+    bool m_drawnInParts = true;
     double m_firstVisible = 0;
     double m_lastVisible = 1;
     double m_low = 0;

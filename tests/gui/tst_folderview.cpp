@@ -318,6 +318,18 @@ void TestFolderView::compareHover() {
                                               QStringLiteral("; 02000005 ") + text(COMPARE_NO_VALUE));
     QVERIFY(comparison->grab().save(shotPath(QStringLiteral("compare_") + locale)));
 
+    // On screen the lines are drawn in two halves at once: the same pixels as in one go, with days
+    // wider than a pixel and with many days a pixel.
+    pointerMove(plot, QPoint(1, 1));
+    for (const QDate& from : {QDate(2002, 1, 1), QDate(1990, 1, 1)}) {
+        plot->showDays(from.toJulianDay(), QDate(2003, 12, 31).toJulianDay());
+        const QImage inParts = plot->grab().toImage();
+        plot->setDrawnInParts(false);
+        const QImage inOneGo = plot->grab().toImage();
+        plot->setDrawnInParts(true);
+        QCOMPARE(inParts, inOneGo);
+    }
+
     // The table of the days shown, in the command line's layout.
     const QString table = m_dir.filePath(QStringLiteral("compare.csv"));
     plot->showDays(QDate(2003, 3, 14).toJulianDay() - 0.5, QDate(2003, 3, 21).toJulianDay() + 0.5);
