@@ -5,6 +5,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench_folder_view [FOLDER]
 #include "BenchFolder.h"
 #include "TurnProbe.h"
+#include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
@@ -38,13 +39,20 @@ double elapsedMs(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// One frame: the event handled, then the widget painted at once.
-template <typename Send> double frameMs(QWidget* painted, Send send) {
+// One frame: the event handled, then the widget painted at once. Its wall time, and the CPU time the
+// thread used: on a loaded machine the one can be long because the thread waited for a core.
+struct Frame {
+    double wallMs;
+    double cpuMs;
+};
+
+template <typename Send> Frame frame(QWidget* painted, Send send) {
     QElapsedTimer timer;
     timer.start();
+    const double cpu = TurnProbe::threadCpuMs();
     send();
     painted->grab(); // a paint of the whole widget, exposed or not
-    return elapsedMs(timer);
+    return {elapsedMs(timer), TurnProbe::threadCpuMs() - cpu};
 }
 
 void wheel(QWidget* target, const QPoint& at, int steps) {
@@ -58,9 +66,16 @@ void move(QWidget* target, const QPoint& at, Qt::MouseButtons buttons) {
     QApplication::sendEvent(target, &event);
 }
 
-void report(const char* what, const std::vector<double>& frames) {
-    std::printf("%s: median %.2f ms, highest %.2f ms a frame over %zu frames (at most 16)\n", what,
-                median(frames), highest(frames), frames.size());
+void report(const char* what, const std::vector<Frame>& frames) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Frame& one : frames) {
+        wall.push_back(one.wallMs);
+        cpu.push_back(one.cpuMs);
+    }
+    std::printf("%s: median %.2f ms, highest %.2f ms a frame over %zu frames (at most 16); CPU median %.2f "
+                "ms, highest %.2f ms\n",
+                what, median(wall), highest(wall), frames.size(), median(cpu), highest(cpu));
 }
 
 } // namespace
@@ -75,12 +90,19 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // A folder is opened from the program's main window: it is up, fonts and style loaded, before.
+    MainWidget main;
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return 1;
+    main.grab();
+
     // Opening: every file read on the thread pool, the chart drawn; the window's own thread free.
     TurnProbe probe;
     probe.start();
     QElapsedTimer open;
     open.start();
-    FolderWindow window(folder);
+    FolderWindow window(folder, &main);
     window.resize(1400, 900);
     window.show();
     AvailabilityChart* chart = window.chart();
@@ -90,31 +112,38 @@ int main(int argc, char* argv[]) {
     const double openMs = elapsedMs(open);
     probe.stop();
     std::printf("folder of 1,000 x 30 years opened (all read, chart drawn): %.0f ms (at most 3000); longest "
-                "event-loop turn %.1f ms (%.1f ms CPU), %td turns over 16 ms (at most 16, none)\n",
-                openMs, probe.longestMs(), probe.cpuOfLongestMs(), probe.over(16));
+                "event-loop turn %.1f ms (%.1f ms CPU), %td turns over 16 ms (at most 16, none); the busiest "
+                "turn used %.1f ms CPU, %td turns over 16 ms CPU\n",
+                openMs, probe.longestMs(), probe.cpuOfLongestMs(), probe.over(16), probe.busiestCpuMs(),
+                TurnProbe::countOver(probe.cpuMs(), 16));
+    for (size_t turn = 0; turn < probe.turns(); ++turn) {
+        if (probe.cpuMs()[turn] > 16)
+            std::printf("  a turn ending %.0f ms after the start used %.1f ms CPU (%.1f ms wall)\n",
+                        probe.endsMs()[turn], probe.cpuMs()[turn], probe.gapsMs()[turn]);
+    }
 
     window.findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(0);
     QCoreApplication::processEvents();
     QWidget* viewport = chart->viewport();
     const QPoint middle(viewport->width() * 2 / 3, viewport->height() / 2);
-    std::vector<double> zooms;
+    std::vector<Frame> zooms;
     for (int step = 0; step < 10; ++step)
-        zooms.push_back(frameMs(viewport, [&] { wheel(viewport, middle, 1); }));
+        zooms.push_back(frame(viewport, [&] { wheel(viewport, middle, 1); }));
     for (int step = 0; step < 10; ++step)
-        zooms.push_back(frameMs(viewport, [&] { wheel(viewport, middle, -1); }));
+        zooms.push_back(frame(viewport, [&] { wheel(viewport, middle, -1); }));
     report("chart zoom (wheel)", zooms);
-    std::vector<double> pans;
+    std::vector<Frame> pans;
     wheel(viewport, middle, 3);
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, middle);
     for (int step = 1; step <= 20; ++step)
         pans.push_back(
-            frameMs(viewport, [&] { move(viewport, middle + QPoint(step * 10, 0), Qt::LeftButton); }));
+            frame(viewport, [&] { move(viewport, middle + QPoint(step * 10, 0), Qt::LeftButton); }));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, middle + QPoint(200, 0));
     report("chart pan (drag)", pans);
-    std::vector<double> hovers;
+    std::vector<Frame> hovers;
     for (int step = 0; step < 40; ++step)
         hovers.push_back(
-            frameMs(&window, [&] { move(viewport, QPoint(300 + step * 17, 40 + step * 13), Qt::NoButton); }));
+            frame(&window, [&] { move(viewport, QPoint(300 + step * 17, 40 + step * 13), Qt::NoButton); }));
     report("chart hover (window repainted)", hovers);
 
     // Compare: 12 stations, from the click to the first paint.
@@ -132,15 +161,15 @@ int main(int argc, char* argv[]) {
                 compareMs);
     CompareChart* plot = compare->chart();
     const QPoint inside = plot->plotArea().center();
-    std::vector<double> compareWheels;
+    std::vector<Frame> compareWheels;
     for (int step = 0; step < 10; ++step)
-        compareWheels.push_back(frameMs(plot, [&] { wheel(plot, inside, 1); }));
+        compareWheels.push_back(frame(plot, [&] { wheel(plot, inside, 1); }));
     for (int step = 0; step < 10; ++step)
-        compareWheels.push_back(frameMs(plot, [&] { wheel(plot, inside, -1); }));
+        compareWheels.push_back(frame(plot, [&] { wheel(plot, inside, -1); }));
     report("compare wheel", compareWheels);
-    std::vector<double> compareHovers;
+    std::vector<Frame> compareHovers;
     for (int step = 0; step < 40; ++step)
-        compareHovers.push_back(frameMs(
+        compareHovers.push_back(frame(
             compare, [&] { move(plot, QPoint(inside.x() - 200 + step * 10, inside.y()), Qt::NoButton); }));
     report("compare hover (window repainted)", compareHovers);
     return 0;
