@@ -205,13 +205,21 @@ int main(int argc, char** argv) {
     if (!step.start(count, 1000) || !step.fill()) // one station in a thousand without a place
         return 1;
 
-    // The map shown in a window of a usual size.
+    // The map shown in a window of a usual size. Its first opening: from the button to the map
+    // drawn, with everything the map brings up (QtWebEngine among it) started on the way.
+    QElapsedTimer opening;
+    opening.start();
     step.child<QToolButton>("m_button_map")->click();
-    auto* map = step.child<StationMapWidget>("m_station_map");
+    // The map from its plugin, looked into: this benchmark is built with the plugin's headers, and
+    // calls nothing of it but inline and virtual members.
+    auto* map = static_cast<StationMapWidget*>(step.child<QWidget>("m_station_map"));
     if (!map || !runUntil([&] { return map->isVisible(); }, 5000)) {
         std::fprintf(stderr, "map not shown\n");
         return 1;
     }
+    runUntil([&] { return map->drawnCount() > 0 && map->map()->renderStatus() == Marble::Complete; }, 10000);
+    std::printf("first opening of the map, from the button to the map drawn: %.0f ms\n",
+                double(opening.nsecsElapsed()) / 1e6);
     runUntil([] { return false; }, 200); // the window grows for the map
     step.page()->resize(1200, 800);
     auto* splitter = step.child<QSplitter>("m_splitter_stations");

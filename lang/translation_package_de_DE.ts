@@ -1287,6 +1287,14 @@
         <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
         <translation>Nach Nummer oder Name suchen; Groß- und Kleinschreibung und Akzente spielen keine Rolle</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_MAP_NOT_INSTALLED</source>
+        <translation>Die Karte ist ein optionaler Teil des Programms und kommt mit dem Paket orvalis-map</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_FAILED</source>
+        <translation>Die Karte (Paket orvalis-map) konnte nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

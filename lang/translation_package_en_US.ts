@@ -1287,6 +1287,14 @@
         <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
         <translation>Search by code or name; case and accents do not matter</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_MAP_NOT_INSTALLED</source>
+        <translation>The map is an optional part of the program and comes with the package orvalis-map</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_FAILED</source>
+        <translation>The map (package orvalis-map) could not be loaded: %1</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1287,6 +1287,14 @@
         <source>LIST_STATIONS_SEARCH_TOOLTIP</source>
         <translation>Buscar por código ou nome; maiúsculas e acentos não importam</translation>
     </message>
+    <message>
+        <source>LIST_STATIONS_MAP_NOT_INSTALLED</source>
+        <translation>O mapa é uma parte opcional do programa e vem com o pacote orvalis-map</translation>
+    </message>
+    <message>
+        <source>LIST_STATIONS_MAP_FAILED</source>
+        <translation>O mapa (pacote orvalis-map) não pôde ser carregado: %1</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

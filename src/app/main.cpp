@@ -1,7 +1,7 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "folderview/FolderWindow.h"
-#include "map/WebEngineStart.h"
+#include "mapplugin/WebEngineStart.h"
 #include "net/BackgroundWork.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"

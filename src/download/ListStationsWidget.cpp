@@ -3,7 +3,8 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "map/StationMapWidget.h"
+#include "mapplugin/StationMap.h"
+#include "mapplugin/StationMapLoader.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
 #include "settings/UserSettings.h"
@@ -17,6 +18,7 @@
 #include <QMovie>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QThread>
 #include <QTimer>
@@ -97,9 +99,14 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_button_export->setMenu(exportMenu);
 
     m_ui->m_button_map->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_BUTTON));
+    m_ui->m_label_map_unavailable->hide();
     connect(m_ui->m_button_map, &QToolButton::toggled, this, [this](bool shown) {
+        if (!showMap(shown)) {
+            const QSignalBlocker still(m_ui->m_button_map);
+            m_ui->m_button_map->setChecked(false);
+            return;
+        }
         UserSettings().setStationMapShown(shown);
-        showMap(shown);
     });
 
     m_model = new StationTableModel(tableColumns(), this);
@@ -197,20 +204,28 @@ void ListStationsWidget::splitTableAndMap(int tableWidth) {
     splitter->setSizes({table, room - table});
 }
 
-void ListStationsWidget::showMap(bool shown) {
+bool ListStationsWidget::showMap(bool shown) {
     if (shown && !m_map) {
-        m_map = new StationMapWidget(m_ui->m_splitter_stations);
+        const StationMapLoad load = createStationMap(m_ui->m_splitter_stations);
+        if (!load.map) {
+            showMapUnavailable(load.installed, load.failure);
+            return false;
+        }
+        m_ui->m_label_map_unavailable->hide();
+        m_stationMap = load.map;
+        m_map = load.map->widget();
         m_map->setObjectName(QStringLiteral("m_station_map"));
         m_map->hide();
         m_ui->m_splitter_stations->addWidget(m_map);
         m_ui->m_splitter_stations->setStretchFactor(1, 1);
-        m_map->setStations(m_model, m_ui->m_table_view->selectionModel());
-        connect(m_map, &StationMapWidget::ticksRequestedSignal, this,
-                [this](const std::vector<int>& rows, bool ticked) { m_model->setRowsTicked(rows, ticked); });
-        connect(m_map, &StationMapWidget::stationActivatedSignal, this, &ListStationsWidget::showRow);
+        m_stationMap->setStations(m_model, m_ui->m_table_view->selectionModel(), m_model,
+                                  StationTableModel::mapRoles);
+        m_stationMap->setRequests(
+            [this](const std::vector<int>& rows, bool ticked) { m_model->setRowsTicked(rows, ticked); },
+            [this](int row) { showRow(row); });
     }
     if (!m_map || m_map->isVisibleTo(this) == shown)
-        return;
+        return true;
     if (!shown) {
         // Back to the width the window had before the map came.
         m_map->hide();
@@ -218,12 +233,27 @@ void ListStationsWidget::showMap(bool shown) {
         if (m_mapGrowth > 0 && top->isVisible())
             top->resize(top->width() - m_mapGrowth, top->height());
         m_mapGrowth = 0;
-        return;
+        return true;
     }
     m_mapTableWidth = m_ui->m_table_view->isVisible() ? m_ui->m_table_view->width() : 0;
     m_map->show();
     // Once the page is laid out with the map in it.
     QTimer::singleShot(0, this, &ListStationsWidget::growForMap);
+    return true;
+}
+
+void ListStationsWidget::showMapUnavailable(bool installed, const QString& failure) {
+    QString text;
+    if (installed) {
+        text = translate(view::CONTEXT, view::LIST_STATIONS_MAP_FAILED).arg(failure);
+        qWarning("orvalis: the station map could not be loaded: %s", qUtf8Printable(failure));
+    } else {
+        text = translate(view::CONTEXT, view::LIST_STATIONS_MAP_NOT_INSTALLED);
+        qInfo("orvalis: the station map is not installed (package orvalis-map), none in %s",
+              qUtf8Printable(stationMapPluginFolders().join(QStringLiteral(", "))));
+    }
+    m_ui->m_label_map_unavailable->setText(text);
+    m_ui->m_label_map_unavailable->show();
 }
 
 void ListStationsWidget::growForMap() {
@@ -326,8 +356,9 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     QItemSelectionModel* oldSelection = m_ui->m_table_view->selectionModel();
     m_ui->m_table_view->setModel(m_model);
     delete oldSelection; // the view does not free it
-    if (m_map)
-        m_map->setStations(m_model, m_ui->m_table_view->selectionModel());
+    if (m_stationMap)
+        m_stationMap->setStations(m_model, m_ui->m_table_view->selectionModel(), m_model,
+                                  StationTableModel::mapRoles);
     m_model->setSearch(m_ui->m_line_edit_search->text());
     applyColumnChoice();
     updateCount();

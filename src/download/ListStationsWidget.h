@@ -17,7 +17,7 @@
 
 class ListStationsWidget;
 class QMovie;
-class StationMapWidget;
+class StationMap;
 class StationTableModel;
 class WebServiceSet;
 class WebServiceSetupWidget;
@@ -94,8 +94,10 @@ private:
     void showLoadingState();
     void setAllChecked(bool checked);
     void updateNext();
-    // Shows or hides the map beside the table; made the first time it is shown.
-    void showMap(bool shown);
+    // Shows or hides the map beside the table; made the first time it is shown. False when there is
+    // no map to show, which the page then says.
+    bool showMap(bool shown);
+    void showMapUnavailable(bool installed, const QString& failure);
     void growForMap();
     // The row's station in the middle of the table, selected.
     void showRow(int row);
@@ -108,11 +110,12 @@ private:
     std::unique_ptr<ListStationsWidgetListener> m_listener;
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
     StationTableModel* m_model;
-    StationMapWidget* m_map = nullptr;
-    int m_mapGrowth = 0;       // how much wider the window became for the map
-    int m_mapTableWidth = 0;   // the table's width before the map came
-    int m_nameWidth = 0;       // the name column's width for its contents
-    int m_movedTableWidth = 0; // where the user left the divider, to be remembered
+    StationMap* m_stationMap = nullptr; // from the map's plugin
+    QWidget* m_map = nullptr;           // its widget
+    int m_mapGrowth = 0;                // how much wider the window became for the map
+    int m_mapTableWidth = 0;            // the table's width before the map came
+    int m_nameWidth = 0;                // the name column's width for its contents
+    int m_movedTableWidth = 0;          // where the user left the divider, to be remembered
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

@@ -1,6 +1,5 @@
 #include "download/StationTableModel.h"
 
-#include "map/StationMapWidget.h"
 #include "stations/StationSearch.h"
 
 #include <QCollator>
@@ -157,9 +156,9 @@ QVariant StationTableModel::data(const QModelIndex& index, int role) const {
         const size_t at = size_t(m_shown[size_t(index.row())]);
         if (role == Qt::CheckStateRole)
             return m_ticked[at] ? Qt::Checked : Qt::Unchecked;
-        if (role == StationMapRole::Place && !std::isnan(m_places[at].x()))
+        if (role == PlaceRole && !std::isnan(m_places[at].x()))
             return m_places[at];
-        if (role == StationMapRole::Label) {
+        if (role == LabelRole) {
             const auto code = station->find(m_codeField);
             const auto name = station->find(m_nameField);
             return QString(QString::fromStdString(code == station->end() ? std::string() : code->second) +

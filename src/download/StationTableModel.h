@@ -4,7 +4,7 @@
 #ifndef ORVALIS_STATIONTABLEMODEL_H
 #define ORVALIS_STATIONTABLEMODEL_H
 
-#include "map/StationMapWidget.h"
+#include "mapplugin/StationMap.h"
 #include "model/Record.h"
 #include "model/WebServiceInfo.h"
 
@@ -26,8 +26,15 @@ public:
         bool optional = false; // a detail the user may show or hide
     };
 
-    // Column 0 holds the ticks, the station's place and its label for the map (StationMapRole),
-    // then one column per entry of columns.
+    // Column 0 holds the ticks, and for the map the station's place and label in these roles; then
+    // one column per entry of columns.
+    enum Role {
+        PlaceRole =
+            Qt::UserRole + 40, // QPointF(longitude, latitude) in degrees; nothing without a valid place
+        LabelRole,             // "code – name"
+    };
+    static constexpr StationMapRoles mapRoles{PlaceRole, LabelRole};
+
     explicit StationTableModel(std::vector<Column> columns, QObject* parent = nullptr);
     ~StationTableModel() override;
 

@@ -1,10 +1,9 @@
 #include "map/StationMapWidget.h"
 
-#include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "map/StationMapLayer.h"
-#include "map/WebEngineStart.h"
 
+#include <marble/AbstractFloatItem.h>
 #include <marble/HttpDownloadManager.h>
 #include <marble/MarbleModel.h>
 #include <marble/MarbleWidget.h>
@@ -13,6 +12,7 @@
 #include <marble/ViewportParams.h>
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -33,12 +33,16 @@ constexpr double reach = 6.0; // pixels from a station's dot that still hit it
 constexpr int clickSlack = 4; // pixels a click may move and still be a click
 const QString theme = QStringLiteral("earth/plain/plain.dgml");
 
+// The program's translator serves the plugin too: its texts are among the program's.
+QString text(const std::string& key, int n = -1) {
+    return QCoreApplication::translate(view::CONTEXT.c_str(), key.c_str(), nullptr, n);
+}
+
 } // namespace
 
 StationMapWidget::StationMapWidget(QWidget* parent)
     : QWidget(parent)
     , m_layer(std::make_unique<StationMapLayer>()) {
-    allowWebEngineAsRoot();
     m_map = new Marble::MarbleWidget(this);
     m_map->setObjectName(QStringLiteral("m_map"));
     // The program works with no network but the service's: never a tile or a plugin's fetch.
@@ -50,6 +54,13 @@ StationMapWidget::StationMapWidget(QWidget* parent)
         const bool kept = plugin->nameId() == QLatin1String("scalebar");
         plugin->setEnabled(kept);
         plugin->setVisible(kept);
+    }
+    // The scale bar on a plain ground: half transparent, place names showed through its figures.
+    for (Marble::AbstractFloatItem* item : m_map->floatItems()) {
+        if (item->nameId() == QLatin1String("scalebar")) {
+            item->setBackground(QBrush(QColor(255, 255, 255)));
+            item->setBorderBrush(QBrush(QColor(160, 160, 160)));
+        }
     }
     // Clicks tick stations: Marble's own pop-ups (which would look places up online) stay shut.
     m_map->inputHandler()->setMouseButtonPopupEnabled(Qt::LeftButton, false);
@@ -89,8 +100,8 @@ StationMapWidget::~StationMapWidget() {
 }
 
 void StationMapWidget::retranslate() {
-    m_hint->setText(withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_MAP_HINT), "."));
-    m_missingLabel->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
+    m_hint->setText(text(view::LIST_STATIONS_MAP_HINT) + QLatin1Char('.'));
+    m_missingLabel->setText(text(view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
 }
 
 void StationMapWidget::changeEvent(QEvent* event) {
@@ -99,13 +110,21 @@ void StationMapWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void StationMapWidget::setStations(QAbstractItemModel* model, QItemSelectionModel* selection) {
+void StationMapWidget::setRequests(TicksRequested ticks, StationActivated activated) {
+    m_ticksRequested = std::move(ticks);
+    m_stationActivated = std::move(activated);
+}
+
+void StationMapWidget::setStations(QAbstractItemModel* model, QItemSelectionModel* selection,
+                                   const StationMapSource* source, StationMapRoles roles) {
     if (m_model)
         m_model->disconnect(this);
     if (m_selection)
         m_selection->disconnect(this);
     m_model = model;
     m_selection = selection;
+    m_source = model ? source : nullptr;
+    m_roles = roles;
     m_followStations = true;
     if (model) {
         connect(model, &QAbstractItemModel::modelReset, this, &StationMapWidget::stationsChanged);
@@ -168,7 +187,7 @@ void StationMapWidget::readStations() {
             {degrees.x() * degree, degrees.y() * degree, row, ticked[std::size_t(row)] != 0, false});
     }
     m_layer->setStations(std::move(stations));
-    m_missingLabel->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
+    m_missingLabel->setText(text(view::LIST_STATIONS_MAP_NO_PLACE, m_missing));
     m_missingLabel->setVisible(m_missing > 0);
     if (m_followStations)
         fitView();
@@ -179,12 +198,12 @@ void StationMapWidget::readRows(int first, int last, std::vector<QPointF>* place
                                 std::vector<char>& ticked) const {
     const std::size_t count = std::size_t(std::max(0, last - first + 1));
     const double none = std::numeric_limits<double>::quiet_NaN();
-    if (const auto* source = dynamic_cast<const StationMapSource*>(m_model.data())) {
+    if (m_source) {
         if (places) {
-            source->mapPlaces(first, last, *places);
+            m_source->mapPlaces(first, last, *places);
             places->resize(count, QPointF(none, none));
         }
-        source->mapTicks(first, last, ticked);
+        m_source->mapTicks(first, last, ticked);
         ticked.resize(count, 0);
         return;
     }
@@ -195,7 +214,7 @@ void StationMapWidget::readRows(int first, int last, std::vector<QPointF>* place
         const QModelIndex index = m_model->index(row, 0);
         const std::size_t at = std::size_t(row - first);
         if (places) {
-            const QVariant place = index.data(StationMapRole::Place);
+            const QVariant place = m_roles.place >= 0 ? index.data(m_roles.place) : QVariant();
             if (place.isValid())
                 (*places)[at] = place.toPointF();
         }
@@ -285,6 +304,14 @@ bool StationMapWidget::isTicked(int row) const {
     return m_layer->stations()[std::size_t(m_stationOfRow[std::size_t(row)])].ticked;
 }
 
+QWidget* StationMapWidget::surface() const {
+    return m_map;
+}
+
+bool StationMapWidget::isComplete() const {
+    return m_map->renderStatus() == Marble::Complete;
+}
+
 int StationMapWidget::drawnCount() const {
     return int(m_layer->rowsIn(QRectF(m_map->rect())).size());
 }
@@ -295,6 +322,11 @@ bool StationMapWidget::stationPosition(int row, QPoint& position) const {
         return false;
     position = at.toPoint();
     return true;
+}
+
+void StationMapWidget::requestTicks(const std::vector<int>& rows, bool ticked) {
+    if (m_ticksRequested)
+        m_ticksRequested(rows, ticked);
 }
 
 bool StationMapWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -334,8 +366,8 @@ bool StationMapWidget::handleMouse(QEvent* event) {
         if (mouse->buttons() == Qt::NoButton && m_model) {
             const int row = m_layer->rowAt(mouse->pos(), reach);
             if (row >= 0)
-                QToolTip::showText(mouse->globalPos(),
-                                   m_model->index(row, 0).data(StationMapRole::Label).toString(), m_map);
+                QToolTip::showText(mouse->globalPos(), m_model->index(row, 0).data(m_roles.label).toString(),
+                                   m_map);
             else
                 QToolTip::hideText();
         }
@@ -351,14 +383,14 @@ bool StationMapWidget::handleMouse(QEvent* event) {
             const std::vector<int> rows =
                 m_layer->rowsIn(QRectF(QRect(m_pressAt, mouse->pos()).normalized()));
             if (!rows.empty())
-                emit ticksRequestedSignal(rows, !m_untick);
+                requestTicks(rows, !m_untick);
             return true;
         }
         const bool click = m_maybeClick && (mouse->pos() - m_pressAt).manhattanLength() <= clickSlack;
         m_maybeClick = false;
         m_lastClickedRow = click ? m_layer->rowAt(mouse->pos(), reach) : -1;
         if (m_lastClickedRow >= 0)
-            emit ticksRequestedSignal({m_lastClickedRow}, !isTicked(m_lastClickedRow));
+            requestTicks({m_lastClickedRow}, !isTicked(m_lastClickedRow));
         return false;
     }
     case QEvent::MouseButtonDblClick: {
@@ -368,9 +400,10 @@ bool StationMapWidget::handleMouse(QEvent* event) {
             return false;
         // The double-click's first click ticked or unticked the station: a double-click only finds it.
         if (row == m_lastClickedRow)
-            emit ticksRequestedSignal({row}, !isTicked(row));
+            requestTicks({row}, !isTicked(row));
         m_lastClickedRow = -1;
-        emit stationActivatedSignal(row);
+        if (m_stationActivated)
+            m_stationActivated(row);
         return true; // Marble would zoom in
     }
     case QEvent::Wheel:

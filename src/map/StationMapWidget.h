@@ -5,6 +5,8 @@
 #ifndef ORVALIS_STATIONMAPWIDGET_H
 #define ORVALIS_STATIONMAPWIDGET_H
 
+#include "mapplugin/StationMap.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -23,46 +25,26 @@ namespace Marble {
 class MarbleWidget;
 }
 
-// What the map reads from column 0 of a station model, beside Qt::CheckStateRole.
-namespace StationMapRole {
-// QPointF(longitude, latitude) in degrees; nothing when the station has no valid place.
-constexpr int Place = Qt::UserRole + 40;
-// What hovering names the station by.
-constexpr int Label = Qt::UserRole + 41;
-} // namespace StationMapRole
-
-// A model that hands the map every row's place and tick at once: reading them as roles costs a
-// variant per row, too slow to repeat on each sort or search of tens of thousands of rows.
-class StationMapSource {
-public:
-    virtual ~StationMapSource() = default;
-    // Of rows first to last: their place as in StationMapRole::Place, NaN where it has none.
-    virtual void mapPlaces(int first, int last, std::vector<QPointF>& places) const = 0;
-    virtual void mapTicks(int first, int last, std::vector<char>& ticked) const = 0;
-};
-
-class StationMapWidget : public QWidget {
+class StationMapWidget : public QWidget, public StationMap {
     Q_OBJECT
+    Q_INTERFACES(StationMap)
 
 public:
     explicit StationMapWidget(QWidget* parent = nullptr);
     ~StationMapWidget() override;
 
-    // The rows to draw. Their resets, moves, ticks and selection are followed; a new model is
-    // brought into view.
-    void setStations(QAbstractItemModel* model, QItemSelectionModel* selection);
+    QWidget* widget() override { return this; }
+    void setStations(QAbstractItemModel* model, QItemSelectionModel* selection,
+                     const StationMapSource* source, StationMapRoles roles) override;
+    void setRequests(TicksRequested ticks, StationActivated activated) override;
+    int missingCount() const override { return m_missing; }
+    int drawnCount() const override;
+    bool stationPosition(int row, QPoint& position) const override;
+    QWidget* surface() const override;
+    bool isComplete() const override;
 
-    // Shown stations without a valid place: not drawn.
-    int missingCount() const { return m_missing; }
-    int drawnCount() const;
-    // Where the row's station was drawn last, in the map's own coordinates.
-    bool stationPosition(int row, QPoint& position) const;
     Marble::MarbleWidget* map() const { return m_map; }
     StationMapLayer* layer() const { return m_layer.get(); }
-
-signals:
-    void ticksRequestedSignal(const std::vector<int>& rows, bool ticked);
-    void stationActivatedSignal(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +64,7 @@ private:
     void fitView();
     bool isTicked(int row) const;
     bool handleMouse(QEvent* event);
+    void requestTicks(const std::vector<int>& rows, bool ticked);
 
     Marble::MarbleWidget* m_map;
     std::unique_ptr<StationMapLayer> m_layer;
@@ -91,6 +74,10 @@ private:
     QTimer* m_refresh; // reads the stations again once the model has changed
     QPointer<QAbstractItemModel> m_model;
     QPointer<QItemSelectionModel> m_selection;
+    const StationMapSource* m_source = nullptr; // the model's own, when it has one
+    StationMapRoles m_roles;
+    TicksRequested m_ticksRequested;
+    StationActivated m_stationActivated;
     std::vector<int> m_stationOfRow; // row to index into the layer's stations, or -1
     int m_missing = 0;
     bool m_stale = false;

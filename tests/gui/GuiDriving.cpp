@@ -1,5 +1,15 @@
 #include "GuiDriving.h"
 
+#include "mapplugin/WebEngineStart.h"
+
+namespace {
+
+// GUI tests and benchmarks start as the program does: what the map's QtWebEngine asks for is done
+// before the application object.
+const bool webEnginePrepared = (prepareWebEngine(), true);
+
+} // namespace
+
 void clickGroupCheckBox(QGroupBox* box) {
     QStyleOptionGroupBox option;
     option.initFrom(box);

@@ -25,6 +25,10 @@ QTableView* stationTable(QWidget* wizard) {
     return child<QTableView>(wizard, "m_table_view");
 }
 
+StationMap* stationMap(QWidget* wizard) {
+    return qobject_cast<StationMap*>(wizard->findChild<QWidget*>(QStringLiteral("m_station_map")));
+}
+
 void goToStations(QWidget* wizard, bool expectRows) {
     QTRY_VERIFY_WITH_TIMEOUT(nextButton(wizard)->isEnabled(), 10000);
     click(nextButton(wizard));

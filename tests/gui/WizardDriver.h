@@ -11,6 +11,7 @@
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
 #include "download/WsOutputWidget.h"
+#include "mapplugin/StationMap.h"
 #include "support/TestService.h"
 #include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"
@@ -57,6 +58,9 @@ QAbstractButton* homeButton(QWidget* wizard);
 void click(QWidget* widget);
 
 QTableView* stationTable(QWidget* wizard);
+
+// The station step's map, from its plugin; nullptr until it was shown.
+StationMap* stationMap(QWidget* wizard);
 
 // Waits for the filter step to allow going on, then goes to the station step and waits for the table.
 void goToStations(QWidget* wizard, bool expectRows = true);

@@ -98,6 +98,8 @@ private slots:
     void numbersInTheLocale_data();
     void numbersInTheLocale();
     void nameTakesTheSpareWidth();
+    void mapWithoutItsPluginSaysWhere_data();
+    void mapWithoutItsPluginSaysWhere();
 
 private:
     QStringList rainfallCodes();
@@ -715,6 +717,63 @@ void TestListStations::nameTakesTheSpareWidth() {
     QVERIFY(header->sectionSize(name) > view->sizeHintForColumn(name) + 100);
     QCOMPARE(shownWidth, table->viewport()->width());
     QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+void TestListStations::mapWithoutItsPluginSaysWhere_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("broken"); // a file where the plugin should be that is none
+    QTest::addColumn<QString>("message");
+    QTest::newRow("pt_BR") << "pt_BR" << false
+                           << QString::fromUtf8(
+                                  "O mapa é uma parte opcional do programa e vem com o pacote orvalis-map.");
+    QTest::newRow("en_US")
+        << "en_US" << false
+        << "The map is an optional part of the program and comes with the package orvalis-map.";
+    QTest::newRow("de_DE")
+        << "de_DE" << false
+        << "Die Karte ist ein optionaler Teil des Programms und kommt mit dem Paket orvalis-map.";
+    QTest::newRow("en_US broken") << "en_US" << true << "The map (package orvalis-map) could not be loaded: ";
+}
+
+void TestListStations::mapWithoutItsPluginSaysWhere() {
+    QFETCH(QString, locale);
+    QFETCH(bool, broken);
+    QFETCH(QString, message);
+    QTemporaryDir plugins;
+    if (broken) {
+        QFile file(plugins.filePath(QStringLiteral("orvalis_map.so")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a plugin\n");
+    }
+    qputenv("ORVALIS_MAP_PLUGIN_DIR", QFile::encodeName(plugins.path()));
+    QTemporaryDir settingsFolder;
+    UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    QVERIFY(loadTranslationPackage(locale));
+    delete m_wizard;
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    auto* button = child<QToolButton>(m_wizard, "m_button_map");
+    auto* label = child<QLabel>(m_wizard, "m_label_map_unavailable");
+    QVERIFY(!label->isVisible());
+    const int width = m_wizard->width();
+    DRIVE(click(button));
+    qunsetenv("ORVALIS_MAP_PLUGIN_DIR");
+    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
+    // One sentence under the search field; the button stays up, nothing else changes.
+    QVERIFY(label->isVisible());
+    if (broken) {
+        QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(plugins.path()), qPrintable(label->text()));
+    } else {
+        QCOMPARE(label->text(), message);
+    }
+    QVERIFY(!button->isChecked());
+    QVERIFY(!stationMap(m_wizard));
+    QVERIFY(!UserSettings().stationMapShown());
+    UserSettings::setFile(QString());
+    QTest::qWait(50);
+    QCOMPARE(m_wizard->width(), width);
+    QVERIFY(stationTable(m_wizard)->isEnabled());
 }
 
 QTEST_MAIN(TestListStations)

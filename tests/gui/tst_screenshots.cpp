@@ -13,7 +13,6 @@
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderWindow.h"
-#include "map/StationMapWidget.h"
 #include "run/FolderRecord.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
@@ -24,8 +23,6 @@
 #include "support/TestService.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
-
-#include <marble/MarbleWidget.h>
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -266,22 +263,26 @@ void TestScreenshots::downloadScreens() {
     DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations")));
     DRIVE(keep(wizard, locale, QStringLiteral("stations")));
 
-    // The same step with its map: the ticked stations stand out, one row selected is ringed.
+    // The same step with its map: the ticked stations stand out, one row selected is ringed. A
+    // build without the map's plugin shows what the button says instead.
     auto* mapButton = child<QToolButton>(wizard, "m_button_map");
     DRIVE(click(mapButton));
-    auto* map = wizard->findChild<StationMapWidget*>(QStringLiteral("m_station_map"));
-    QVERIFY(map);
-    QTest::qWait(100); // the window grows for the map on the next turn
-    QTRY_VERIFY(map->drawnCount() > 0);
-    QTRY_COMPARE(int(map->map()->renderStatus()), int(Marble::Complete));
-    // The land's outlines load in the background: wait until land is drawn.
-    QTRY_VERIFY_WITH_TIMEOUT(landShare(map->map()) > 0.1, 10000);
-    table->selectRow(1);
+    StationMap* map = stationMap(wizard);
+    if (map) {
+        QTest::qWait(100); // the window grows for the map on the next turn
+        QTRY_VERIFY(map->drawnCount() > 0);
+        QTRY_VERIFY(map->isComplete());
+        // The land's outlines load in the background: wait until land is drawn.
+        QTRY_VERIFY_WITH_TIMEOUT(landShare(map->surface()) > 0.1, 10000);
+        table->selectRow(1);
+    }
     DRIVE(checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations map")));
     DRIVE(keep(wizard, locale, QStringLiteral("stations-map")));
     table->clearSelection();
-    DRIVE(click(mapButton));
-    QVERIFY(!map->isVisible());
+    if (map) {
+        DRIVE(click(mapButton));
+        QVERIFY(!map->widget()->isVisible());
+    }
 
     DRIVE(click(nextButton(wizard)));
     QTRY_VERIFY(servicesPage(wizard)->isVisible());

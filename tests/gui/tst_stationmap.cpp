@@ -1,14 +1,13 @@
-// The station map: which stations it draws and counts as without a place, and what a user does on
-// it in the wizard: click, drag an area, hover, double-click, select rows, turn it on and off.
+// The station map, loaded from its plugin as the program loads it: which stations it draws and
+// counts as without a place, and what a user does on it in the wizard: click, drag an area, hover,
+// double-click, select rows, turn it on and off.
 #include "WizardDriver.h"
 
 #include "download/StationTableModel.h"
-#include "map/StationMapWidget.h"
+#include "mapplugin/StationMapLoader.h"
 #include "services/WebServiceSetVEZ.h"
 #include "settings/UserSettings.h"
 #include "support/TestService.h"
-
-#include <marble/MarbleWidget.h>
 
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -26,10 +25,6 @@
 using namespace driver;
 
 namespace {
-
-StationMapWidget* stationMap(QWidget* wizard) {
-    return wizard->findChild<StationMapWidget*>(QStringLiteral("m_station_map"));
-}
 
 QToolButton* mapButton(QWidget* wizard) {
     return child<QToolButton>(wizard, "m_button_map");
@@ -60,8 +55,8 @@ std::vector<StationTableModel::Column> fixtureColumns() {
             {"Longitude", QStringLiteral("Longitude"), StationDetail::Kind::Longitude, true}};
 }
 
-QColor colourAt(StationMapWidget* map, const QPoint& at) {
-    return map->map()->grab().toImage().pixelColor(at);
+QColor colourAt(StationMap* map, const QPoint& at) {
+    return map->surface()->grab().toImage().pixelColor(at);
 }
 
 } // namespace
@@ -80,6 +75,8 @@ private slots:
     void shownStateIsRemembered();
     void tableBesideTheMapShowsNamesAndKeepsItsWidth();
     void sandboxIsOffOnlyForRoot();
+    void startNeedsAreChecked();
+    void browserFilesStayOutOfTheDataFolder();
 
 private:
     // Opens the station step with the map shown and drawn.
@@ -97,6 +94,9 @@ void TestStationMap::initTestCase() {
     DRIVE(startStandIn(m_service, 60, 2));
     m_settingsFolder = std::make_unique<QTemporaryDir>();
     UserSettings::setFile(m_settingsFolder->filePath(QStringLiteral("orvalis.conf")));
+    // The user's data and cache folders, for what QtWebEngine may keep there.
+    qputenv("XDG_DATA_HOME", m_settingsFolder->filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_settingsFolder->filePath(QStringLiteral("cache")).toLocal8Bit());
 }
 
 void TestStationMap::cleanupTestCase() {
@@ -134,15 +134,21 @@ void TestStationMap::drawsOnlyValidPlaces() {
     model.setStations(fixtureStations(), "Codigo", "Nome");
     QIdentityProxyModel proxy;
     proxy.setSourceModel(&model);
-    StationMapWidget map;
-    map.resize(640, 480);
-    map.setStations(throughProxy ? static_cast<QAbstractItemModel*>(&proxy) : &model, nullptr);
-    map.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    const StationMapLoad load = createStationMap(nullptr);
+    QVERIFY2(load.map, qPrintable(load.failure));
+    std::unique_ptr<QWidget> owner(load.map->widget());
+    StationMap& map = *load.map;
+    owner->resize(640, 480);
+    if (throughProxy)
+        map.setStations(&proxy, nullptr, nullptr, StationTableModel::mapRoles);
+    else
+        map.setStations(&model, nullptr, &model, StationTableModel::mapRoles);
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
     // The view is fitted to the stations, so all twelve with a place are on screen.
     QTRY_COMPARE(map.drawnCount(), 12);
     QCOMPARE(map.missingCount(), 4);
-    auto* label = map.findChild<QLabel*>(QStringLiteral("m_label_map_missing"));
+    auto* label = owner->findChild<QLabel*>(QStringLiteral("m_label_map_missing"));
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), missing);
     for (int row = 12; row < 16; ++row) {
@@ -162,7 +168,7 @@ void TestStationMap::drawsOnlyValidPlaces() {
     const QColor unticked = colourAt(&map, at);
     model.setRowsTicked({0}, true);
     QTRY_VERIFY(colourAt(&map, at) != unticked);
-    QTRY_COMPARE(int(map.map()->renderStatus()), int(Marble::Complete));
+    QTRY_VERIFY(map.isComplete());
     QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
 }
 
@@ -173,11 +179,11 @@ void TestStationMap::openMap() {
     if (!mapButton(m_wizard)->isChecked())
         DRIVE(click(mapButton(m_wizard)));
     QVERIFY(stationMap(m_wizard));
-    QTRY_VERIFY(stationMap(m_wizard)->isVisible());
+    QTRY_VERIFY(stationMap(m_wizard)->widget()->isVisible());
     QTRY_VERIFY(stationMap(m_wizard)->drawnCount() > 0);
     // Where the dots are once the window has grown for the map and the theme is loaded.
     QTest::qWait(100);
-    QTRY_COMPARE(int(stationMap(m_wizard)->map()->renderStatus()), int(Marble::Complete));
+    QTRY_VERIFY(stationMap(m_wizard)->isComplete());
 }
 
 QStringList TestStationMap::tickedCodes() const {
@@ -193,8 +199,8 @@ QStringList TestStationMap::tickedCodes() const {
 
 void TestStationMap::clickAndAreaTickInTheWizard() {
     DRIVE(openMap());
-    StationMapWidget* map = stationMap(m_wizard);
-    QWidget* surface = map->map();
+    StationMap* map = stationMap(m_wizard);
+    QWidget* surface = map->surface();
     QAbstractItemModel* model = stationTable(m_wizard)->model();
     QCOMPARE(map->missingCount(), 0);
     QCOMPARE(map->drawnCount(), model->rowCount());
@@ -251,16 +257,17 @@ void TestStationMap::clickAndAreaTickInTheWizard() {
 
 void TestStationMap::hoverSelectionAndDoubleClick() {
     DRIVE(openMap());
-    StationMapWidget* map = stationMap(m_wizard);
-    QWidget* surface = map->map();
+    StationMap* map = stationMap(m_wizard);
+    QWidget* surface = map->surface();
     QTableView* table = stationTable(m_wizard);
     QAbstractItemModel* model = table->model();
 
-    // Pick the last row with a dot well inside the map: the table must scroll to find it.
+    // Pick the last row with a dot well inside the map, above the scale bar's band at the foot: the
+    // table must scroll to find it.
     int row = -1;
     QPoint at;
     for (int candidate = model->rowCount() - 1; candidate >= 0 && row < 0; --candidate) {
-        if (map->stationPosition(candidate, at) && surface->rect().adjusted(10, 10, -10, -10).contains(at))
+        if (map->stationPosition(candidate, at) && surface->rect().adjusted(10, 10, -10, -60).contains(at))
             row = candidate;
     }
     QVERIFY(row >= 0);
@@ -296,10 +303,10 @@ void TestStationMap::shownStateIsRemembered() {
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     DRIVE(goToStations(m_wizard));
     QVERIFY(mapButton(m_wizard)->isChecked());
-    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->widget()->isVisible());
     QCOMPARE(mapButton(m_wizard)->text(), QStringLiteral("Map"));
     DRIVE(click(mapButton(m_wizard)));
-    QVERIFY(!stationMap(m_wizard)->isVisible());
+    QVERIFY(!stationMap(m_wizard)->widget()->isVisible());
     delete m_wizard;
     // Hidden last time: not even made.
     m_wizard = showWizard(&m_set);
@@ -321,7 +328,7 @@ void TestStationMap::tableBesideTheMapShowsNamesAndKeepsItsWidth() {
     m_wizard = showWizard(&m_set);
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     DRIVE(goToStations(m_wizard));
-    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->widget()->isVisible());
     QTest::qWait(100); // the window grows for the map on the next turn
     QTableView* table = stationTable(m_wizard);
     QHeaderView* header = table->horizontalHeader();
@@ -350,7 +357,7 @@ void TestStationMap::tableBesideTheMapShowsNamesAndKeepsItsWidth() {
         return QString();
     };
     QTRY_COMPARE(namesCut(), QString());
-    QVERIFY(stationMap(m_wizard)->width() >= 240);
+    QVERIFY(stationMap(m_wizard)->widget()->width() >= 240);
 
     auto* splitter = child<QSplitter>(m_wizard, "m_splitter_stations");
     const int before = splitter->sizes().value(0);
@@ -368,16 +375,42 @@ void TestStationMap::tableBesideTheMapShowsNamesAndKeepsItsWidth() {
     m_wizard = showWizard(&m_set);
     QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
     DRIVE(goToStations(m_wizard));
-    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->isVisible());
+    QTRY_VERIFY(stationMap(m_wizard) && stationMap(m_wizard)->widget()->isVisible());
     splitter = child<QSplitter>(m_wizard, "m_splitter_stations");
     QTRY_COMPARE(splitter->sizes().value(0), moved);
     delete m_wizard;
 }
 
 void TestStationMap::sandboxIsOffOnlyForRoot() {
-    // Chromium refuses root with its sandbox; everyone else keeps it. Any map made so far has set it.
-    StationMapWidget map;
+    // Chromium refuses root with its sandbox; everyone else keeps it. The tests start as the
+    // program does (prepareWebEngine).
     QCOMPARE(qgetenv("QTWEBENGINE_DISABLE_SANDBOX") == "1", geteuid() == 0);
+}
+
+void TestStationMap::startNeedsAreChecked() {
+    // A program that did not prepare QtWebEngine gets no map but the reason.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+    StationMapLoad load = createStationMap(nullptr);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+    QVERIFY(!load.map);
+    QVERIFY(load.installed);
+    QVERIFY2(load.failure.contains(QStringLiteral("Qt::AA_ShareOpenGLContexts")), qPrintable(load.failure));
+    if (geteuid() == 0) {
+        const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        load = createStationMap(nullptr);
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+        QVERIFY(!load.map);
+        QVERIFY2(load.failure.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")),
+                 qPrintable(load.failure));
+    }
+}
+
+void TestStationMap::browserFilesStayOutOfTheDataFolder() {
+    // Every map made so far has brought QtWebEngine up: nothing of it under the user's data folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(data.startsWith(m_settingsFolder->path()));
+    QVERIFY(!QFileInfo::exists(data + QStringLiteral("/QtWebEngine")));
 }
 
 QTEST_MAIN(TestStationMap)
