@@ -198,7 +198,7 @@ void StationMapWidget::readRows(int first, int last, std::vector<QPointF>* place
                                 std::vector<char>& ticked) const {
     const std::size_t count = std::size_t(std::max(0, last - first + 1));
     const double none = std::numeric_limits<double>::quiet_NaN();
-    if (m_source) {
+    if (m_source && m_model) { // the source is the model: gone with it
         if (places) {
             m_source->mapPlaces(first, last, *places);
             places->resize(count, QPointF(none, none));
