@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a GUI test as an ordinary user when started as root (CI and scripts/test run as root): the
 # station map's QtWebEngine keeps Chromium's sandbox on for such a user, and the map must work there
-# too. Run from the build folder; the test, its translations and resources are copied where the user
-# can read them, and it gets an X server of its own. As anyone but root it just runs the test.
+# too. Run from the build folder; the test, its translations, resources and the map's plugin are
+# copied where the user can read them, and it gets an X server of its own. As anyone but root it just runs the test.
 #   as-ordinary-user.sh TEST [ARGUMENTS...]
 set -euo pipefail
 test=$1
@@ -16,6 +16,7 @@ work=$(mktemp -d /tmp/orvalis-user-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$test" "$work/"
 cp -r lang resource "$work/"
+[ -d plugins ] && cp -r plugins "$work/"
 # The sanitizers' settings go along, with a copy of the leak suppressions the user can read.
 lsan=${LSAN_OPTIONS:-}
 if [[ $lsan =~ suppressions=([^:]*) ]]; then
