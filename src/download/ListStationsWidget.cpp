@@ -248,7 +248,7 @@ void ListStationsWidget::showMapUnavailable(bool installed, const QString& failu
         text = translate(view::CONTEXT, view::LIST_STATIONS_MAP_FAILED).arg(failure);
         qWarning("orvalis: the station map could not be loaded: %s", qUtf8Printable(failure));
     } else {
-        text = translate(view::CONTEXT, view::LIST_STATIONS_MAP_NOT_INSTALLED);
+        text = withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NOT_INSTALLED), ".");
         qInfo("orvalis: the station map is not installed (package orvalis-map), none in %s",
               qUtf8Printable(stationMapPluginFolders().join(QStringLiteral(", "))));
     }
