@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -73,6 +74,7 @@ private slots:
     void clickAndAreaTickInTheWizard();
     void hoverSelectionAndDoubleClick();
     void shownStateIsRemembered();
+    void scaleBarHidesTheMapBeneath();
     void tableBesideTheMapShowsNamesAndKeepsItsWidth();
     void sandboxIsOffOnlyForRoot();
     void startNeedsAreChecked();
@@ -105,6 +107,8 @@ void TestStationMap::cleanupTestCase() {
 }
 
 void TestStationMap::cleanup() {
+    // A map left alive until the end keeps a QtWebEngine page past its profile, which crashes.
+    delete m_wizard;
     // Marble hands its finished loader threads to deleteLater: let them go before the next test
     // (and before the application ends).
     QTest::qWait(200);
@@ -315,6 +319,36 @@ void TestStationMap::shownStateIsRemembered() {
     QVERIFY(!mapButton(m_wizard)->isChecked());
     QVERIFY(!stationMap(m_wizard));
     delete m_wizard;
+}
+
+// The scale bar stands on an opaque ground in its grey frame: no land, sea or place name shows
+// through it, only its own black-on-white figures (grey where their edges are smoothed).
+void TestStationMap::scaleBarHidesTheMapBeneath() {
+    DRIVE(openMap());
+    const QImage image = stationMap(m_wizard)->surface()->grab().toImage();
+    const QColor frame(160, 160, 160);
+    // The frame's pixels, in the lower left where the bar stands.
+    QRect box;
+    for (int y = image.height() / 2; y < image.height(); ++y) {
+        for (int x = 0; x < image.width() * 3 / 4; ++x) {
+            if (image.pixelColor(x, y) == frame)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(box.width() > 100 && box.height() > 20,
+             qPrintable(QStringLiteral("frame %1x%2").arg(box.width()).arg(box.height())));
+    int white = 0;
+    const QRect inside = box.adjusted(2, 2, -2, -2);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            QVERIFY2(std::abs(colour.red() - colour.green()) <= 8 &&
+                         std::abs(colour.green() - colour.blue()) <= 8,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(colour.name()).arg(x).arg(y)));
+            white += colour == Qt::white;
+        }
+    }
+    QVERIFY(white > inside.width() * inside.height() / 2);
 }
 
 // As a first start meets it with the map remembered as shown: the table beside the map shows every
