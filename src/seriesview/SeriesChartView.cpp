@@ -2,6 +2,7 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
+#include "widgets/ValueTicks.h"
 
 #include <QGraphicsItem>
 #include <QLocale>
@@ -413,33 +414,13 @@ void SeriesChartView::updateAxes() {
             high = std::max(high, value);
         }
     }
-    if (low > high) {
-        low = 0;
-        high = 1;
-    }
-    if (m_kind == SeriesKind::Rainfall || low >= 0)
-        low = std::min(0.0, low);
-    if (high - low < 1e-9)
-        high = low + 1;
-    // Round steps (1, 2, 2.5 or 5 times a power of ten), about one per 70 pixels.
-    const int wanted = std::max(2, int(plotArea().height() / 70));
-    const double raw = (high - low) / wanted;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    double tick = 10 * power;
-    for (double multiple : {1.0, 2.0, 2.5, 5.0}) {
-        if (multiple * power >= raw) {
-            tick = multiple * power;
-            break;
-        }
-    }
-    low = std::floor(low / tick) * tick;
-    high = std::ceil(high / tick) * tick;
-    const int decimals =
-        std::max(0, int(-std::floor(std::log10(tick) + 1e-9)) + (tick / power == 2.5 ? 1 : 0));
-    m_valueAxis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QLatin1Char('f'));
-    m_valueAxis->setRange(low, high);
-    m_valueAxis->setTickCount(int(std::lround((high - low) / tick)) + 1);
-    m_plot->setValueRange(low, high);
+    // About one step per 70 pixels.
+    const ValueTicks ticks =
+        valueTicks(low, high, m_kind == SeriesKind::Rainfall, std::max(2, int(plotArea().height() / 70)));
+    m_valueAxis->setLabelFormat(QStringLiteral("%.") + QString::number(ticks.decimals) + QLatin1Char('f'));
+    m_valueAxis->setRange(ticks.low, ticks.high);
+    m_valueAxis->setTickCount(int(std::lround((ticks.high - ticks.low) / ticks.step)) + 1);
+    m_plot->setValueRange(ticks.low, ticks.high);
 }
 
 double SeriesChartView::hoverDay() const {
