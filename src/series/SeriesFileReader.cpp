@@ -30,6 +30,20 @@ int readSmallNumber(const char*& p, const char* end, char separator) {
     return number;
 }
 
+// The Julian day of a date of years 1 to 9999, or -1 when there is no such day; as QDate counts
+// them, without its calendar machinery: this runs once a line.
+int64_t julianDay(int year, int month, int day) {
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return -1;
+    const int a = (14 - month) / 12;
+    const int64_t y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
 // "dd/MM/yyyy" (one-digit day and month too, as spreadsheets write them); a Julian day or -1.
 int64_t readDate(const char*& p, const char* end) {
     const int day = readSmallNumber(p, end, '/');
@@ -44,9 +58,7 @@ int64_t readDate(const char*& p, const char* end) {
     }
     if (p < end && !isBlank(*p))
         return -1;
-    if (!QDate::isValid(year, month, day))
-        return -1;
-    return QDate(year, month, day).toJulianDay();
+    return julianDay(year, month, day);
 }
 
 } // namespace
@@ -296,8 +308,22 @@ bool readSeriesFile(const QString& path, SeriesFile& file, SeriesReadError& erro
         error = {SeriesReadError::TooLarge, 0, 0, {}};
         return false;
     }
-    // Read with a limit, for devices that do not know their size.
-    const QByteArray bytes = device.read(maximumSeriesFileSize + 1);
+    // Read with a limit, for devices that do not know their size or grow; a buffer of the largest
+    // size allowed would cost far more than reading a file of the usual size.
+    QByteArray bytes(int(std::min(device.size(), maximumSeriesFileSize) + 1), Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maximumSeriesFileSize)
+                break;
+            bytes.resize(int(std::min(filled * 2 + 65536, maximumSeriesFileSize + 1)));
+        }
+        const qint64 read = device.read(bytes.data() + filled, bytes.size() - filled);
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    bytes.resize(int(filled));
     if (bytes.size() > maximumSeriesFileSize) {
         error = {SeriesReadError::TooLarge, 0, 0, {}};
         return false;
