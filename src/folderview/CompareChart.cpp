@@ -34,7 +34,14 @@ const QColor stationColours[] = {QColor(0, 0, 0),      QColor(230, 159, 0), QCol
 } // namespace
 
 CompareChart::CompareChart(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_axis(new TimeAxisZoom(fewestDaysShown, 0, this)) {
+    connect(m_axis, &TimeAxisZoom::visibleChangedSignal, this, [this] {
+        updateValueRange();
+        m_plotStale = true;
+        update();
+        emit visibleDaysChangedSignal();
+    });
     setMouseTracking(true);
     setMinimumSize(480, 260);
     setAutoFillBackground(true);
@@ -71,28 +78,17 @@ void CompareChart::setSeries(const std::vector<ComparedSeries>& series, SeriesKi
             dense[size_t(value.day - m_firstDay)] = value.value;
         m_dense.push_back(std::move(dense));
     }
+    m_axis->setWhole(m_firstDay - 0.5, m_lastDay - m_firstDay + 1);
     updateGeometry();
     showWhole();
 }
 
 void CompareChart::showWhole() {
-    const double days = std::max<double>(m_lastDay - m_firstDay + 1, fewestDaysShown);
-    showDays(m_firstDay - 0.5 - days * 0.005, m_firstDay - 0.5 + days * 1.005);
+    m_axis->showWhole();
 }
 
 void CompareChart::showDays(double first, double last) {
-    const double whole = std::max<double>(m_lastDay - m_firstDay + 1, fewestDaysShown) * 1.01;
-    const double span = std::clamp(last - first, fewestDaysShown, whole);
-    const double middle = m_firstDay - 0.5 + (m_lastDay - m_firstDay + 1) / 2.0;
-    first = std::clamp(first, middle - whole / 2, middle + whole / 2 - span);
-    if (first == m_firstVisible && first + span == m_lastVisible)
-        return;
-    m_firstVisible = first;
-    m_lastVisible = first + span;
-    updateValueRange();
-    m_plotStale = true;
-    update();
-    emit visibleDaysChangedSignal();
+    m_axis->show(first, last);
 }
 
 void CompareChart::setDrawnInParts(bool parts) {
@@ -102,8 +98,7 @@ void CompareChart::setDrawnInParts(bool parts) {
 }
 
 void CompareChart::zoom(double factor, double anchorX) {
-    const double anchor = dayAt(anchorX);
-    showDays(anchor - (anchor - m_firstVisible) * factor, anchor + (m_lastVisible - anchor) * factor);
+    m_axis->zoom(factor, dayAt(anchorX));
 }
 
 int CompareChart::legendHeight() const {
@@ -117,18 +112,16 @@ QRect CompareChart::plotArea() const {
 }
 
 double CompareChart::dayAt(double x) const {
-    const QRect area = plotArea();
-    return m_firstVisible + (x - area.left()) / area.width() * (m_lastVisible - m_firstVisible);
+    return m_axis->unitAt(x, plotArea());
 }
 
 double CompareChart::viewX(double day) const {
-    const QRect area = plotArea();
-    return area.left() + (day - m_firstVisible) / (m_lastVisible - m_firstVisible) * area.width();
+    return m_axis->x(day, plotArea());
 }
 
 double CompareChart::y(double value) const {
     const QRect area = plotArea();
-    return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
+    return area.bottom() - (value - m_ticks.low) / (m_ticks.high - m_ticks.low) * area.height();
 }
 
 double CompareChart::valueOf(size_t station, int32_t day) const {
@@ -140,8 +133,8 @@ double CompareChart::valueOf(size_t station, int32_t day) const {
 void CompareChart::updateValueRange() {
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    const int32_t from = std::max(m_firstDay, int32_t(std::floor(m_firstVisible + 0.5)));
-    const int32_t to = std::min(m_lastDay, int32_t(std::floor(m_lastVisible + 0.5)));
+    const int32_t from = std::max(m_firstDay, int32_t(std::floor(m_axis->first() + 0.5)));
+    const int32_t to = std::min(m_lastDay, int32_t(std::floor(m_axis->last() + 0.5)));
     for (const std::vector<double>& dense : m_dense) {
         for (int32_t day = from; day <= to; ++day) {
             const double value = dense[size_t(day - m_firstDay)];
@@ -151,28 +144,8 @@ void CompareChart::updateValueRange() {
             }
         }
     }
-    if (low > high) {
-        low = 0;
-        high = 1;
-    }
-    if (m_kind == SeriesKind::Rainfall || low >= 0)
-        low = std::min(0.0, low);
-    if (high - low < 1e-9)
-        high = low + 1;
-    // Round steps (1, 2, 2.5 or 5 times a power of ten), about one per 60 pixels.
-    const int wanted = std::max(2, plotArea().height() / 60);
-    const double raw = (high - low) / wanted;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    m_tick = 10 * power;
-    for (double multiple : {1.0, 2.0, 2.5, 5.0}) {
-        if (multiple * power >= raw) {
-            m_tick = multiple * power;
-            break;
-        }
-    }
-    m_low = std::floor(low / m_tick) * m_tick;
-    m_high = std::ceil(high / m_tick) * m_tick;
-    m_decimals = std::max(0, int(-std::floor(std::log10(m_tick) + 1e-9)) + (m_tick / power == 2.5 ? 1 : 0));
+    // About one step per 60 pixels.
+    m_ticks = valueTicks(low, high, m_kind == SeriesKind::Rainfall, std::max(2, plotArea().height() / 60));
 }
 
 void CompareChart::paintEvent(QPaintEvent*) {
@@ -225,16 +198,16 @@ void CompareChart::paintPlot(QPainter& painter) {
 
     // Value axis.
     painter.setPen(text);
-    for (double value = m_low; value <= m_high + m_tick / 2; value += m_tick) {
+    for (double value = m_ticks.low; value <= m_ticks.high + m_ticks.step / 2; value += m_ticks.step) {
         const int at = int(std::lround(y(value)));
         painter.setPen(grid);
         painter.drawLine(area.left() - 4, at, area.right(), at);
         painter.setPen(text);
         painter.drawText(QRect(0, at - 10, leftMargin - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
-                         QLocale().toString(value, 'f', m_decimals));
+                         QLocale().toString(value, 'f', m_ticks.decimals));
     }
     // Time axis: years, months or days, as many as fit.
-    const double span = m_lastVisible - m_firstVisible;
+    const double span = m_axis->last() - m_axis->first();
     const double pixelsPerDay = area.width() / span;
     const int labelWidth = fontMetrics().horizontalAdvance(formatDay(QDate(2000, 12, 28))) + 16;
     QDate tick;
@@ -257,7 +230,7 @@ void CompareChart::paintPlot(QPainter& painter) {
     }
     if (!stepYears && !stepMonths && !stepDays)
         stepYears = 100;
-    const QDate first = QDate::fromJulianDay(int64_t(std::ceil(m_firstVisible)));
+    const QDate first = QDate::fromJulianDay(int64_t(std::ceil(m_axis->first())));
     if (stepYears)
         tick = QDate(first.year() + stepYears - 1 - (first.year() + stepYears - 1) % stepYears, 1, 1);
     else if (stepMonths)
@@ -266,10 +239,10 @@ void CompareChart::paintPlot(QPainter& painter) {
         tick = first;
     painter.save();
     painter.setClipRect(QRect(area.left() - 40, 0, area.width() + 80, height()));
-    for (; tick.isValid() && tick.toJulianDay() <= m_lastVisible; tick = stepYears ? tick.addYears(stepYears)
-                                                                         : stepMonths
-                                                                             ? tick.addMonths(stepMonths)
-                                                                             : tick.addDays(stepDays)) {
+    for (; tick.isValid() && tick.toJulianDay() <= m_axis->last(); tick = stepYears ? tick.addYears(stepYears)
+                                                                          : stepMonths
+                                                                              ? tick.addMonths(stepMonths)
+                                                                              : tick.addDays(stepDays)) {
         const int x = int(viewX(double(tick.toJulianDay()) - 0.5));
         if (x < area.left())
             continue;
@@ -331,11 +304,11 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
     // next only where both neighbouring days have a value.
     painter.save();
     painter.setClipRect(QRect(area.left() + fromColumn, area.top(), toColumn - fromColumn, area.height()));
-    const double span = m_lastVisible - m_firstVisible;
+    const double span = m_axis->last() - m_axis->first();
     const double daysPerPixel = span / area.width();
-    const auto viewX = [&](double day) { return area.left() + (day - m_firstVisible) / span * area.width(); };
+    const auto viewX = [&](double day) { return m_axis->x(day, area); };
     const auto y = [&](double value) {
-        return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
+        return area.bottom() - (value - m_ticks.low) / (m_ticks.high - m_ticks.low) * area.height();
     };
     // Columns and days either side of the part: what crosses its edges is drawn too, cut. The column two
     // before it is only read, for whether the next joins it.
@@ -352,9 +325,9 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
         QVector<QPointF> alone;
         if (daysPerPixel < 1) {
             const int32_t from =
-                std::max(m_firstDay, int32_t(std::floor(m_firstVisible + firstColumn * daysPerPixel)) - 1);
+                std::max(m_firstDay, int32_t(std::floor(m_axis->first() + firstColumn * daysPerPixel)) - 1);
             const int32_t to =
-                std::min(m_lastDay, int32_t(std::ceil(m_firstVisible + lastColumn * daysPerPixel)) + 1);
+                std::min(m_lastDay, int32_t(std::ceil(m_axis->first() + lastColumn * daysPerPixel)) + 1);
             for (int32_t day = from; day <= to; ++day) {
                 const double value = dense[size_t(day - m_firstDay)];
                 if (std::isnan(value))
@@ -375,9 +348,9 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
             double previousLast = 0;
             for (int column = firstColumn; column < lastColumn; ++column) {
                 const int32_t from =
-                    std::max(m_firstDay, int32_t(std::ceil(m_firstVisible + column * daysPerPixel)));
-                const int32_t to =
-                    std::min(m_lastDay, int32_t(std::ceil(m_firstVisible + (column + 1) * daysPerPixel)) - 1);
+                    std::max(m_firstDay, int32_t(std::ceil(m_axis->first() + column * daysPerPixel)));
+                const int32_t to = std::min(
+                    m_lastDay, int32_t(std::ceil(m_axis->first() + (column + 1) * daysPerPixel)) - 1);
                 double low = std::numeric_limits<double>::infinity();
                 double high = -low;
                 double firstValue = std::numeric_limits<double>::quiet_NaN();
@@ -456,40 +429,25 @@ void CompareChart::setHover(double x) {
 }
 
 void CompareChart::wheelEvent(QWheelEvent* event) {
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0) {
+    if (!m_axis->wheel(event, plotArea())) {
         event->ignore();
         return;
     }
-    zoom(std::pow(0.8, steps), event->position().x());
     setHover(event->position().x());
     event->accept();
 }
 
 void CompareChart::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !plotArea().contains(event->pos()))
-        return;
-    m_dragging = true;
-    m_dragStartX = event->localPos().x();
-    m_dragStartFirst = m_firstVisible;
-    setCursor(Qt::ClosedHandCursor);
+    m_axis->press(event, plotArea());
 }
 
 void CompareChart::mouseMoveEvent(QMouseEvent* event) {
-    const double x = event->localPos().x();
-    if (m_dragging) {
-        const double span = m_lastVisible - m_firstVisible;
-        const double first = m_dragStartFirst - (x - m_dragStartX) / plotArea().width() * span;
-        showDays(first, first + span);
-    }
-    setHover(x);
+    m_axis->move(event, plotArea());
+    setHover(event->localPos().x());
 }
 
 void CompareChart::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_dragging) {
-        m_dragging = false;
-        unsetCursor();
-    }
+    m_axis->release(event);
 }
 
 void CompareChart::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,6 +6,8 @@
 
 #include "model/DayValue.h"
 #include "model/SeriesKind.h"
+#include "widgets/TimeAxisZoom.h"
+#include "widgets/ValueTicks.h"
 
 #include <QPen>
 #include <QPixmap>
@@ -30,8 +32,8 @@ public:
     const std::vector<ComparedSeries>& series() const { return m_series; }
 
     // The days shown, as Julian day numbers (fractional).
-    double firstVisibleDay() const { return m_firstVisible; }
-    double lastVisibleDay() const { return m_lastVisible; }
+    double firstVisibleDay() const { return m_axis->first(); }
+    double lastVisibleDay() const { return m_axis->last(); }
     void showDays(double first, double last);
     void showWhole();
     void zoom(double factor, double anchorX);
@@ -79,16 +81,9 @@ private:
     int32_t m_firstDay = 0;
     int32_t m_lastDay = 0;
     bool m_drawnInParts = true;
-    double m_firstVisible = 0;
-    double m_lastVisible = 1;
-    double m_low = 0;
-    double m_high = 1;
-    double m_tick = 1;
-    int m_decimals = 0;
+    TimeAxisZoom* m_axis;
+    ValueTicks m_ticks;
     double m_hoverDay = -1;
-    bool m_dragging = false;
-    double m_dragStartX = 0;
-    double m_dragStartFirst = 0;
     QString m_hoverText;
     QPixmap m_plot; // all but the hover's marks, drawn again when the view changes
     bool m_plotStale = true;
