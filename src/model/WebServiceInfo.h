@@ -6,6 +6,7 @@
 #include "model/DateSeries.h"
 #include "model/DayValue.h"
 #include "model/Record.h"
+#include "model/SeriesLevel.h"
 
 #include <cstdint>
 #include <map>
@@ -95,8 +96,9 @@ struct WebServiceInputField {
 // those lacking a required field are dropped.
 class SeriesRowReader : public RowReader {
 public:
-    // The days with a value, ascending, one per day (of a day given twice, the later row's value).
-    virtual std::vector<DayValue> takeDays() = 0;
+    // The days with a value, ascending, one per day (of a day given twice, the later row's value),
+    // and when asked the level each value came from, one per day.
+    virtual std::vector<DayValue> takeDays(std::vector<DayLevel>* levels = nullptr) = 0;
 };
 
 // A series output, requested per station and month range.
@@ -106,8 +108,11 @@ public:
 
     // A new series owned by the caller, or null when the records hold no value.
     virtual DateSeries* parseSeries(const RecordList& records) const = 0;
-    // Reads the series without a record per row; null when only parseSeries knows how.
-    virtual std::unique_ptr<SeriesRowReader> seriesRowReader() const { return nullptr; }
+    // Reads the series without a record per row, from the rows of the levels chosen; null when only
+    // parseSeries knows how (it reads the set's default).
+    virtual std::unique_ptr<SeriesRowReader> seriesRowReader(LevelChoice = LevelChoice::SetDefault) const {
+        return nullptr;
+    }
     virtual std::string stationParameter() const = 0;
     virtual std::string descriptionKey() const = 0;
 

@@ -36,15 +36,16 @@ Answer readAnswer(const WebServiceInfo* info, const std::string& body) {
     return answer;
 }
 
-SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body) {
+SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body,
+                              LevelChoice levels) {
     SeriesAnswer answer;
     const auto* xml = dynamic_cast<const XmlParser*>(output->parser());
-    const std::unique_ptr<SeriesRowReader> rows = output->seriesRowReader();
+    const std::unique_ptr<SeriesRowReader> rows = output->seriesRowReader(levels);
     if (xml && rows) {
         if (!xml->readRows(body, *rows))
             answer.failure = Failure::of(FailureCause::Unreadable);
         else
-            answer.days = rows->takeDays();
+            answer.days = rows->takeDays(&answer.levels);
         return answer;
     }
     Answer records = readAnswer(output, body);

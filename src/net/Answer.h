@@ -5,6 +5,7 @@
 
 #include "model/DayValue.h"
 #include "model/Record.h"
+#include "model/SeriesLevel.h"
 #include "net/Failure.h"
 
 #include <string>
@@ -34,14 +35,16 @@ Answer readAnswer(const WebServiceInfo* info, const std::string& body);
 
 // What a series answer holds: its days with a value, or why it cannot be used.
 struct SeriesAnswer {
-    std::vector<DayValue> days; // ascending, one per day; empty when the answer has no value
+    std::vector<DayValue> days;   // ascending, one per day; empty when the answer has no value
+    std::vector<DayLevel> levels; // the level of each day's value; empty when not known
     Failure failure;
 
     bool readable() const { return !failure.failed(); }
 };
 
 // Reads a body of an accepted series reply as readAnswer and the output's parseSeries together
-// would, straight into days where the output can.
-SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body);
+// would, straight into days where the output can; then from the rows of the levels chosen.
+SeriesAnswer readSeriesAnswer(const WebServiceOutputInfo* output, const std::string& body,
+                              LevelChoice levels = LevelChoice::SetDefault);
 
 #endif // ORVALIS_ANSWER_H

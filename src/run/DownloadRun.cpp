@@ -26,6 +26,7 @@ constexpr qint64 unreadBudget = qint64(16) * 1024 * 1024;
 // What a worker needs of an item to read its answer and write its file.
 struct AnswerJob {
     const WebServiceOutputInfo* output;
+    LevelChoice level;
     std::string code;
     QString folder;
     QDate first; // the requested days, if known
@@ -35,7 +36,8 @@ struct AnswerJob {
 
     static AnswerJob of(const DownloadItem& item, const QString& folder,
                         const DownloadRun::Settings::Merge& merge) {
-        return {item.output, item.code, folder, item.periodFirst, item.periodLast, item.outcome, merge};
+        return {item.output,      item.level,      item.code,    folder,
+                item.periodFirst, item.periodLast, item.outcome, merge};
     }
 };
 
@@ -68,7 +70,7 @@ void countDays(const std::vector<DayValue>& days, const QDate& first, const QDat
 StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::atomic<bool>& stop) {
     StationOutcome result = job.outcome;
     try {
-        SeriesAnswer answer = readSeriesAnswer(job.output, body);
+        SeriesAnswer answer = readSeriesAnswer(job.output, body, job.level);
         std::string().swap(body);
         if (!answer.readable()) {
             result.kind = StationOutcome::Kind::Failed;
@@ -170,9 +172,11 @@ std::pair<QDate, QDate> DownloadRun::requestedPeriod(const WebServiceOutputInfo*
     return {start.firstDay(), end.lastDay()};
 }
 
-bool DownloadRun::add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters) {
+bool DownloadRun::add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters,
+                      LevelChoice level) {
     DownloadItem item;
     item.output = output;
+    item.level = level;
     item.station = station;
     item.parameters = parameters;
     for (const auto& [name, field] : output->stationParameters()) {

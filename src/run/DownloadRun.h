@@ -5,6 +5,7 @@
 
 #include "model/DayValue.h"
 #include "model/Record.h"
+#include "model/SeriesLevel.h"
 #include "net/Failure.h"
 #include "net/RetryPolicy.h"
 #include "net/WebServiceRequester.h"
@@ -58,7 +59,8 @@ struct DownloadItem {
     std::string code; // the value of the output's station parameter: names the file
     Record station;   // the station record it came from
     ParameterMap parameters;
-    QDate periodFirst; // the requested days
+    LevelChoice level = LevelChoice::SetDefault; // the rows its series is made of
+    QDate periodFirst;                           // the requested days
     QDate periodLast;
     StationOutcome outcome;
 };
@@ -90,8 +92,10 @@ public:
 
     // Adds a request of the output for the station: the output's station parameters are taken from
     // the record's fields, the rest (the months) from the map. False, and nothing added, when the
-    // record lacks a field or the (output, code) pair is in the run already.
-    bool add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters);
+    // record lacks a field or the (output, code) pair is in the run already. The series is made of
+    // the rows of the levels chosen.
+    bool add(WebServiceOutputInfo* output, const Record& station, const ParameterMap& parameters,
+             LevelChoice level = LevelChoice::SetDefault);
 
     // The folder's lock, held by the run until it has ended and noted its files in the folder's record.
     void holdFolderLock(std::unique_ptr<FolderLock> lock) { m_lock = std::move(lock); }

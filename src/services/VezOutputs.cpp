@@ -74,19 +74,33 @@ std::optional<double> readShortDecimal(std::string_view text) {
 constexpr int Date = 32;
 constexpr int Level = 33;
 
-// The days of one row, from its fields as `find` gives them (a pointer to the text, or null): none
-// unless the row is of the level read and dated.
-template <typename Find, typename Add>
-void readRow(const VezOutputValues& values, const Find& find, const Add& add) {
-    if (values.levelOneOnly) {
-        const std::string_view* level = find(Level);
-        if (!level || *level != "1")
-            return;
+// Whether a row of that level is read for the choice.
+bool readsLevel(const VezOutputValues& values, LevelChoice choice, DayLevel level) {
+    switch (choice) {
+    case LevelChoice::SetDefault:
+        return !values.levelOneOnly || level == 1;
+    case LevelChoice::Raw:
+        return level == 1;
+    case LevelChoice::Consisted:
+        return level == 2;
+    case LevelChoice::Best:
+        return level != 0;
     }
-    QDate month;
+    return false;
+}
+
+// The days of one row, from its fields as `find` gives them (a pointer to the text, or null): none
+// unless the row is of a level read and dated. True, with the row's level and month, when it is.
+template <typename Find, typename Add>
+bool readRow(const VezOutputValues& values, LevelChoice choice, const Find& find, DayLevel& level,
+             QDate& month, const Add& add) {
+    const std::string_view* levelText = find(Level);
+    level = levelText ? rowLevel(*levelText) : 0;
+    if (!readsLevel(values, choice, level))
+        return false;
     const std::string_view* date = find(Date);
     if (!date || !readRowDate(*date, month))
-        return;
+        return false;
     const int days = month.daysInMonth();
     // Days counted from the month's first: QDate(year, month, day) would redo the calendar per day.
     const qint64 first = month.toJulianDay() - (month.day() - 1);
@@ -98,14 +112,20 @@ void readRow(const VezOutputValues& values, const Find& find, const Add& add) {
         if (const std::optional<double> value = readDayValue(*text))
             add(QDate::fromJulianDay(first + day - 1), *value);
     }
+    return true;
+}
+
+int monthKey(const QDate& date) {
+    return date.year() * 12 + date.month() - 1;
 }
 
 // Rows straight into days: only the fields readRow asks for are kept, the later of two of a name.
 class VezSeriesRows final : public SeriesRowReader {
 public:
-    explicit VezSeriesRows(const VezOutputValues& values)
+    VezSeriesRows(const VezOutputValues& values, LevelChoice choice)
         : m_values(values)
-        , m_prefix(values.dayFieldPrefix) {}
+        , m_prefix(values.dayFieldPrefix)
+        , m_choice(choice) {}
 
     void row(const std::vector<FieldText>& fields) override {
         std::string_view texts[34];
@@ -118,35 +138,84 @@ public:
             }
         }
         const auto find = [&](int slot) { return present & (1ull << slot) ? &texts[slot] : nullptr; };
-        readRow(m_values, find, [this](const QDate& date, double value) {
-            const int32_t day = int32_t(date.toJulianDay());
-            m_ordered = m_ordered && (m_days.empty() || m_days.back().day < day);
-            m_days.push_back({day, value});
-        });
+        DayLevel level = 0;
+        QDate month;
+        const bool read =
+            readRow(m_values, m_choice, find, level, month, [this](const QDate& date, double value) {
+                const int32_t day = int32_t(date.toJulianDay());
+                m_ordered = m_ordered && (m_days.empty() || m_days.back().day < day);
+                m_days.push_back({day, value});
+            });
+        m_levels.resize(m_days.size(), level);
+        // A consisted month is taken whole from its level 2 rows, also when they hold no day.
+        if (read && m_choice == LevelChoice::Best) {
+            if (level == 2)
+                m_consistedMonths.push_back(monthKey(month));
+            m_levelsRead |= 1u << level;
+        }
     }
     void restart() override {
         m_days.clear();
+        m_levels.clear();
+        m_consistedMonths.clear();
         m_ordered = true;
+        m_levelsRead = 0;
     }
-    std::vector<DayValue> takeDays() override {
-        if (!m_ordered) {
-            // As a series keeps one value per day: the later row's.
-            std::stable_sort(m_days.begin(), m_days.end(),
-                             [](const DayValue& a, const DayValue& b) { return a.day < b.day; });
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < m_days.size(); ++i) {
-                if (kept > 0 && m_days[kept - 1].day == m_days[i].day)
-                    m_days[kept - 1] = m_days[i];
-                else
-                    m_days[kept++] = m_days[i];
-            }
-            m_days.resize(kept);
-        }
+    std::vector<DayValue> takeDays(std::vector<DayLevel>* levels) override {
+        if (m_levelsRead == 6)
+            keepOneLevelPerMonth();
+        if (!m_ordered)
+            sortKeepingLater();
         m_ordered = true;
+        m_levelsRead = 0;
+        m_consistedMonths.clear();
+        if (levels)
+            *levels = std::move(m_levels);
+        m_levels.clear();
         return std::move(m_days);
     }
 
 private:
+    // Of a month with a level 2 row, the level 2 days only; of another, its level 1 days.
+    void keepOneLevelPerMonth() {
+        std::sort(m_consistedMonths.begin(), m_consistedMonths.end());
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_days.size(); ++i) {
+            const bool consisted = std::binary_search(m_consistedMonths.begin(), m_consistedMonths.end(),
+                                                      monthKey(m_days[i].date()));
+            if (m_levels[i] != (consisted ? 2 : 1))
+                continue;
+            m_days[kept] = m_days[i];
+            m_levels[kept++] = m_levels[i];
+        }
+        m_days.resize(kept);
+        m_levels.resize(kept);
+    }
+
+    // As a series keeps one value per day: the later row's.
+    void sortKeepingLater() {
+        std::vector<std::size_t> order(m_days.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [this](std::size_t a, std::size_t b) { return m_days[a].day < m_days[b].day; });
+        std::vector<DayValue> days;
+        std::vector<DayLevel> levels;
+        days.reserve(order.size());
+        levels.reserve(order.size());
+        for (const std::size_t i : order) {
+            if (!days.empty() && days.back().day == m_days[i].day) {
+                days.back() = m_days[i];
+                levels.back() = m_levels[i];
+            } else {
+                days.push_back(m_days[i]);
+                levels.push_back(m_levels[i]);
+            }
+        }
+        m_days = std::move(days);
+        m_levels = std::move(levels);
+    }
+
     int slotOf(std::string_view name) const {
         if (name.size() == m_prefix.size() + 2 && name.compare(0, m_prefix.size(), m_prefix) == 0) {
             const char tens = name[m_prefix.size()];
@@ -165,8 +234,12 @@ private:
 
     const VezOutputValues& m_values;
     const std::string_view m_prefix;
+    const LevelChoice m_choice;
     std::vector<DayValue> m_days;
+    std::vector<DayLevel> m_levels;     // of each of m_days
+    std::vector<int> m_consistedMonths; // months with a level 2 row (best only)
     bool m_ordered = true;
+    unsigned m_levelsRead = 0; // best: bit 1 when a level 1 row was read, bit 2 for level 2
 };
 
 } // namespace
@@ -255,14 +328,16 @@ DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const {
             text = found->second;
             return &text;
         };
-        readRow(m_values, find,
+        DayLevel level = 0;
+        QDate month;
+        readRow(m_values, LevelChoice::SetDefault, find, level, month,
                 [&series](const QDate& date, double value) { series->addValue(date, value); });
     }
     return series->isEmpty() ? nullptr : series.release();
 }
 
-std::unique_ptr<SeriesRowReader> VezSeriesOutput::seriesRowReader() const {
-    return std::make_unique<VezSeriesRows>(m_values);
+std::unique_ptr<SeriesRowReader> VezSeriesOutput::seriesRowReader(LevelChoice choice) const {
+    return std::make_unique<VezSeriesRows>(m_values, choice);
 }
 
 WsVezOutputRainfall::WsVezOutputRainfall(int32_t id)

@@ -25,7 +25,7 @@ public:
     std::string nameKey() const override { return m_values.nameKey; }
     RequestKind requestKind() const override { return RequestKind::HttpGet; }
     DateSeries* parseSeries(const RecordList& records) const override;
-    std::unique_ptr<SeriesRowReader> seriesRowReader() const override;
+    std::unique_ptr<SeriesRowReader> seriesRowReader(LevelChoice choice) const override;
     std::string stationParameter() const override { return "iEstacao"; }
     std::string descriptionKey() const override { return m_values.descriptionKey; }
     // The service's operation, which also names the output in a folder's record.

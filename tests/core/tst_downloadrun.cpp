@@ -18,6 +18,9 @@
 
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(LevelChoice)
+Q_DECLARE_METATYPE(DemoLevelRule)
+
 namespace {
 
 const QString fromMonth = QStringLiteral("01/2019");
@@ -70,6 +73,8 @@ private slots:
     void skipExisting();
     void cannotWriteInEveryLanguage_data();
     void cannotWriteInEveryLanguage();
+    void levelChoices_data();
+    void levelChoices();
 
 private:
     void addStation(DownloadRun& run, const std::string& code);
@@ -348,4 +353,68 @@ void TestDownloadRun::skipExisting() {
 }
 
 QTEST_GUILESS_MAIN(TestDownloadRun)
+// Each level choice over real HTTP from a service that sends some consisted months before their raw
+// rows and some without raw rows: the files hold what the choice takes, in any order of the rows.
+void TestDownloadRun::levelChoices_data() {
+    QTest::addColumn<bool>("flow");
+    QTest::addColumn<LevelChoice>("choice");
+    QTest::addColumn<DemoLevelRule>("rule");
+    for (const bool flow : {false, true}) {
+        const QByteArray set = flow ? "flow, " : "rainfall, ";
+        QTest::newRow(QByteArray(set + "default").constData())
+            << flow << LevelChoice::SetDefault << DemoLevelRule::ProgramDefault;
+        QTest::newRow(QByteArray(set + "raw").constData()) << flow << LevelChoice::Raw << DemoLevelRule::Raw;
+        QTest::newRow(QByteArray(set + "consisted").constData())
+            << flow << LevelChoice::Consisted << DemoLevelRule::Consisted;
+        QTest::newRow(QByteArray(set + "best").constData())
+            << flow << LevelChoice::Best << DemoLevelRule::Best;
+    }
+}
+
+void TestDownloadRun::levelChoices() {
+    QFETCH(bool, flow);
+    QFETCH(LevelChoice, choice);
+    QFETCH(DemoLevelRule, rule);
+    DemoServiceOptions options = downloadServiceOptions();
+    options.mixedLevels = true;
+    TestService service(options);
+    QVERIFY(service.start());
+    const QString first = QStringLiteral("01/2018");
+    const QString last = QStringLiteral("12/2020");
+    const DemoSeriesKind kind = flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall;
+    const std::vector<std::string> codes{"2000001", "2000002", "2000003", "2000004"};
+
+    // The answers do hold consisted months sent first and consisted months alone.
+    int consistedFirst = 0;
+    int consistedAlone = 0;
+    for (const std::string& code : codes) {
+        const auto rows = service.data().seriesRows(code, kind, 2018 * 12, 2020 * 12 + 11);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].level != 2)
+                continue;
+            const bool rawBefore = i > 0 && rows[i - 1].month == rows[i].month && rows[i - 1].level == 1;
+            const bool rawAfter = i + 1 < rows.size() && rows[i + 1].month == rows[i].month;
+            consistedFirst += rawAfter ? 1 : 0;
+            consistedAlone += !rawBefore && !rawAfter ? 1 : 0;
+        }
+    }
+    QVERIFY(consistedFirst > 0);
+    QVERIFY(consistedAlone > 0);
+
+    const WebServiceSetVEZ rainfallSet(0);
+    const WebServiceSetVEZFlow flowSet(1);
+    WebServiceOutputInfo* output = (flow ? flowSet.outputs() : rainfallSet.outputs()).begin()->second;
+    DownloadRun run;
+    for (const std::string& code : codes)
+        run.add(output, Record{{"Codigo", code}},
+                {{"strDataInicial", first.toStdString()}, {"strDataFinal", last.toStdString()}}, choice);
+    QVERIFY(runToEnd(run));
+    for (const DownloadItem& item : run.items()) {
+        const auto values =
+            service.expectedDailyValues(QString::fromStdString(item.code), kind, first, last, rule);
+        QCOMPARE(item.outcome.kind, StationOutcome::Kind::Saved);
+        QCOMPARE(readFileBytes(item.outcome.path), expectedSeriesFile(values));
+    }
+}
+
 #include "tst_downloadrun.moc"

@@ -16,6 +16,7 @@
 using Values = std::map<QDate, double>;
 Q_DECLARE_METATYPE(RecordList)
 Q_DECLARE_METATYPE(Values)
+Q_DECLARE_METATYPE(LevelChoice)
 
 namespace {
 
@@ -37,9 +38,11 @@ Values parsed(const WebServiceOutputInfo& output, const RecordList& records) {
     return series ? series->values() : Values{{QDate(), -1.0}}; // a null series shows as one invalid date
 }
 
-// The same records handed to the output's row reader as rows, the way answers are read now.
-Values readAsRows(const WebServiceOutputInfo& output, const RecordList& records) {
-    const std::unique_ptr<SeriesRowReader> reader = output.seriesRowReader();
+// The same records handed to the output's row reader as rows, the way answers are read now; the
+// levels of the days, in their order, as digits ("0" unknown).
+Values readAsRows(const WebServiceOutputInfo& output, const RecordList& records,
+                  LevelChoice choice = LevelChoice::SetDefault, QByteArray* levels = nullptr) {
+    const std::unique_ptr<SeriesRowReader> reader = output.seriesRowReader(choice);
     std::vector<FieldText> fields;
     for (const Record& record : records) {
         fields.clear();
@@ -48,8 +51,14 @@ Values readAsRows(const WebServiceOutputInfo& output, const RecordList& records)
         reader->row(fields);
     }
     Values values;
-    for (const DayValue& day : reader->takeDays())
+    std::vector<DayLevel> dayLevels;
+    for (const DayValue& day : reader->takeDays(&dayLevels))
         values.emplace(day.date(), day.value);
+    if (levels) {
+        levels->clear();
+        for (const DayLevel level : dayLevels)
+            *levels += char('0' + level);
+    }
     return values.empty() ? Values{{QDate(), -1.0}} : values;
 }
 
@@ -69,6 +78,8 @@ private slots:
     void rainfall();
     void flow_data();
     void flow();
+    void levels_data();
+    void levels();
     void formatValue_data();
     void formatValue();
     void formatValueAsPrintf();
@@ -213,6 +224,85 @@ void TestSeries::flow() {
     QFETCH(Values, expected);
     QCOMPARE(parsed(WsVezFlowOutputFlow(8), records), expected);
     QCOMPARE(readAsRows(WsVezFlowOutputFlow(8), records), expected);
+}
+
+// One answer for both sets: June has a raw and a consisted row, the consisted one without day 1 (the
+// operator removed it); July only a consisted row, August only a raw one; September rows whose level
+// is no level. Each order of the rows gives the same series, in each choice but the set's default.
+void TestSeries::levels_data() {
+    QTest::addColumn<bool>("flow");
+    QTest::addColumn<LevelChoice>("choice");
+    QTest::addColumn<bool>("consistedFirst");
+    QTest::addColumn<Values>("expected");
+    QTest::addColumn<QByteArray>("levels");
+
+    const Values raw{{QDate(2010, 6, 1), 10.0},
+                     {QDate(2010, 6, 2), 11.0},
+                     {QDate(2010, 6, 3), 12.0},
+                     {QDate(2010, 8, 1), 41.0}};
+    const Values consisted{{QDate(2010, 6, 2), 21.0}, {QDate(2010, 6, 3), 22.0}, {QDate(2010, 7, 1), 31.0}};
+    const Values best{{QDate(2010, 6, 2), 21.0},
+                      {QDate(2010, 6, 3), 22.0},
+                      {QDate(2010, 7, 1), 31.0},
+                      {QDate(2010, 8, 1), 41.0}};
+    for (const bool flow : {false, true}) {
+        for (const bool consistedFirst : {false, true}) {
+            const QByteArray name = QByteArray(flow ? "flow" : "rainfall") +
+                                    (consistedFirst ? ", level 2 first: " : ", level 1 first: ");
+            QTest::newRow(QByteArray(name + "raw").constData())
+                << flow << LevelChoice::Raw << consistedFirst << raw << QByteArray("1111");
+            QTest::newRow(QByteArray(name + "consisted").constData())
+                << flow << LevelChoice::Consisted << consistedFirst << consisted << QByteArray("222");
+            QTest::newRow(QByteArray(name + "best").constData())
+                << flow << LevelChoice::Best << consistedFirst << best << QByteArray("2221");
+        }
+    }
+    QTest::newRow("rainfall default: level 1 rows")
+        << false << LevelChoice::SetDefault << true << raw << QByteArray("1111");
+    // Every row in answer order, the later one's day winning; September's rows are read too.
+    QTest::newRow("flow default, level 1 first")
+        << true << LevelChoice::SetDefault << false
+        << Values{{QDate(2010, 6, 1), 10.0}, {QDate(2010, 6, 2), 21.0}, {QDate(2010, 6, 3), 22.0},
+                  {QDate(2010, 7, 1), 31.0}, {QDate(2010, 8, 1), 41.0}, {QDate(2010, 9, 1), 51.0},
+                  {QDate(2010, 9, 2), 52.0}, {QDate(2010, 9, 3), 53.0}, {QDate(2010, 9, 4), 54.0}}
+        << QByteArray("122210000");
+    QTest::newRow("flow default, level 2 first")
+        << true << LevelChoice::SetDefault << true
+        << Values{{QDate(2010, 6, 1), 10.0}, {QDate(2010, 6, 2), 11.0}, {QDate(2010, 6, 3), 12.0},
+                  {QDate(2010, 7, 1), 31.0}, {QDate(2010, 8, 1), 41.0}, {QDate(2010, 9, 1), 51.0},
+                  {QDate(2010, 9, 2), 52.0}, {QDate(2010, 9, 3), 53.0}, {QDate(2010, 9, 4), 54.0}}
+        << QByteArray("111210000");
+}
+
+void TestSeries::levels() {
+    QFETCH(bool, flow);
+    QFETCH(LevelChoice, choice);
+    QFETCH(bool, consistedFirst);
+    QFETCH(Values, expected);
+    QFETCH(QByteArray, levels);
+    const char* prefix = flow ? "Vazao" : "Chuva";
+    const Record juneRaw = row("2010-06-01", "1", {{1, "10"}, {2, "11"}, {3, "12"}}, prefix);
+    const Record juneConsisted = row("2010-06-01", "2", {{2, "21"}, {3, "22"}}, prefix);
+    RecordList records =
+        consistedFirst ? RecordList{juneConsisted, juneRaw} : RecordList{juneRaw, juneConsisted};
+    records.push_back(row("2010-07-01", "2", {{1, "31"}}, prefix));
+    records.push_back(row("2010-08-01", "1", {{1, "41"}}, prefix));
+    records.push_back(row("2010-09-01", "01", {{1, "51"}}, prefix));
+    records.push_back(row("2010-09-01", " 1", {{2, "52"}}, prefix));
+    records.push_back(row("2010-09-01", "3", {{3, "53"}}, prefix));
+    records.push_back(row("2010-09-01", nullptr, {{4, "54"}}, prefix));
+    const WsVezOutputRainfall rainfall(7);
+    const WsVezFlowOutputFlow flowOutput(8);
+    const WebServiceOutputInfo& output =
+        flow ? static_cast<const WebServiceOutputInfo&>(flowOutput) : rainfall;
+    QByteArray read;
+    QCOMPARE(readAsRows(output, records, choice, &read), expected);
+    QCOMPARE(read, levels);
+    if (choice == LevelChoice::SetDefault) {
+        RecordList complete = records;
+        dropIncompleteRecords(&output, complete);
+        QCOMPARE(parsed(output, complete), expected);
+    }
 }
 
 void TestSeries::formatValue_data() {

@@ -92,14 +92,17 @@ void TestService::clearRequests() {
 }
 
 std::map<QDate, double> TestService::expectedDailyValues(const QString& stationCode, DemoSeriesKind kind,
-                                                         const QString& firstMonth,
-                                                         const QString& lastMonth) const {
+                                                         const QString& firstMonth, const QString& lastMonth,
+                                                         DemoLevelRule rule,
+                                                         std::map<QDate, int>* levels) const {
     if (m_service) {
-        return m_service->expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth);
+        return m_service->expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth, rule,
+                                              levels);
     }
     return DemoData(DemoDataConfig{m_options.seed, m_options.stations, m_options.years,
-                                   m_options.lastMonthIndex, m_options.emptyDayElements, QDate()})
-        .expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth);
+                                   m_options.lastMonthIndex, m_options.emptyDayElements, QDate(),
+                                   m_options.revision, m_options.mixedLevels})
+        .expectedDailyValues(stationCode.toStdString(), kind, firstMonth, lastMonth, rule, levels);
 }
 
 DemoServiceProcess::DemoServiceProcess(const QStringList& arguments)

@@ -47,7 +47,9 @@ public:
     // The day values the service serves for that station and months ("MM/yyyy"), read as the
     // program reads them.
     std::map<QDate, double> expectedDailyValues(const QString& stationCode, DemoSeriesKind kind,
-                                                const QString& firstMonth, const QString& lastMonth) const;
+                                                const QString& firstMonth, const QString& lastMonth,
+                                                DemoLevelRule rule = DemoLevelRule::ProgramDefault,
+                                                std::map<QDate, int>* levels = nullptr) const;
 
 private:
     DemoServiceOptions m_options;

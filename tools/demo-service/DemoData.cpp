@@ -544,6 +544,26 @@ std::vector<DemoSeriesRow> DemoData::seriesRows(const std::string& code, DemoSer
                 two.days[std::size_t(d)] = DemoDay{};
             }
         }
+        if (consisted && m_config.mixedLevels) {
+            for (int d = 0; d < two.daysInMonth; ++d) {
+                if (one.days[std::size_t(d)].present &&
+                    unit(c.key, 'x', std::uint64_t(mi), std::uint64_t(d)) < 0.05) {
+                    two.days[std::size_t(d)] = DemoDay{};
+                }
+            }
+            switch (hash(c.key, 'L', std::uint64_t(mi)) % 6) {
+            case 0:
+            case 1:
+                rows.push_back(std::move(two));
+                rows.push_back(std::move(one));
+                continue;
+            case 2:
+                rows.push_back(std::move(two));
+                continue;
+            default:
+                break;
+            }
+        }
         rows.push_back(std::move(one));
         if (consisted) {
             rows.push_back(std::move(two));
@@ -553,22 +573,46 @@ std::vector<DemoSeriesRow> DemoData::seriesRows(const std::string& code, DemoSer
 }
 
 std::map<QDate, double> DemoData::expectedDailyValues(const std::string& code, DemoSeriesKind kind,
-                                                      const QString& firstMonth,
-                                                      const QString& lastMonth) const {
+                                                      const QString& firstMonth, const QString& lastMonth,
+                                                      DemoLevelRule rule,
+                                                      std::map<QDate, int>* levels) const {
     std::map<QDate, double> values;
     const auto from = parseMonth(firstMonth.toStdString());
     const auto to = parseMonth(lastMonth.toStdString());
     if (!from || !to) {
         return values;
     }
-    for (const DemoSeriesRow& row : seriesRows(code, kind, *from, *to)) {
-        if ((kind == DemoSeriesKind::Rainfall && row.level != 1) || !row.withDays) {
+    const std::vector<DemoSeriesRow> rows = seriesRows(code, kind, *from, *to);
+    std::set<int> consistedMonths;
+    for (const DemoSeriesRow& row : rows) {
+        if (row.level == 2) {
+            consistedMonths.insert(row.year * 12 + row.month - 1);
+        }
+    }
+    const auto taken = [&](const DemoSeriesRow& row) {
+        switch (rule) {
+        case DemoLevelRule::ProgramDefault:
+            return kind == DemoSeriesKind::Flow || row.level == 1;
+        case DemoLevelRule::Raw:
+            return row.level == 1;
+        case DemoLevelRule::Consisted:
+            return row.level == 2;
+        case DemoLevelRule::Best:
+            return row.level == (consistedMonths.count(row.year * 12 + row.month - 1) ? 2 : 1);
+        }
+        return false;
+    };
+    for (const DemoSeriesRow& row : rows) {
+        if (!taken(row) || !row.withDays) {
             continue;
         }
         for (int d = 0; d < row.daysInMonth; ++d) {
             const DemoDay& day = row.days[std::size_t(d)];
             if (day.present) {
                 values[QDate(row.year, row.month, d + 1)] = day.value;
+                if (levels) {
+                    (*levels)[QDate(row.year, row.month, d + 1)] = row.level;
+                }
             }
         }
     }

@@ -121,7 +121,14 @@ struct DemoDataConfig {
     // with a value are served with another value and 1% not at all, picked by a hash of station,
     // day and edition. 0 serves the original.
     int revision = 0;
+    // Consisted months served as a service may send them: some with the level 2 row before the
+    // level 1 row, some with the level 2 row only, and consisted rows lacking a few days the raw
+    // row has (removed by the operator), picked by a hash of station and month or day.
+    bool mixedLevels = false;
 };
+
+// Which rows a reader takes a series from (the program's level choices).
+enum class DemoLevelRule { ProgramDefault, Raw, Consisted, Best };
 
 // The filter of the station list; 0 means no filter.
 struct DemoStationFilter {
@@ -170,12 +177,16 @@ public:
     std::vector<DemoSeriesRow> seriesRows(const std::string& code, DemoSeriesKind kind, int firstMonthIndex,
                                           int lastMonthIndex) const;
 
-    // What a reader following the program's rules takes from that answer: rainfall from level 1
-    // rows only, flow from every row in answer order with later rows replacing earlier ones;
-    // days without a reading are absent, also when written as empty elements (emptyDayElements).
-    // Months as "MM/yyyy", as the service takes them; an unreadable month gives an empty map.
+    // What a reader following the program's rules takes from that answer: by default rainfall from
+    // level 1 rows only, flow from every row in answer order with later rows replacing earlier ones;
+    // raw from level 1 rows, consisted from level 2 rows, best per month from the level 2 row when
+    // there is one. Days without a reading are absent, also when written as empty elements
+    // (emptyDayElements). Months as "MM/yyyy", as the service takes them; an unreadable month gives
+    // an empty map. `levels`, when given, gets the level each day's value came from.
     std::map<QDate, double> expectedDailyValues(const std::string& code, DemoSeriesKind kind,
-                                                const QString& firstMonth, const QString& lastMonth) const;
+                                                const QString& firstMonth, const QString& lastMonth,
+                                                DemoLevelRule rule = DemoLevelRule::ProgramDefault,
+                                                std::map<QDate, int>* levels = nullptr) const;
 
     // The station number of a series code, if the service accepts the code.
     static std::optional<std::uint64_t> stationNumber(const std::string& code);

@@ -241,7 +241,7 @@ public:
     explicit Impl(const DemoServiceOptions& options)
         : options(options)
         , data(DemoDataConfig{options.seed, options.stations, options.years, options.lastMonthIndex,
-                              options.emptyDayElements, QDate(), options.revision}) {}
+                              options.emptyDayElements, QDate(), options.revision, options.mixedLevels}) {}
 
     void handle(const httplib::Request& req, httplib::Response& res);
     Answer answer(const DemoRequest& request, DemoFault& fault);
@@ -725,11 +725,12 @@ void DemoService::clearReceivedRequests() {
 }
 
 std::map<QDate, double> DemoService::expectedDailyValues(const std::string& stationCode, DemoSeriesKind kind,
-                                                         const QString& firstMonth,
-                                                         const QString& lastMonth) const {
+                                                         const QString& firstMonth, const QString& lastMonth,
+                                                         DemoLevelRule rule,
+                                                         std::map<QDate, int>* levels) const {
     const DemoFault fault = faultFor(stationCode);
     if (fault == DemoFault::Empty || fault == DemoFault::NoValues) {
         return {};
     }
-    return d->data.expectedDailyValues(stationCode, kind, firstMonth, lastMonth);
+    return d->data.expectedDailyValues(stationCode, kind, firstMonth, lastMonth, rule, levels);
 }

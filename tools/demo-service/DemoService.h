@@ -87,6 +87,7 @@ struct DemoServiceOptions {
     int lastMonthIndex = 0;        // year * 12 + month - 1 of the history's last month; 0: this month
     bool emptyDayElements = false; // days without a reading as <Chuva05 /> instead of no element
     int revision = 0;              // edition of the data (DemoDataConfig::revision)
+    bool mixedLevels = false;      // DemoDataConfig::mixedLevels
     int latencyMs = 0;             // wait before every answer
     int transientFailures = 1;
     int stallSeconds = 60;
@@ -142,7 +143,9 @@ public:
     // The exact day values the service serves, read by the program's rules (DemoData); nothing for
     // a station whose fault is empty or no-values. Other faults are not taken into account.
     std::map<QDate, double> expectedDailyValues(const std::string& stationCode, DemoSeriesKind kind,
-                                                const QString& firstMonth, const QString& lastMonth) const;
+                                                const QString& firstMonth, const QString& lastMonth,
+                                                DemoLevelRule rule = DemoLevelRule::ProgramDefault,
+                                                std::map<QDate, int>* levels = nullptr) const;
 
 private:
     class Impl;

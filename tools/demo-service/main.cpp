@@ -93,6 +93,9 @@ int main(int argc, char* argv[]) {
          QStringLiteral("code")},
         {QStringLiteral("empty-days"),
          QStringLiteral("Write days without a reading as empty elements instead of leaving them out.")},
+        {QStringLiteral("mixed-levels"),
+         QStringLiteral("Serve some consisted months with the level 2 row first, some with the level 2 row "
+                        "only, and consisted rows lacking a few days of the raw row.")},
         {QStringLiteral("threads"), QStringLiteral("Worker threads (default 64)."), QStringLiteral("n")},
         {QStringLiteral("entity-file"),
          QStringLiteral("The local file that the external-entity fault names (default /etc/passwd)."),
@@ -104,6 +107,7 @@ int main(int argc, char* argv[]) {
     DemoServiceOptions options;
     options.logRequests = !parser.isSet(QStringLiteral("quiet"));
     options.emptyDayElements = parser.isSet(QStringLiteral("empty-days"));
+    options.mixedLevels = parser.isSet(QStringLiteral("mixed-levels"));
     long long port = 8089;
     long long seed = 1;
     long long stations = options.stations;
