@@ -6,10 +6,12 @@
 #include "net/BackgroundWork.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
 #include "services/VezOutputs.h"
 #include "stations/StationSearch.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -86,13 +88,24 @@ StationOutcome writeAnswer(const AnswerJob& job, std::string body, const std::at
             result.kind = StationOutcome::Kind::Pending;
             return result;
         }
-        if (job.merge)
-            return job.merge(answer.days, seriesFilePath(job.folder, job.code), job.first, job.last, result);
-        QString reason;
         const QString path = seriesFilePath(job.folder, job.code);
-        if (writeSeriesFile(answer.days, job.code, job.folder, &reason)) {
+        // The levels are recorded for a chosen level only: the sets' default rows leave the folder
+        // as it always was.
+        if (job.level == LevelChoice::SetDefault)
+            answer.levels.clear();
+        if (job.merge)
+            return job.merge(answer.days, answer.levels, path, job.first, job.last, result);
+        QString reason;
+        const QByteArray content = seriesFileContent(answer.days);
+        if (!path.isEmpty() && writeSeriesBytes(path, content, &reason)) {
             result.kind = StationOutcome::Kind::Saved;
             result.path = path;
+            // Beside the file, never instead of it: a record that is not written leaves the levels
+            // unknown, as an earlier record no longer matches the file.
+            if (answer.levels.size() == answer.days.size())
+                writeSeriesLevels(path, content, SeriesLevels::ofDays(answer.days, answer.levels));
+            else
+                QFile::remove(seriesLevelsPath(path));
         } else {
             result.kind = StationOutcome::Kind::Failed;
             result.failure = Failure::cannotWrite(path.toStdString(), reason.toStdString());
@@ -384,6 +397,7 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
         saved.entry.set = QString::fromStdString(output->setName());
         saved.entry.output = QString::fromStdString(output->operation());
         saved.entry.code = QString::fromStdString(item.code);
+        saved.entry.level = QString::fromLatin1(levelChoiceName(item.level));
         std::string name;
         if (!m_settings.nameField.empty() && findValue(item.station, m_settings.nameField, name))
             saved.entry.name = QString::fromStdString(name);

@@ -74,9 +74,11 @@ public:
         int transferTimeout = WebServiceRequester::defaultTransferTimeout(); // ms
         bool skipExisting = false; // a station whose file exists is not asked for
         // When set, an answer's days are merged into the station's file by this, on a worker,
-        // instead of replacing it: (series, file path, requested days, outcome so far) to outcome.
-        using Merge = std::function<StationOutcome(const std::vector<DayValue>&, const QString&, const QDate&,
-                                                   const QDate&, StationOutcome)>;
+        // instead of replacing it: (series, the level of each day or none, file path, requested
+        // days, outcome so far) to outcome.
+        using Merge =
+            std::function<StationOutcome(const std::vector<DayValue>&, const std::vector<DayLevel>&,
+                                         const QString&, const QDate&, const QDate&, StationOutcome)>;
         Merge merge;
         std::string nameField; // the station record's field that names it in the folder's record
         // The station record's fields of its place, kept in the folder's record for maps and NetCDF.

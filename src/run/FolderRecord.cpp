@@ -72,6 +72,7 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
             entry.latitude = latitude.toDouble();
             entry.longitude = longitude.toDouble();
         }
+        entry.level = text(object, "level");
         entry.from = text(object, "from");
         entry.to = text(object, "to");
         entry.written = QDateTime::fromString(text(object, "written"), Qt::ISODate);
@@ -93,6 +94,9 @@ bool FolderRecord::write(const QString& folder, QString* problem) const {
             {QStringLiteral("to"), entry.to},
             {QStringLiteral("written"), entry.written.toUTC().toString(Qt::ISODate)},
         };
+        // Only when chosen: a download with the sets' default rows is recorded as it always was.
+        if (!entry.level.isEmpty())
+            file.insert(QStringLiteral("level"), entry.level);
         if (entry.latitude && entry.longitude) {
             file.insert(QStringLiteral("latitude"), *entry.latitude);
             file.insert(QStringLiteral("longitude"), *entry.longitude);

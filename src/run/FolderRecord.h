@@ -18,6 +18,8 @@ struct FolderRecordEntry {
     // The station's place in degrees, when the run knew it.
     std::optional<double> latitude;
     std::optional<double> longitude;
+    // The consistency level asked: "raw", "consisted", "best"; empty for the set's default rows.
+    QString level;
     QString from; // "MM/yyyy": the months asked
     QString to;
     QDateTime written; // UTC

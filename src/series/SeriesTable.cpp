@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <limits>
 
-bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out) {
+bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out,
+                      const std::vector<std::optional<SeriesLevels>>* levels) {
+    if (levels && levels->size() != files.size())
+        levels = nullptr;
     QByteArray chunk = "date";
     int32_t first = std::numeric_limits<int32_t>::max();
     int32_t last = std::numeric_limits<int32_t>::min();
     for (const SeriesFile& file : files) {
         chunk += ',' + csvField(file.stationCode).toUtf8();
+        if (levels)
+            chunk += ',' + csvField(file.stationCode + QStringLiteral("_level")).toUtf8();
         if (!file.values.empty()) {
             first = std::min(first, file.values.front().day);
             last = std::max(last, file.values.back().day);
@@ -28,8 +33,17 @@ bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out) {
         for (size_t i = 0; i < files.size(); ++i) {
             chunk += ',';
             const SeriesFile& file = files[i];
-            if (next[i] < file.values.size() && file.values[next[i]].day == day)
+            const bool valued = next[i] < file.values.size() && file.values[next[i]].day == day;
+            if (valued)
                 chunk += file.text(next[i]++);
+            if (!levels)
+                continue;
+            chunk += ',';
+            const std::optional<SeriesLevels>& known = (*levels)[i];
+            if (valued && known) {
+                if (const DayLevel level = known->levelOf(day))
+                    chunk += char('0' + level);
+            }
         }
         chunk += '\n';
         if (chunk.size() >= 1 << 16) {

@@ -75,10 +75,12 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         return nullptr;
     };
     const auto add = [&](const QString& file, WebServiceOutputInfo* output, const QString& code,
-                         const QString& name, const QString& recordedFrom) {
+                         const QString& name, const QString& recordedFrom, LevelChoice recordedLevel) {
         const QDate lastDay = lastDayOfFile(QDir(folder).filePath(file));
+        const LevelChoice level = options.level.value_or(recordedLevel);
         // A file gone or unreadable at its end is asked for over the months it was downloaded for;
-        // an unreadable one then fails in the merge and stays as it was.
+        // an unreadable one then fails in the merge and stays as it was. So is a file of another
+        // level: each of its days is to come from the new one.
         auto [from, to] = window(lastDay, options);
         // Never further back than the file was downloaded from: the update brings a file forward.
         QDate start = YearMonth::fromText(recordedFrom).firstDay();
@@ -86,7 +88,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
             const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
             start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
         }
-        if (start.isValid() && (!lastDay.isValid() || start > from))
+        if (start.isValid() && (!lastDay.isValid() || level != recordedLevel || start > from))
             from = std::min(start, to);
         Record station{{"Codigo", code.toStdString()}};
         if (!name.isEmpty())
@@ -97,7 +99,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
             months[fields.front().parameter] = YearMonth::of(from).text().toStdString();
             months[fields.back().parameter] = YearMonth::of(to).text().toStdString();
         }
-        run.add(output, station, months);
+        run.add(output, station, months, level);
     };
 
     for (const auto& [file, entry] : m_record.entries()) {
@@ -107,7 +109,13 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
             m_skipped.push_back({file, QStringLiteral("the folder's record does not say its set and code")});
             continue;
         }
-        add(file, output, code, entry.name, entry.from);
+        const std::optional<LevelChoice> recorded =
+            entry.level.isEmpty() ? LevelChoice::SetDefault : levelChoiceFromName(entry.level.toStdString());
+        if (!recorded) {
+            m_skipped.push_back({file, QStringLiteral("the folder's record names an unknown level")});
+            continue;
+        }
+        add(file, output, code, entry.name, entry.from, *recorded);
     }
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.srs")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
@@ -118,6 +126,6 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
             m_skipped.push_back({file, QStringLiteral("not in the folder's record; give --set")});
             continue;
         }
-        add(file, output, stationCodeOfSeriesFile(file), {}, {});
+        add(file, output, stationCodeOfSeriesFile(file), {}, {}, LevelChoice::SetDefault);
     }
 }

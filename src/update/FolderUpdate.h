@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WebServiceSet;
@@ -21,6 +22,9 @@ public:
         QDate to;                // first day of the last month asked for; invalid: this month
         int reviseMonths = 12;   // the window starts this many months before a file's last month
         QString setOfUnrecorded; // "rainfall" or "flow" for .srs files the record does not name
+        // The rows asked for; none keeps each file's recorded level. A file whose level changes is
+        // asked again over all the months it was downloaded for.
+        std::optional<LevelChoice> level;
     };
 
     // One file the update leaves alone, and why.

@@ -2,6 +2,7 @@
 
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,27 @@ bool keepLines(QByteArray bytes, const QDate& first, const QDate& end, Kept& kep
     return true;
 }
 
+// Notes the levels of the merged file beside it: the old record's outside the window, the answer's
+// inside. Rewritten only when it changes. Without the answer's levels, no record.
+void recordLevels(const QString& path, const QByteArray& content, const std::optional<SeriesLevels>& known,
+                  const QDate& first, const QDate& last, const std::vector<DayValue>& answer,
+                  const std::vector<DayLevel>& levels) {
+    const QString levelsPath = seriesLevelsPath(path);
+    if (levels.size() != answer.size()) {
+        QFile::remove(levelsPath);
+        return;
+    }
+    const SeriesLevels merged =
+        known.value_or(SeriesLevels())
+            .replacedWithin(int32_t(first.toJulianDay()), int32_t(last.toJulianDay()), answer, levels);
+    const QByteArray record = seriesLevelsContent(content, merged);
+    QFile old(levelsPath);
+    if (old.open(QIODevice::ReadOnly) && old.size() == record.size() && old.readAll() == record)
+        return;
+    old.close();
+    writeSeriesBytes(levelsPath, record);
+}
+
 enum class Read { Done, Whole, Failed };
 
 // The quick way: the bytes before the window as they are, the window's lines read as days. `room`:
@@ -136,8 +158,9 @@ Read readWhole(const QString& path, int32_t firstDay, int32_t endDay, Kept& kept
 
 } // namespace
 
-StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QString& path, const QDate& first,
-                               const QDate& last, StationOutcome outcome) {
+StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const std::vector<DayLevel>& levels,
+                               const QString& path, const QDate& first, const QDate& last,
+                               StationOutcome outcome) {
     std::vector<std::pair<QDate, QByteArray>> fresh;
     for (const DayValue& day : answer) {
         const QDate date = day.date();
@@ -149,6 +172,8 @@ StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QStrin
         return outcome;
     }
 
+    // Read before the file changes: it must still match the file it was written for.
+    const std::optional<SeriesLevels> knownLevels = readSeriesLevels(path);
     const int32_t firstDay = int32_t(first.toJulianDay());
     const int32_t lastDay = int32_t(last.toJulianDay());
     // The share counts the file's days up to the last day asked for, or today when that is earlier.
@@ -210,10 +235,16 @@ StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QStrin
     outcome.last = QDate::fromJulianDay(lastWritten);
     const int64_t shareDays = int64_t(endDay) - firstWritten + 1;
     outcome.missingShare = shareDays > 0 ? 1.0 - double(daysUpToEnd) / double(shareDays) : 0.0;
-    if (outcome.added == 0 && outcome.revised == 0 && outcome.removed == 0)
+    if (outcome.added == 0 && outcome.revised == 0 && outcome.removed == 0) {
+        // The values stand, their levels may not: the record is of the file as it lies.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= maximumSeriesFileSize)
+            recordLevels(path, file.readAll(), knownLevels, first, last, answer, levels);
         return outcome;
+    }
     QString reason;
     if (!writeSeriesBytes(path, content, &reason))
         return failed(outcome, reason.isEmpty() ? path : path + QStringLiteral(": ") + reason);
+    recordLevels(path, content, knownLevels, first, last, answer, levels);
     return outcome;
 }

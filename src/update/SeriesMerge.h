@@ -16,7 +16,10 @@
 // the merge, the share over its days from its first to `last` or today, whichever is earlier.
 // Only the file's end is read as days: the lines before the window are copied as they are, once
 // checked to be days in order (a file out of order is read whole and its days written anew).
-StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const QString& path, const QDate& first,
-                               const QDate& last, StationOutcome outcome);
+// The file's level record follows: the days outside the window keep the levels it noted (none
+// when it did not match the file), the window's days take the answer's `levels` (one per day).
+StationOutcome mergeSeriesFile(const std::vector<DayValue>& answer, const std::vector<DayLevel>& levels,
+                               const QString& path, const QDate& first, const QDate& last,
+                               StationOutcome outcome);
 
 #endif // ORVALIS_SERIESMERGE_H

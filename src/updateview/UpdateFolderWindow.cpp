@@ -104,7 +104,7 @@ void UpdateFolderWindow::onClickRetryButton() {
     std::unique_ptr<DownloadRun> run = newRun();
     run->setSettings(m_run->settings());
     for (const DownloadItem& item : m_results->failedItems())
-        run->add(item.output, item.station, item.parameters);
+        run->add(item.output, item.station, item.parameters, item.level);
     run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
 }

@@ -1,6 +1,7 @@
 // orvalis-download summary, table and stats over .srs files, run as users run them.
 #include "run/FolderRecord.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -55,6 +56,18 @@ void TestDownloadFiles::initTestCase() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
     }
+    // The flow file's levels: its first day consisted, the others raw. The rainfall file's record
+    // is of another file: its levels are not known.
+    const QByteArray fingerprint = "orvalis-levels 1\nsize " + QByteArray::number(flow.size()) + "\nsha256 " +
+                                   QCryptographicHash::hash(flow, QCryptographicHash::Sha256).toHex() + '\n';
+    for (const auto& [name, content] :
+         {std::pair<const char*, QByteArray>{"56990000.levels", fingerprint + "2013-12-31 2013-12-31 2\n"
+                                                                              "2014-01-01 2014-01-03 1\n"},
+          {"02045012.levels", fingerprint + "2012-12-30 2014-01-02 1\n"}}) {
+        QFile file(QString::fromLatin1(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
     FolderRecord record;
     for (const char* name : {"56990000.srs", "56990001.srs"}) {
         FolderRecordEntry entry;
@@ -76,37 +89,42 @@ void TestDownloadFiles::run_data() {
     const QString table = QStringLiteral("table");
     const QString years = QStringLiteral("--years");
     const QByteArray summaryHeader =
-        "code\tfirst\tlast\tdays_with_value\tmissing_share\tmaximum\tmaximum_date\n";
+        "code\tfirst\tlast\tdays_with_value\tmissing_share\tmaximum\tmaximum_date\tconsisted_share\n";
     const QByteArray yearsHeader =
-        "code\tyear\tdays_with_value\tmissing_share\ttotal\tmean\tminimum\tmaximum\n";
+        "code\tyear\tdays_with_value\tmissing_share\ttotal\tmean\tminimum\tmaximum\tconsisted_share\n";
 
     QTest::newRow("summary") << QStringList{summary, r, f} << 0
                              << summaryHeader +
-                                    "02045012\t2012-12-30\t2014-01-02\t4\t0.9892\t12.5\t2012-12-31\n"
-                                    "56990000\t2013-12-31\t2014-01-03\t3\t0.2500\t1500\t2013-12-31\n"
+                                    "02045012\t2012-12-30\t2014-01-02\t4\t0.9892\t12.5\t2012-12-31\t\n"
+                                    "56990000\t2013-12-31\t2014-01-03\t3\t0.2500\t1500\t2013-12-31\t0.3333\n"
                              << QByteArray();
     // Each file's kind guessed: a total for the rainfall, mean, minimum and maximum for the flow.
     QTest::newRow("years") << QStringList{summary, years, r, f} << 0
-                           << yearsHeader + "02045012\t2012\t2\t0.0000\t12.5\t\t\t\n"
-                                            "02045012\t2013\t0\t1.0000\t\t\t\t\n"
-                                            "02045012\t2014\t2\t0.0000\t3.25\t\t\t\n"
-                                            "56990000\t2013\t1\t0.0000\t\t1500\t1500\t1500\n"
-                                            "56990000\t2014\t2\t0.3333\t\t875\t250\t1500\n"
+                           << yearsHeader + "02045012\t2012\t2\t0.0000\t12.5\t\t\t\t\n"
+                                            "02045012\t2013\t0\t1.0000\t\t\t\t\t\n"
+                                            "02045012\t2014\t2\t0.0000\t3.25\t\t\t\t\n"
+                                            "56990000\t2013\t1\t0.0000\t\t1500\t1500\t1500\t1.0000\n"
+                                            "56990000\t2014\t2\t0.3333\t\t875\t250\t1500\t0.0000\n"
                            << QByteArray();
     QTest::newRow("years as flow") << QStringList{summary, years, QStringLiteral("--set"),
                                                   QStringLiteral("flow"), r}
                                    << 0
-                                   << yearsHeader + "02045012\t2012\t2\t0.0000\t\t6.25\t0\t12.5\n"
-                                                    "02045012\t2013\t0\t1.0000\t\t\t\t\n"
-                                                    "02045012\t2014\t2\t0.0000\t\t1.625\t0\t3.25\n"
+                                   << yearsHeader + "02045012\t2012\t2\t0.0000\t\t6.25\t0\t12.5\t\n"
+                                                    "02045012\t2013\t0\t1.0000\t\t\t\t\t\n"
+                                                    "02045012\t2014\t2\t0.0000\t\t1.625\t0\t3.25\t\n"
                                    << QByteArray();
     QTest::newRow("table") << QStringList{table, f, r} << 0
                            << QByteArray("date,56990000,02045012\n"
                                          "2012-12-30,,0\n2012-12-31,,12.5\n2013-01-01,,\n")
                            << QByteArray();
+    // Each station's level after its value: known for the flow file only.
+    QTest::newRow("table with levels") << QStringList{table, QStringLiteral("--levels"), f, r} << 0
+                                       << QByteArray("date,56990000,56990000_level,02045012,02045012_level\n"
+                                                     "2012-12-30,,,0,\n2012-12-31,,,12.5,\n2013-01-01,,,,\n")
+                                       << QByteArray();
     QTest::newRow("summary, one file missing, one unreadable")
         << QStringList{summary, QStringLiteral("none.srs"), r, QStringLiteral("bad.srs")} << 1
-        << summaryHeader + "02045012\t2012-12-30\t2014-01-02\t4\t0.9892\t12.5\t2012-12-31\n"
+        << summaryHeader + "02045012\t2012-12-30\t2014-01-02\t4\t0.9892\t12.5\t2012-12-31\t\n"
         << QByteArray("orvalis-download: none.srs: cannot read: No such file or directory\n"
                       "orvalis-download: bad.srs: line 5: the value is missing or not a number\n");
     QTest::newRow("table, one unreadable")
@@ -221,7 +239,10 @@ void TestDownloadFiles::run() {
     const QByteArray stdoutBytes = process.readAllStandardOutput();
     const QByteArray stderrBytes = process.readAllStandardError();
     QCOMPARE(process.exitCode(), exitCode);
-    if (qstrcmp(QTest::currentDataTag(), "table") == 0) {
+    if (qstrcmp(QTest::currentDataTag(), "table with levels") == 0) {
+        QVERIFY2(stdoutBytes.startsWith(out), stdoutBytes.constData());
+        QVERIFY(stdoutBytes.contains("\n2013-12-31,1.5e+003,2,,\n2014-01-01,250,1,0,\n2014-01-02,,,3.25,\n"));
+    } else if (qstrcmp(QTest::currentDataTag(), "table") == 0) {
         // The first rows, then the last one: every day of both files, in date order.
         QVERIFY2(stdoutBytes.startsWith(out), stdoutBytes.constData());
         QVERIFY(stdoutBytes.endsWith("2014-01-03,1.5e+003,\n"));

@@ -5,6 +5,7 @@
 #include "run/FolderLock.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
@@ -94,6 +95,7 @@ private slots:
     void lockOfAGoneProcessIsTakenOver();
     void recordOfTheCommandLine();
     void unreadableRecord();
+    void levelsOfTheCommandLine();
 
 private:
     struct Tool {
@@ -102,7 +104,8 @@ private:
         QByteArray err;
     };
     Tool tool(const QStringList& arguments);
-    void restartService(int revision, int lastMonthIndex = serviceOptions().lastMonthIndex);
+    void restartService(int revision, int lastMonthIndex = serviceOptions().lastMonthIndex,
+                        bool mixedLevels = false);
     bool runToEnd(DownloadRun& run, const QString& folder);
 
     std::unique_ptr<TestService> m_service;
@@ -114,12 +117,14 @@ void TestUpdate::initTestCase() {
     QVERIFY(m_service->start());
 }
 
-void TestUpdate::restartService(int revision, int lastMonthIndex) {
-    if (m_service->options().revision == revision && m_service->options().lastMonthIndex == lastMonthIndex)
+void TestUpdate::restartService(int revision, int lastMonthIndex, bool mixedLevels) {
+    if (m_service->options().revision == revision && m_service->options().lastMonthIndex == lastMonthIndex &&
+        m_service->options().mixedLevels == mixedLevels)
         return;
     m_service->takeDown();
     m_service->options().revision = revision;
     m_service->options().lastMonthIndex = lastMonthIndex;
+    m_service->options().mixedLevels = mixedLevels;
     QVERIFY(m_service->start());
 }
 
@@ -288,7 +293,7 @@ void TestUpdate::mergeOfAFileAsFound() {
                                        {int32_t(QDate(2020, 3, 2).toJulianDay()), 5},
                                        {int32_t(QDate(2020, 3, 3).toJulianDay()), 7}};
     const StationOutcome outcome =
-        mergeSeriesFile(answer, path, QDate(2020, 3, 1), QDate(2020, 3, 31), StationOutcome());
+        mergeSeriesFile(answer, {}, path, QDate(2020, 3, 1), QDate(2020, 3, 31), StationOutcome());
     QVERIFY2(outcome.kind == kind, outcome.failure.describe().c_str());
     QCOMPARE(readFileBytes(path), merged.isEmpty() ? file : merged);
     if (kind == StationOutcome::Kind::Saved)
@@ -580,6 +585,93 @@ void TestUpdate::unreadableRecord() {
     QCOMPARE(FolderRecord::read(folder.path(), &problem).entries().size(), std::size_t(1));
     QVERIFY(problem.isEmpty());
     QCOMPARE(readFileBytes(seriesPath), seriesBytes);
+}
+
+// A flow series downloaded with --level best: the folder's record and the levels record beside the
+// file say so; update keeps the level and the levels of the days before its window; --level raw on
+// update asks the whole recorded range again. A levels record that no longer matches its file is
+// no levels, never wrong ones.
+void TestUpdate::levelsOfTheCommandLine() {
+    restartService(0, serviceOptions().lastMonthIndex, true);
+    m_service->service().clearFaults();
+    QTemporaryDir folder;
+    const QString code = QStringLiteral("2000041");
+    const QString seriesPath = folder.filePath(code + QStringLiteral(".srs"));
+    const QString levelsPath = folder.filePath(code + QStringLiteral(".levels"));
+    // The file and the level of each of its days as the service's rows give them under that rule; a
+    // download's record byte for byte.
+    const auto expect = [&](DemoLevelRule rule, const QString& from, const QString& to, bool download) {
+        std::map<QDate, int> dayLevels;
+        const auto values =
+            m_service->expectedDailyValues(code, DemoSeriesKind::Flow, from, to, rule, &dayLevels);
+        std::vector<DayValue> days;
+        std::vector<DayLevel> levels;
+        for (const auto& [date, value] : values) {
+            days.push_back({int32_t(date.toJulianDay()), value});
+            levels.push_back(DayLevel(dayLevels.at(date)));
+        }
+        const QByteArray file = expectedSeriesFile(values);
+        QCOMPARE(readFileBytes(seriesPath), file);
+        if (download)
+            QCOMPARE(readFileBytes(levelsPath),
+                     seriesLevelsContent(file, SeriesLevels::ofDays(days, levels)));
+        const std::optional<SeriesLevels> recorded = readSeriesLevels(seriesPath);
+        QVERIFY(recorded);
+        for (std::size_t i = 0; i < days.size(); ++i)
+            QCOMPARE(int(recorded->levelOf(days[i].day)), int(levels[i]));
+    };
+    const auto summaryShare = [&]() {
+        const Tool summary = tool({QStringLiteral("summary"), seriesPath});
+        return summary.out.split('\n').value(1).split('\t').last();
+    };
+
+    const Tool series = tool({QStringLiteral("series"), QStringLiteral("--set"), QStringLiteral("flow"),
+                              QStringLiteral("--level"), QStringLiteral("best"), QStringLiteral("--from"),
+                              QStringLiteral("01/2018"), QStringLiteral("--to"), QStringLiteral("06/2020"),
+                              QStringLiteral("--output"), folder.path(), code});
+    QCOMPARE(series.exitCode, 0);
+    expect(DemoLevelRule::Best, QStringLiteral("01/2018"), QStringLiteral("06/2020"), true);
+    QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
+             QStringLiteral("best"));
+    QVERIFY(summaryShare().toDouble() > 0.2);
+
+    m_service->clearRequests();
+    const Tool kept = tool({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("12/2020"),
+                            QStringLiteral("--revise"), QStringLiteral("3"), folder.path()});
+    QCOMPARE(kept.exitCode, 0);
+    QCOMPARE(m_service->requestsFor("Vazoes").at(0).parameter("strDataInicial"), std::string("03/2020"));
+    expect(DemoLevelRule::Best, QStringLiteral("01/2018"), QStringLiteral("12/2020"), false);
+    QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
+             QStringLiteral("best"));
+
+    m_service->clearRequests();
+    const Tool raw = tool({QStringLiteral("update"), QStringLiteral("--level"), QStringLiteral("raw"),
+                           QStringLiteral("--to"), QStringLiteral("12/2020"), folder.path()});
+    QCOMPARE(raw.exitCode, 0);
+    QCOMPARE(m_service->requestsFor("Vazoes").at(0).parameter("strDataInicial"), std::string("01/2018"));
+    expect(DemoLevelRule::Raw, QStringLiteral("01/2018"), QStringLiteral("12/2020"), false);
+    QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
+             QStringLiteral("raw"));
+    QCOMPARE(summaryShare(), QByteArray("0.0000"));
+
+    // Edited by hand: the series still reads, its levels are unknown.
+    QFile edited(seriesPath);
+    QVERIFY(edited.open(QIODevice::Append));
+    edited.write("01/01/2021\t1\r\n");
+    edited.close();
+    QCOMPARE(summaryShare(), QByteArray());
+    const Tool table = tool({QStringLiteral("table"), QStringLiteral("--levels"), seriesPath});
+    QCOMPARE(table.exitCode, 0);
+    QVERIFY2(table.out.startsWith("date," + code.toUtf8() + ',' + code.toUtf8() + "_level\n"),
+             table.out.left(80));
+    QVERIFY(table.out.endsWith("2021-01-01,1,\n"));
+    QVERIFY(!table.out.contains(",1\n") && !table.out.contains(",2\n"));
+    QCOMPARE(tool({QStringLiteral("series"), QStringLiteral("--level"), QStringLiteral("consisted only"),
+                   QStringLiteral("--from"), QStringLiteral("01/2018"), QStringLiteral("--to"),
+                   QStringLiteral("06/2020"), code})
+                 .exitCode,
+             2);
+    restartService(0);
 }
 
 QTEST_GUILESS_MAIN(TestUpdate)

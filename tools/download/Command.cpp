@@ -33,6 +33,13 @@ const QCommandLineOption Command::ReportOption(
     QStringLiteral("report"),
     QStringLiteral("series, update: writes a CSV with every station's outcome, reason, tries and figures."),
     QStringLiteral("FILE"));
+const QCommandLineOption Command::LevelOption(
+    QStringLiteral("level"),
+    QStringLiteral("series, update: the values' consistency level: raw (level 1 rows), consisted (level 2 "
+                   "rows only) or best (per month consisted where there is a level 2 row, else raw). "
+                   "Default: the set's rows (rainfall level 1, flow every row); update: the level each "
+                   "file was downloaded with."),
+    QStringLiteral("raw|consisted|best"));
 const QCommandLineOption Command::WaitOption(
     QStringLiteral("wait"),
     QStringLiteral("series, update: waits up to this long for another run in the folder to end (default 0: "
@@ -97,6 +104,16 @@ QString Command::parseWait(const QCommandLineParser& parser, int& seconds) {
     seconds = parser.value(WaitOption).toInt(&ok);
     if (!ok || seconds < 0 || seconds > 86400)
         return QStringLiteral("--wait takes a whole number of seconds from 0 to 86400");
+    return {};
+}
+
+QString Command::parseLevel(const QCommandLineParser& parser, std::optional<LevelChoice>& level) {
+    level.reset();
+    if (!parser.isSet(LevelOption))
+        return {};
+    level = levelChoiceFromName(parser.value(LevelOption).toStdString());
+    if (!level)
+        return QStringLiteral("--level takes raw, consisted or best");
     return {};
 }
 

@@ -5,12 +5,14 @@
 #define ORVALIS_DOWNLOAD_COMMAND_H
 
 #include "model/Record.h"
+#include "model/SeriesLevel.h"
 
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QCommandLineParser;
@@ -50,6 +52,8 @@ public:
     QString parseCommon(const QCommandLineParser& parser);
     // Reads --wait into `seconds` (0 when not given); returns the usage error, if any.
     static QString parseWait(const QCommandLineParser& parser, int& seconds);
+    // Reads --level into `level` (none when not given); returns the usage error, if any.
+    static QString parseLevel(const QCommandLineParser& parser, std::optional<LevelChoice>& level);
 
     static const QCommandLineOption ServiceOption;
     static const QCommandLineOption SetOption;
@@ -60,6 +64,7 @@ public:
     static const QCommandLineOption ReportOption;
     static const QCommandLineOption TimeoutOption;
     static const QCommandLineOption WaitOption;
+    static const QCommandLineOption LevelOption;
 
     // The station list's filters: an option with a code, and the request parameter it fills.
     struct Filter {

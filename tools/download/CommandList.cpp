@@ -31,9 +31,9 @@ QList<QCommandLineOption> optionsInHelpOrder() {
         options << filter.option;
     options << Command::FromOption << Command::ToOption << Command::OutputOption
             << StationsCommand::NameOption << StationsCommand::FormatOption << Command::RetriesOption
-            << SeriesCommand::SkipExistingOption << Command::ReportOption << UpdateCommand::ReviseOption
-            << UsableCommand::MinYearsOption << UsableCommand::MaxMissingOption << Command::TimeoutOption
-            << StatsCommand::YearStartOption << StatsCommand::MinimumCoverageOption
-            << StatsCommand::PercentOption;
+            << SeriesCommand::SkipExistingOption << Command::LevelOption << TableCommand::LevelsOption
+            << Command::ReportOption << UpdateCommand::ReviseOption << UsableCommand::MinYearsOption
+            << UsableCommand::MaxMissingOption << Command::TimeoutOption << StatsCommand::YearStartOption
+            << StatsCommand::MinimumCoverageOption << StatsCommand::PercentOption;
     return options;
 }

@@ -10,8 +10,8 @@ const QCommandLineOption SeriesCommand::SkipExistingOption(
 
 QStringList SeriesCommand::synopsis() const {
     return {QStringLiteral("[--service URL] series [--set rainfall|flow] --from MM/yyyy --to MM/yyyy"),
-            QStringLiteral("[--output DIR] [--retries N] [--skip-existing] [--report FILE] [--wait SECONDS]"),
-            QStringLiteral("CODE... | -")};
+            QStringLiteral("[--output DIR] [--retries N] [--skip-existing] [--level raw|consisted|best]"),
+            QStringLiteral("[--report FILE] [--wait SECONDS]"), QStringLiteral("CODE... | -")};
 }
 
 QString SeriesCommand::description() const {
@@ -25,16 +25,20 @@ QString SeriesCommand::description() const {
         "               run on that folder (series, update, or the program's) waits up to --wait\n"
         "               seconds for it, else says \"the folder FOLDER is locked by another run (process\n"
         "               PID)\" and exits with 1, writing nothing. A lock left by a process that is gone\n"
-        "               is taken over.\n");
+        "               is taken over. --level chooses the values' consistency level; each file's\n"
+        "               levels are then noted beside it in CODE.levels.\n");
 }
 
 QList<QCommandLineOption> SeriesCommand::options() const {
-    return {SetOption, FromOption, ToOption, OutputOption, SkipExistingOption, ReportOption, WaitOption};
+    return {SetOption,          FromOption,  ToOption,     OutputOption,
+            SkipExistingOption, LevelOption, ReportOption, WaitOption};
 }
 
 QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     m_options.skipExisting = parser.isSet(SkipExistingOption);
     if (const QString error = parseWait(parser, m_options.waitSeconds); !error.isEmpty())
+        return error;
+    if (const QString error = parseLevel(parser, m_options.level); !error.isEmpty())
         return error;
     m_options.reportFile = parser.value(ReportOption);
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())

@@ -161,7 +161,7 @@ void SeriesRun::start() {
         Record station;
         if (codeField != stationFields.end())
             station[codeField->second] = code;
-        m_run.add(m_output, station, months);
+        m_run.add(m_output, station, months, m_options.level.value_or(LevelChoice::SetDefault));
     }
     m_progress = std::make_unique<Progress>(int(m_run.items().size()));
     m_run.start(m_options.outputFolder);
@@ -173,6 +173,7 @@ bool SeriesRun::prepareUpdate() {
     if (!m_options.to.isEmpty())
         options.to = YearMonth::fromText(m_options.to).firstDay();
     options.reviseMonths = m_options.reviseMonths;
+    options.level = m_options.level;
     if (m_options.setGiven)
         options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");
     m_update->prepare(m_options.outputFolder, options, m_run);

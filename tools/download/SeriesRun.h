@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
         QString reportFile;        // a CSV of every station's outcome
         int reviseMonths = 12;     // update: months before a file's last month asked again
         int waitSeconds = 0;       // for another run to let go of the folder
+        // The rows the series are made of; update: none keeps each file's recorded level.
+        std::optional<LevelChoice> level;
     };
 
     // Runs it in the event loop; the exit status.

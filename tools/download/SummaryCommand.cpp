@@ -2,6 +2,7 @@
 
 #include "Output.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,10 @@ QByteArray number(const std::optional<double>& value) {
 
 QByteArray share(double value) {
     return QByteArray::number(value, 'f', 4);
+}
+
+QByteArray share(const std::optional<double>& value) {
+    return value ? share(*value) : QByteArray();
 }
 
 // Tab-separated lines, written in one go at the end of each file so that the output stays fast.
@@ -70,10 +75,11 @@ QString SummaryCommand::parse(const QCommandLineParser& parser, const QStringLis
 int SummaryCommand::execute() {
     Lines lines;
     if (m_years)
-        lines.add(
-            {"code", "year", "days_with_value", "missing_share", "total", "mean", "minimum", "maximum"});
+        lines.add({"code", "year", "days_with_value", "missing_share", "total", "mean", "minimum", "maximum",
+                   "consisted_share"});
     else
-        lines.add({"code", "first", "last", "days_with_value", "missing_share", "maximum", "maximum_date"});
+        lines.add({"code", "first", "last", "days_with_value", "missing_share", "maximum", "maximum_date",
+                   "consisted_share"});
     int status = 0;
     SeriesFile file;
     for (const QString& path : m_files) {
@@ -88,18 +94,29 @@ int SummaryCommand::execute() {
                                     ? (m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
                                     : guessSeriesKind(file.values);
         const SeriesStatistics statistics = seriesStatistics(file.values, kind);
+        const std::optional<SeriesLevels> levels = readSeriesLevels(path);
+        const DayValue* const values = file.values.data();
         // A code from a file name may hold a tab; escaped, it cannot split the line.
         const QByteArray code = printable(file.stationCode.toStdString()).toUtf8();
         if (m_years) {
+            // The years follow one another over every value: each takes its days in turn.
+            const DayValue* yearStart = values;
             for (const YearStatistics& year : statistics.years) {
+                const DayValue* const yearEnd = yearStart + year.daysWithValue;
+                const std::optional<double> consisted =
+                    levels ? levels->consistedShare(yearStart, yearEnd) : std::nullopt;
+                yearStart = yearEnd;
                 lines.add({code, QByteArray::number(year.year), QByteArray::number(year.daysWithValue),
                            share(year.missingShare), number(year.total), number(year.mean),
-                           number(year.minimum), number(year.maximum)});
+                           number(year.minimum), number(year.maximum), share(consisted)});
             }
         } else {
+            const std::optional<double> consisted =
+                levels ? levels->consistedShare(file.values) : std::nullopt;
             lines.add({code, isoDate(statistics.first), isoDate(statistics.last),
                        QByteArray::number(statistics.daysWithValue), share(statistics.missingShare),
-                       number(statistics.maximum->value), isoDate(statistics.maximum->date())});
+                       number(statistics.maximum->value), isoDate(statistics.maximum->date()),
+                       share(consisted)});
         }
         lines.flush();
     }

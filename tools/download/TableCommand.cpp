@@ -2,20 +2,28 @@
 
 #include "Output.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 #include "series/SeriesTable.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 
 #include <map>
 
+const QCommandLineOption TableCommand::LevelsOption(
+    QStringLiteral("levels"),
+    QStringLiteral(
+        "table: a CODE_level column after each station's: 1 raw, 2 consisted, empty when not known."));
+
 QStringList TableCommand::synopsis() const {
-    return {QStringLiteral("table FILE.srs...")};
+    return {QStringLiteral("table [--levels] FILE.srs...")};
 }
 
-QString TableCommand::parse(const QCommandLineParser&, const QStringList& arguments) {
+QString TableCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.isEmpty())
         return QStringLiteral("table needs .srs files");
     m_files = arguments;
+    m_levels = parser.isSet(LevelsOption);
     // Two table columns of one name would leave a script guessing which is which.
     std::map<QString, QString> pathOfCode;
     for (const QString& path : arguments) {
@@ -39,8 +47,14 @@ int TableCommand::execute() {
     }
     if (status != 0)
         return status; // no table rather than one lacking a column
+    std::vector<std::optional<SeriesLevels>> levels;
+    if (m_levels) {
+        for (const QString& path : m_files)
+            levels.push_back(readSeriesLevels(path));
+    }
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !writeSeriesTable(files, out)) {
+    if (!out.open(stdout, QIODevice::WriteOnly) ||
+        !writeSeriesTable(files, out, m_levels ? &levels : nullptr)) {
         printError(QStringLiteral("cannot write the table: %1").arg(out.errorString()));
         return 1;
     }

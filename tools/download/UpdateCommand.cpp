@@ -11,7 +11,7 @@ const QCommandLineOption UpdateCommand::ReviseOption(
 
 QStringList UpdateCommand::synopsis() const {
     return {QStringLiteral("[--service URL] update [--to MM/yyyy] [--revise N] [--report FILE]"),
-            QStringLiteral("[--set rainfall|flow] [--wait SECONDS] FOLDER")};
+            QStringLiteral("[--set rainfall|flow] [--level raw|consisted|best] [--wait SECONDS] FOLDER")};
 }
 
 QString UpdateCommand::description() const {
@@ -25,16 +25,20 @@ QString UpdateCommand::description() const {
         "               \"updated: U, unchanged: C, no data: N, failed: F\"; the changed files' paths go\n"
         "               to stdout. A failed station's file stays byte for byte as it was. Other .srs\n"
         "               files of the folder are updated with --set, else listed as skipped. Holds the\n"
-        "               folder's lock as series does (--wait).\n");
+        "               folder's lock as series does (--wait). Each file keeps the level it was\n"
+        "               downloaded with; --level changes it, and a file whose level changes is asked\n"
+        "               again over all the months it was downloaded for.\n");
 }
 
 QList<QCommandLineOption> UpdateCommand::options() const {
-    return {SetOption, ToOption, ReviseOption, ReportOption, WaitOption};
+    return {SetOption, ToOption, ReviseOption, LevelOption, ReportOption, WaitOption};
 }
 
 QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     m_options.update = true;
     if (const QString error = parseWait(parser, m_options.waitSeconds); !error.isEmpty())
+        return error;
+    if (const QString error = parseLevel(parser, m_options.level); !error.isEmpty())
         return error;
     m_options.reportFile = parser.value(ReportOption);
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
