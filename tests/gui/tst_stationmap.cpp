@@ -327,11 +327,16 @@ void TestStationMap::scaleBarHidesTheMapBeneath() {
     DRIVE(openMap());
     const QImage image = stationMap(m_wizard)->surface()->grab().toImage();
     const QColor frame(160, 160, 160);
-    // The frame's pixels, in the lower left where the bar stands.
+    // The frame's top and bottom edges: long runs of its grey in the lower left, where the bar
+    // stands. Single pixels of that grey on smoothed coasts or rivers are no edge.
     QRect box;
     for (int y = image.height() / 2; y < image.height(); ++y) {
+        int run = 0;
         for (int x = 0; x < image.width() * 3 / 4; ++x) {
-            if (image.pixelColor(x, y) == frame)
+            run = image.pixelColor(x, y) == frame ? run + 1 : 0;
+            if (run == 100)
+                box |= QRect(x - run + 1, y, run, 1);
+            else if (run > 100)
                 box |= QRect(x, y, 1, 1);
         }
     }
