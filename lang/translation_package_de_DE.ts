@@ -170,6 +170,10 @@
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(alle)</translation>
     </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Standard: Rohwerte</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -312,6 +316,10 @@
     <message>
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(alle)</translation>
+    </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Standard: alle Zeilen wie gesendet</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1302,58 @@
     <message>
         <source>LIST_STATIONS_MAP_FAILED</source>
         <translation>Die Karte (Paket orvalis-map) konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_CONSISTED</source>
+        <translation>Konsistiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED</source>
+        <translation>davon %1 % konsistiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_RAW</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_CONSISTED</source>
+        <translation>konsistiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_UNKNOWN</source>
+        <translation>Stufe unbekannt</translation>
+    </message>
+    <message>
+        <source>UPDATE_LEVEL_RECORDED</source>
+        <translation>Wie jede Datei heruntergeladen wurde</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_REVISE_LABEL</source>
+        <translation>Erneut abzufragende Monate</translation>
+    </message>
+    <message>
+        <source>UPDATE_REVISE_TOOLTIP</source>
+        <translation>Wie viele Monate vor dem letzten Monat jeder Datei erneut abgefragt werden, um vom Dienst überarbeitete Werte zu übernehmen</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CAPTION</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_RAW</source>
+        <translation>Rohwerte</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_BEST</source>
+        <translation>Konsistiert, wo vorhanden</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CONSISTED</source>
+        <translation>Nur konsistierte Werte</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_TOOLTIP</source>
+        <translation>Rohwerte (Stufe 1) sind die gemessenen Werte; konsistierte Werte (Stufe 2) hat der Betreiber geprüft und berichtigt, und es gibt sie nur für ältere Monate</translation>
     </message>
 </context>
 <context>

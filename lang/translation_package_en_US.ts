@@ -170,6 +170,10 @@
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(all)</translation>
     </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Default: raw values</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -312,6 +316,10 @@
     <message>
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(all)</translation>
+    </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Default: every row as sent</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1302,58 @@
     <message>
         <source>LIST_STATIONS_MAP_FAILED</source>
         <translation>The map (package orvalis-map) could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_CONSISTED</source>
+        <translation>Consisted</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED</source>
+        <translation>%1 % of them consisted</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_RAW</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_CONSISTED</source>
+        <translation>consisted</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_UNKNOWN</source>
+        <translation>level unknown</translation>
+    </message>
+    <message>
+        <source>UPDATE_LEVEL_RECORDED</source>
+        <translation>As each file was downloaded</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_REVISE_LABEL</source>
+        <translation>Months to ask again</translation>
+    </message>
+    <message>
+        <source>UPDATE_REVISE_TOOLTIP</source>
+        <translation>How many months before each file's last month are asked again, to take up values the service has revised</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CAPTION</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_RAW</source>
+        <translation>Raw values</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_BEST</source>
+        <translation>Consisted where available</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CONSISTED</source>
+        <translation>Consisted only</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_TOOLTIP</source>
+        <translation>Raw values (level 1) are as measured; consisted values (level 2) have been checked and corrected by the operator and exist only for older months</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,10 @@
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(todos)</translation>
     </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Padrão: valores brutos</translation>
+    </message>
 </context>
 <context>
     <name>SERVICES_VEZ_FLOW</name>
@@ -312,6 +316,10 @@
     <message>
         <source>VEZ_LIST_INPUT_INFO_CITIES_ALL</source>
         <translation>(todos)</translation>
+    </message>
+    <message>
+        <source>OUTPUT_LEVEL_DEFAULT</source>
+        <translation>Padrão: todas as linhas como enviadas</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1302,58 @@
     <message>
         <source>LIST_STATIONS_MAP_FAILED</source>
         <translation>O mapa (pacote orvalis-map) não pôde ser carregado: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COLUMN_CONSISTED</source>
+        <translation>Consistidos</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED</source>
+        <translation>%1 % deles consistidos</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_RAW</source>
+        <translation>bruto</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_CONSISTED</source>
+        <translation>consistido</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_UNKNOWN</source>
+        <translation>nível desconhecido</translation>
+    </message>
+    <message>
+        <source>UPDATE_LEVEL_RECORDED</source>
+        <translation>Como cada arquivo foi baixado</translation>
+    </message>
+    <message>
+        <source>UPDATE_FORM_REVISE_LABEL</source>
+        <translation>Meses a pedir de novo</translation>
+    </message>
+    <message>
+        <source>UPDATE_REVISE_TOOLTIP</source>
+        <translation>Quantos meses antes do último mês de cada arquivo são pedidos de novo, para trazer os valores que o serviço revisou</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CAPTION</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_RAW</source>
+        <translation>Valores brutos</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_BEST</source>
+        <translation>Consistidos onde houver</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_CONSISTED</source>
+        <translation>Somente consistidos</translation>
+    </message>
+    <message>
+        <source>SERVICES_LEVEL_TOOLTIP</source>
+        <translation>Valores brutos (nível 1) são os medidos; valores consistidos (nível 2) foram verificados e corrigidos pelo operador e existem apenas para os meses mais antigos</translation>
     </message>
 </context>
 <context>

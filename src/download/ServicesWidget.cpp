@@ -116,6 +116,9 @@ void ServicesWidget::buildOutputBoxes(const UserSettings& settings) {
         m_ui->m_vertical_layout->insertWidget(position++, box);
         m_outputWidgets[id] = box;
         box->setParameterValues(settings.outputDates(m_set->translationContext(), id));
+        box->setLevelChoice(
+            levelChoiceFromName(settings.outputLevel(m_set->translationContext(), id).toStdString())
+                .value_or(LevelChoice::SetDefault));
         connect(box, &WsOutputWidget::serviceSelectedSignal, this, &ServicesWidget::onServiceSelected);
         connect(box, &WsOutputWidget::serviceUnselectedSignal, this, &ServicesWidget::onServiceUnselected);
         connect(box, &WsOutputWidget::datesChangedSignal, this, &ServicesWidget::onDatesChanged);
@@ -316,8 +319,11 @@ void ServicesWidget::onClickRequestButton() {
     settings.setOutputFolder(m_ui->m_line_edit_selected_folder->text());
     for (const auto& [id, box] : m_outputWidgets)
         settings.setOutputTicked(m_set->translationContext(), id, box->isTicked());
-    for (int id : m_selectedOutputs)
+    for (int id : m_selectedOutputs) {
         settings.setOutputDates(m_set->translationContext(), id, m_outputWidgets[id]->parameterValues());
+        settings.setOutputLevel(m_set->translationContext(), id,
+                                QString::fromLatin1(levelChoiceName(m_outputWidgets[id]->levelChoice())));
+    }
     m_runStations = stationCodes();
     m_wizard->setBackEnabled(false);
     m_wizard->setNextEnabled(false);
@@ -346,7 +352,7 @@ void ServicesWidget::onClickRequestButton() {
                 if (const auto value = station.find(field); value != station.end())
                     kept.insert(*value);
             }
-            run->add(output->second, kept, months);
+            run->add(output->second, kept, months, box->second->levelChoice());
         }
     }
     m_results->clear();
@@ -367,7 +373,7 @@ void ServicesWidget::onClickRetryButton() {
 
     std::unique_ptr<DownloadRun> run = newRun();
     for (const DownloadItem& item : m_results->failedItems())
-        run->add(item.output, item.station, item.parameters);
+        run->add(item.output, item.station, item.parameters, item.level);
     run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
 }

@@ -4,7 +4,9 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceInfo.h"
+#include "widgets/LevelChoiceBox.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +40,16 @@ WsOutputWidget::WsOutputWidget(std::string translationContext, WebServiceOutputI
         lastRow->insertWidget(1, m_label_dates_order);
         m_label_dates_order->hide();
     }
+
+    // Which rows the values come from: the set's own rule first, as it always was.
+    m_combo_level = new QComboBox();
+    m_combo_level->setObjectName(QStringLiteral("m_combo_level"));
+    auto* levelLabel = new QLabel();
+    fillLevelChoices(m_combo_level, levelLabel, translate(m_translationContext, "OUTPUT_LEVEL_DEFAULT"));
+    auto* levelRow = new QHBoxLayout();
+    levelRow->addWidget(m_combo_level);
+    levelRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_ui->formLayout->addRow(levelLabel, levelRow);
 
     connect(m_ui->m_group_box, &QGroupBox::clicked, this, &WsOutputWidget::onCheckboxStateChanged);
     m_ui->m_group_box->setChecked(false);
@@ -114,6 +126,14 @@ void WsOutputWidget::setParameterValues(const ParameterMap& values) {
 
 void WsOutputWidget::setInputEnabled(bool enabled) {
     m_ui->m_group_box->setEnabled(enabled);
+}
+
+LevelChoice WsOutputWidget::levelChoice() const {
+    return chosenLevel(m_combo_level).value_or(LevelChoice::SetDefault);
+}
+
+void WsOutputWidget::setLevelChoice(LevelChoice choice) {
+    chooseLevel(m_combo_level, choice == LevelChoice::SetDefault ? std::nullopt : std::optional(choice));
 }
 
 bool WsOutputWidget::isTicked() const {

@@ -3,6 +3,7 @@
 #define ORVALIS_WSOUTPUTWIDGET_H
 
 #include "model/Record.h"
+#include "model/SeriesLevel.h"
 
 #include <QDate>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
 class QLabel;
@@ -40,6 +42,9 @@ public:
     void setParameterValues(const ParameterMap& values);
     void setInputEnabled(bool enabled);
     bool isTicked() const;
+    // The rows the series are made of, as chosen in the box.
+    LevelChoice levelChoice() const;
+    void setLevelChoice(LevelChoice choice);
     // Ticks or unticks the box as the user's click does, signals included.
     void setTicked(bool ticked);
 
@@ -67,6 +72,7 @@ private:
     WebServiceOutputInfo* m_outputInfo;
     std::unique_ptr<Ui::WsOutputWidget> m_ui;
     QLabel* m_label_dates_order = nullptr; // beside the last date row
+    QComboBox* m_combo_level = nullptr;    // the set's default, raw, best, consisted
 };
 
 #endif // ORVALIS_WSOUTPUTWIDGET_H

@@ -118,6 +118,21 @@ std::optional<double> SeriesLevels::consistedShare(const DayValue* begin, const 
     return double(consisted) / double(end - begin);
 }
 
+std::vector<std::optional<double>>
+SeriesLevels::consistedShares(const std::vector<DayValue>& days,
+                              const std::vector<YearStatistics>& years) const {
+    std::vector<std::optional<double>> shares;
+    // The years follow one another over every day: each takes its days in turn.
+    const DayValue* yearStart = days.data();
+    const DayValue* const end = days.data() + days.size();
+    for (const YearStatistics& year : years) {
+        const DayValue* const yearEnd = std::min(end, yearStart + year.daysWithValue);
+        shares.push_back(consistedShare(yearStart, yearEnd));
+        yearStart = yearEnd;
+    }
+    return shares;
+}
+
 QString seriesLevelsPath(const QString& seriesPath) {
     QString path = seriesPath;
     if (path.endsWith(QLatin1String(".srs")))

@@ -15,6 +15,7 @@
 
 #include "model/DayValue.h"
 #include "model/SeriesLevel.h"
+#include "series/SeriesStatistics.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,6 +53,9 @@ public:
     std::optional<double> consistedShare(const std::vector<DayValue>& days) const {
         return consistedShare(days.data(), days.data() + days.size());
     }
+    // The share of each of the years, as seriesStatistics gives them over all of these days.
+    std::vector<std::optional<double>> consistedShares(const std::vector<DayValue>& days,
+                                                       const std::vector<YearStatistics>& years) const;
 
 private:
     std::vector<LevelRun> m_runs; // ascending, not overlapping

@@ -7,7 +7,7 @@
 #include <limits>
 
 bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out,
-                      const std::vector<std::optional<SeriesLevels>>* levels) {
+                      const std::vector<std::optional<SeriesLevels>>* levels, const QString& levelColumn) {
     if (levels && levels->size() != files.size())
         levels = nullptr;
     QByteArray chunk = "date";
@@ -16,7 +16,9 @@ bool writeSeriesTable(const std::vector<SeriesFile>& files, QIODevice& out,
     for (const SeriesFile& file : files) {
         chunk += ',' + csvField(file.stationCode).toUtf8();
         if (levels)
-            chunk += ',' + csvField(file.stationCode + QStringLiteral("_level")).toUtf8();
+            chunk += ',' + csvField(levelColumn.isEmpty() ? file.stationCode + QStringLiteral("_level")
+                                                          : levelColumn)
+                               .toUtf8();
         if (!file.values.empty()) {
             first = std::min(first, file.values.front().day);
             last = std::max(last, file.values.back().day);

@@ -19,8 +19,10 @@ CompletenessStrip::CompletenessStrip(QWidget* parent)
     setMouseTracking(true);
 }
 
-void CompletenessStrip::setYears(const std::vector<YearStatistics>& years) {
+void CompletenessStrip::setYears(const std::vector<YearStatistics>& years,
+                                 const std::vector<std::optional<double>>& consisted) {
     m_years = years;
+    m_consisted = consisted;
     updateGeometry();
     update();
 }
@@ -52,9 +54,15 @@ QString CompletenessStrip::cellToolTip(int index) const {
         return {};
     const YearStatistics& year = m_years[size_t(index)];
     const QLocale locale;
-    return translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_TOOLTIP)
-        .arg(QString::number(year.year), locale.toString((1.0 - year.missingShare) * 100, 'f', 1),
-             locale.toString(year.daysWithValue), locale.toString(year.days));
+    QString tip =
+        translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_TOOLTIP)
+            .arg(QString::number(year.year), locale.toString((1.0 - year.missingShare) * 100, 'f', 1),
+                 locale.toString(year.daysWithValue), locale.toString(year.days));
+    if (size_t(index) < m_consisted.size() && m_consisted[size_t(index)])
+        tip += QStringLiteral(", ") +
+               translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_CONSISTED)
+                   .arg(locale.toString(*m_consisted[size_t(index)] * 100, 'f', 1));
+    return tip;
 }
 
 int CompletenessStrip::cellAt(const QPoint& point) const {

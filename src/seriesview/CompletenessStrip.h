@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class CompletenessStrip : public QWidget {
@@ -15,7 +16,10 @@ class CompletenessStrip : public QWidget {
 public:
     explicit CompletenessStrip(QWidget* parent = nullptr);
 
-    void setYears(const std::vector<YearStatistics>& years);
+    // With the years' consisted shares when the file's levels are known (one per year), said in
+    // the tooltips too.
+    void setYears(const std::vector<YearStatistics>& years,
+                  const std::vector<std::optional<double>>& consisted = {});
     int yearCount() const { return int(m_years.size()); }
     // The cell of a year in the widget (empty when the year is not shown), and its tooltip.
     QRect cellRect(int index) const;
@@ -37,6 +41,7 @@ private:
     int cellAt(const QPoint& point) const;
 
     std::vector<YearStatistics> m_years;
+    std::vector<std::optional<double>> m_consisted;
 };
 
 #endif // ORVALIS_COMPLETENESSSTRIP_H

@@ -19,6 +19,8 @@
 #include <QStandardItemModel>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace series_view;
@@ -132,6 +134,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
 
     SeriesReadError error;
     m_readable = readSeriesFile(path, m_file, error, SeriesFileTexts::Keep);
+    if (m_readable)
+        m_levels = readSeriesLevels(path);
     setWindowTitle(m_file.stationCode);
     m_ui->m_label_error->setVisible(!m_readable);
     if (!m_readable) {
@@ -166,10 +170,12 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_combo_kind->blockSignals(false);
     setWindowTitle(m_file.stationCode + QString::fromUtf8(" \u2013 ") + kindName(kind));
     m_statistics = seriesStatistics(m_file.values, kind);
+    m_consisted = m_levels ? m_levels->consistedShares(m_file.values, m_statistics.years)
+                           : std::vector<std::optional<double>>();
     m_ui->m_chart_view->setValueAxisTitle(kindName(kind) + QStringLiteral(" (") + seriesUnit(kind) +
                                           QLatin1Char(')'));
     m_ui->m_chart_view->setSeries(m_file.values, kind);
-    m_ui->m_completeness_strip->setYears(m_statistics.years);
+    m_ui->m_completeness_strip->setYears(m_statistics.years, m_consisted);
     m_ui->m_figures->setSeries(m_file.path, m_file.stationCode, &m_file.values, kind);
     showStatistics();
 }
@@ -197,6 +203,8 @@ void SeriesViewWindow::showStatistics() {
     else
         headers << text(SERIES_VIEW_COLUMN_MEAN) + inUnit << text(SERIES_VIEW_COLUMN_MINIMUM) + inUnit
                 << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit;
+    if (m_levels)
+        headers << text(SERIES_VIEW_COLUMN_CONSISTED) + QStringLiteral(" (%)");
     m_yearModel->clear();
     m_yearModel->setHorizontalHeaderLabels(headers);
     // The short headers in full.
@@ -211,6 +219,11 @@ void SeriesViewWindow::showStatistics() {
             row << cell(year.total, s.kind);
         else
             row << cell(year.mean, s.kind) << cell(year.minimum, s.kind) << cell(year.maximum, s.kind);
+        if (m_levels) {
+            const std::optional<double> consisted = m_consisted[size_t(m_yearModel->rowCount())];
+            row << (consisted ? cell(locale.toString(*consisted * 100, 'f', 1), *consisted)
+                              : cell(QString(), std::numeric_limits<double>::lowest()));
+        }
         m_yearModel->appendRow(row);
     }
     const QHeaderView* header = m_ui->m_table_years->horizontalHeader();
@@ -262,7 +275,11 @@ bool SeriesViewWindow::exportPlot(const QString& path) {
 
 bool SeriesViewWindow::exportValues(const QString& path) {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && writeSeriesTable({m_file}, file) && file.commit();
+    // The level of each day as a column of its own, when the levels are known.
+    const std::vector<std::optional<SeriesLevels>> levels{m_levels};
+    return file.open(QIODevice::WriteOnly) &&
+           writeSeriesTable({m_file}, file, m_levels ? &levels : nullptr, QStringLiteral("level")) &&
+           file.commit();
 }
 
 QString SeriesViewWindow::defaultExportPath(const char* suffix) const {
@@ -318,7 +335,23 @@ void SeriesViewWindow::onKindChanged(int index) {
 }
 
 void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
-    m_ui->m_label_hover->setText(hover.isEmpty() ? text(SERIES_VIEW_HINT) : hover);
+    if (hover.isEmpty()) {
+        m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
+        return;
+    }
+    // The level of the day whose value is shown, when the file's levels are known.
+    const double day = m_ui->m_chart_view->hoverDay();
+    const auto valued = std::lower_bound(m_file.values.begin(), m_file.values.end(), day,
+                                         [](const DayValue& value, double d) { return value.day < d; });
+    if (!m_levels || std::isnan(day) || valued == m_file.values.end() || valued->day != day) {
+        m_ui->m_label_hover->setText(hover);
+        return;
+    }
+    const DayLevel level = m_levels->levelOf(valued->day);
+    const std::string& key = level == 2   ? SERIES_VIEW_LEVEL_CONSISTED
+                             : level == 1 ? SERIES_VIEW_LEVEL_RAW
+                                          : SERIES_VIEW_LEVEL_UNKNOWN;
+    m_ui->m_label_hover->setText(hover + QStringLiteral(" (") + text(key) + QLatin1Char(')'));
 }
 
 void SeriesViewWindow::onYearClicked(int year) {

@@ -5,6 +5,7 @@
 #define ORVALIS_SERIESVIEWWINDOW_H
 
 #include "series/SeriesFileReader.h"
+#include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
 
 #include <QStringList>
@@ -63,8 +64,10 @@ private:
     std::unique_ptr<Ui::SeriesViewWindow> m_ui;
     QStandardItemModel* m_yearModel;
     SeriesFile m_file;
+    std::optional<SeriesLevels> m_levels; // when the file's levels record matches it
     bool m_readable = false;
     SeriesStatistics m_statistics;
+    std::vector<std::optional<double>> m_consisted; // of each year, when the levels are known
 };
 
 // Why a file cannot be read, in the user's language: "PATH: line N: reason".

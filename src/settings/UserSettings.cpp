@@ -26,6 +26,11 @@ QString datesGroup(const std::string& context, int outputId) {
            QString::number(outputId);
 }
 
+QString levelKey(const std::string& context, int outputId) {
+    return QStringLiteral("level/") + QString::fromStdString(context) + QLatin1Char('-') +
+           QString::number(outputId);
+}
+
 QString tickedKey(const std::string& context, int outputId) {
     return QStringLiteral("ticked/") + QString::fromStdString(context) + QLatin1Char('-') +
            QString::number(outputId);
@@ -145,6 +150,15 @@ bool UserSettings::outputTicked(const std::string& context, int outputId) const 
 
 void UserSettings::setOutputTicked(const std::string& context, int outputId, bool ticked) {
     setFlag(tickedKey(context, outputId), ticked);
+}
+
+QString UserSettings::outputLevel(const std::string& context, int outputId) const {
+    return text(levelKey(context, outputId));
+}
+
+void UserSettings::setOutputLevel(const std::string& context, int outputId, const QString& level) {
+    if (m_settings)
+        m_settings->setValue(levelKey(context, outputId), level);
 }
 
 QByteArray UserSettings::windowGeometry(const QString& window) const {

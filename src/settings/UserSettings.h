@@ -36,6 +36,10 @@ public:
     // Whether that output was ticked at the last download; false when nothing is remembered.
     bool outputTicked(const std::string& context, int outputId) const;
     void setOutputTicked(const std::string& context, int outputId, bool ticked);
+    // The consistency level chosen for that output ("raw", "consisted", "best"); empty for the set's
+    // default or when nothing is remembered.
+    QString outputLevel(const std::string& context, int outputId) const;
+    void setOutputLevel(const std::string& context, int outputId, const QString& level);
 
     // A window's size and place as QWidget::saveGeometry gives them; empty when none.
     QByteArray windowGeometry(const QString& window) const;

@@ -11,6 +11,7 @@
 #include "run/FolderLock.h"
 #include "update/FolderUpdate.h"
 #include "widgets/FolderInUse.h"
+#include "widgets/LevelChoiceBox.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -28,6 +29,14 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     m_ui->m_label_folder_caption->setText(withSuffix(translate(CONTEXT, UPDATE_FORM_FOLDER_LABEL), ":"));
     m_ui->m_line_edit_folder->setText(QDir::toNativeSeparators(folder));
     m_ui->m_button_update->setText(translate(CONTEXT, UPDATE_BUTTON_START));
+    // Each file's own level first: an update keeps what the file was downloaded with.
+    fillLevelChoices(m_ui->m_combo_level, m_ui->m_label_level_caption,
+                     translate(CONTEXT, UPDATE_LEVEL_RECORDED));
+    m_ui->m_label_revise_caption->setText(withSuffix(translate(CONTEXT, UPDATE_FORM_REVISE_LABEL), ":"));
+    const QString revise = withSuffix(translate(CONTEXT, UPDATE_REVISE_TOOLTIP), ".");
+    m_ui->m_label_revise_caption->setToolTip(revise);
+    m_ui->m_spin_revise->setToolTip(revise);
+    m_ui->m_spin_revise->setValue(FolderUpdate::defaultReviseMonths);
     m_ui->m_button_retry->setText(translate(CONTEXT, SERVICES_BUTTON_RETRY_FAILED));
     m_ui->m_button_folder_view->setText(
         translate(folder_view::CONTEXT, folder_view::FOLDER_VIEW_AT_A_GLANCE));
@@ -44,7 +53,7 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
 
     // The stations the record names, waiting, until the user starts the update.
     m_run = newRun();
-    m_update->prepare(folder, {}, *m_run);
+    m_update->prepare(folder, options(), *m_run);
     m_results->show(m_run->items());
     QStringList notes;
     if (!m_update->recordProblem().isEmpty())
@@ -87,12 +96,10 @@ void UpdateFolderWindow::onClickUpdateButton() {
     if (!lock)
         return;
     m_ui->m_button_update->setEnabled(false);
-    // A second press asks again: the record is read anew.
-    if (m_run->isRunning() || m_run->settledCount() > 0) {
-        m_run = newRun();
-        m_update->prepare(m_folder, {}, *m_run);
-        m_results->clear();
-    }
+    // The record is read anew, with the level and months chosen now.
+    m_run = newRun();
+    m_update->prepare(m_folder, options(), *m_run);
+    m_results->clear();
     m_run->holdFolderLock(std::move(lock));
     startRun(std::move(m_run));
 }
@@ -107,6 +114,13 @@ void UpdateFolderWindow::onClickRetryButton() {
         run->add(item.output, item.station, item.parameters, item.level);
     run->holdFolderLock(std::move(lock));
     startRun(std::move(run));
+}
+
+FolderUpdate::Options UpdateFolderWindow::options() const {
+    FolderUpdate::Options chosen;
+    chosen.reviseMonths = m_ui->m_spin_revise->value();
+    chosen.level = chosenLevel(m_ui->m_combo_level);
+    return chosen;
 }
 
 void UpdateFolderWindow::startRun(std::unique_ptr<DownloadRun> run) {

@@ -3,13 +3,14 @@
 #ifndef ORVALIS_UPDATEFOLDERWINDOW_H
 #define ORVALIS_UPDATEFOLDERWINDOW_H
 
+#include "update/FolderUpdate.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class DownloadResultsModel;
 class DownloadRun;
-class FolderUpdate;
 class QSortFilterProxyModel;
 
 namespace Ui {
@@ -33,6 +34,8 @@ private slots:
 private:
     std::unique_ptr<DownloadRun> newRun() const;
     void startRun(std::unique_ptr<DownloadRun> run);
+    // The level and the months to ask again, as chosen above the list.
+    FolderUpdate::Options options() const;
 
     std::unique_ptr<Ui::UpdateFolderWindow> m_ui;
     QString m_folder;

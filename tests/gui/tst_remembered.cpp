@@ -1,16 +1,21 @@
 // What the program remembers between runs, as a user meets it: the folder and months of the last
-// download, where the windows were, and a service address kept from the configuration dialog.
+// download and the level of its values, where the windows were, and a service address kept from the
+// configuration dialog.
 #include "app/ConfigDialog.h"
 #include "app/MainWidget.h"
 #include "app/WebServiceSetWidget.h"
+#include "run/FolderRecord.h"
+#include "series/SeriesLevels.h"
 #include "services/ServiceAddress.h"
 #include "services/WebServiceSetVEZ.h"
 #include "settings/UserSettings.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 
 #include "WizardDriver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -50,6 +55,8 @@ private slots:
     void cleanup();
 
     void folderAndMonthsOfTheLastDownload();
+    void levelChoiceInEveryLanguage_data();
+    void levelChoiceInEveryLanguage();
     void windowsComeBackWhereTheyWere();
     void brokenGeometryCentresTheWizard();
     void addressRememberedWhenAsked();
@@ -124,6 +131,63 @@ void TestRemembered::folderAndMonthsOfTheLastDownload() {
     DRIVE(goToStations(m_wizard));
     DRIVE(goToServices(m_wizard, {code}));
     QCOMPARE(child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text(), other.path());
+}
+
+void TestRemembered::levelChoiceInEveryLanguage_data() {
+    addLocaleRows();
+}
+
+// The output box's choice of levels, in the user's language: "consisted where available" takes the
+// months' consisted rows, is noted beside the file and in the folder's record, and is chosen again
+// in the next wizard.
+void TestRemembered::levelChoiceInEveryLanguage() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    DemoStationFilter filter;
+    filter.type = int(DemoStationType::Rainfall);
+    const QString code = codesOf(m_service.data().filterStations(filter)).value(0);
+    QTemporaryDir output;
+
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
+    auto* levels = child<QComboBox>(servicesPage(m_wizard), "m_combo_level");
+    QCOMPARE(levels->count(), 4);
+    QCOMPARE(levels->currentIndex(), 0); // the set's default, as downloads always were
+    QStringList texts;
+    for (int i = 0; i < levels->count(); ++i)
+        texts << levels->itemText(i);
+    // Translated, every one its own: no key shows through.
+    for (const QString& text : texts)
+        QVERIFY2(!text.isEmpty() && !text.contains(QLatin1Char('_')), qPrintable(text));
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 4);
+    QVERIFY(levels->toolTip().endsWith(QLatin1Char('.')) && !levels->toolTip().contains(QLatin1Char('_')));
+
+    // Like the months, the level is chosen once the box is ticked.
+    QVERIFY(!levels->isEnabled());
+    DRIVE(clickGroupCheckBox(outputBox(m_wizard)));
+    QVERIFY(levels->isEnabled());
+    levels->setFocus();
+    QTest::keyClick(levels, Qt::Key_Down);
+    QTest::keyClick(levels, Qt::Key_Down);
+    QCOMPARE(levels->currentText(), translate(view::CONTEXT, view::SERVICES_LEVEL_BEST));
+    DRIVE(requestSeries(m_wizard, QStringLiteral("02/2023"), QStringLiteral("05/2024"), output.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(nextButton(m_wizard)->isEnabled(), 20000);
+    const QString path = output.filePath(code + QStringLiteral(".srs"));
+    QCOMPARE(readFileBytes(path), expectedSeriesFile(m_service.expectedDailyValues(
+                                      code, DemoSeriesKind::Rainfall, QStringLiteral("02/2023"),
+                                      QStringLiteral("05/2024"), DemoLevelRule::Best)));
+    QVERIFY(readSeriesLevels(path));
+    QCOMPARE(FolderRecord::read(output.path()).entries().at(code + QStringLiteral(".srs")).level,
+             QStringLiteral("best"));
+    delete m_wizard;
+
+    m_wizard = showWizard(&m_set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
+    QCOMPARE(child<QComboBox>(servicesPage(m_wizard), "m_combo_level")->currentText(),
+             translate(view::CONTEXT, view::SERVICES_LEVEL_BEST));
 }
 
 void TestRemembered::windowsComeBackWhereTheyWere() {

@@ -9,6 +9,7 @@
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
+#include "support/SeriesFixtures.h"
 #include "support/TestService.h"
 #include "widgets/FolderDialog.h"
 
@@ -87,6 +88,8 @@ private slots:
     void unreadableFile_data();
     void unreadableFile();
     void opensFromResultsList();
+    void levelsOfTheDays_data();
+    void levelsOfTheDays();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -308,12 +311,27 @@ void TestSeriesView::exports_data() {
                          << QByteArray("<?xml");
     QTest::newRow("CSV") << QStringLiteral("m_button_export_values") << QStringLiteral("values.csv")
                          << QByteArray("date,02045012\n2011-12-30,5\n2011-12-31,0\n2012-01-01,1\n");
+    // With the file's levels known: 2011 consisted, the rest raw.
+    QTest::newRow("CSV with levels") << QStringLiteral("m_button_export_values")
+                                     << QStringLiteral("values.csv")
+                                     << QByteArray("date,02045012,level\n2011-12-30,5,2\n2011-12-31,0,2\n"
+                                                   "2012-01-01,1,1\n");
 }
 
 void TestSeriesView::exports() {
     QFETCH(QString, button);
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
+    const QString levelsPath = seriesLevelsPath(m_path);
+    const auto noLevels = qScopeGuard([&] { QFile::remove(levelsPath); });
+    if (QByteArray(QTest::currentDataTag()).contains("levels")) {
+        SeriesLevels levels;
+        levels.append(
+            {int32_t(QDate(2011, 12, 30).toJulianDay()), int32_t(QDate(2011, 12, 31).toJulianDay()), 2});
+        levels.append(
+            {int32_t(QDate(2012, 1, 1).toJulianDay()), int32_t(QDate(2014, 1, 1).toJulianDay()), 1});
+        QVERIFY(writeFileBytes(levelsPath, seriesLevelsContent(readFileBytes(m_path), levels)));
+    }
     SeriesViewWindow* window = open(SeriesKind::Rainfall);
     QTemporaryDir out;
     const QString path = out.filePath(name);
@@ -445,6 +463,64 @@ void TestSeriesView::opensFromResultsList() {
     DRIVE(click(nextButton(wizard)));
     QTRY_VERIFY(wizard.isNull());
     QVERIFY(window->isVisible());
+}
+
+void TestSeriesView::levelsOfTheDays_data() {
+    addLocaleRows();
+}
+
+// The file's levels record: 2011 consisted, 2012 raw up to the 9th, the days after of no known level.
+// The year table and the strip tell each year's consisted share, the hover each day's level; a
+// record of other bytes is no record.
+void TestSeriesView::levelsOfTheDays() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    const QString levelsPath = seriesLevelsPath(m_path);
+    const auto noLevels = qScopeGuard([&] { QFile::remove(levelsPath); });
+    SeriesLevels levels;
+    levels.append({int32_t(julian(2011, 12, 30)), int32_t(julian(2011, 12, 31)), 2});
+    levels.append({int32_t(julian(2012, 1, 1)), int32_t(julian(2012, 1, 9)), 1});
+    QVERIFY(writeFileBytes(levelsPath, seriesLevelsContent(readFileBytes(m_path), levels)));
+
+    SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    const QLocale shown;
+    const QString consisted = text(SERIES_VIEW_COLUMN_CONSISTED);
+    QVERIFY(!consisted.contains(QLatin1Char('_')));
+    const QStringList table = window->yearTableText().split(QLatin1Char('\n'));
+    QVERIFY2(table.at(0).endsWith(QLatin1Char('\t') + consisted + QStringLiteral(" (%)")),
+             qPrintable(table.at(0)));
+    QVERIFY2(table.filter(QStringLiteral("2011\t"))
+                 .value(0)
+                 .endsWith(QLatin1Char('\t') + shown.toString(100.0, 'f', 1)),
+             qPrintable(table.join(QLatin1Char('|'))));
+    QVERIFY(table.filter(QStringLiteral("2012\t"))
+                .value(0)
+                .endsWith(QLatin1Char('\t'))); // a day of no known level
+    auto* strip = part<CompletenessStrip>(window, "m_completeness_strip");
+    QVERIFY2(strip->cellToolTip(0).endsWith(
+                 text(SERIES_VIEW_COMPLETENESS_CONSISTED).arg(shown.toString(100.0, 'f', 1))),
+             qPrintable(strip->cellToolTip(0)));
+
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    QWidget* viewport = chart->viewport();
+    const int middle = chart->plotArea().center().toPoint().y();
+    chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
+    for (const auto& [day, key] :
+         {std::pair<int, std::string>{5, SERIES_VIEW_LEVEL_RAW}, {10, SERIES_VIEW_LEVEL_UNKNOWN}}) {
+        pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, day))), middle));
+        const QString level = QStringLiteral(" (") + text(key) + QLatin1Char(')');
+        QVERIFY(!level.contains(QLatin1Char('_')));
+        QTRY_VERIFY2(labelText(window, "m_label_hover").endsWith(level),
+                     qPrintable(labelText(window, "m_label_hover")));
+    }
+    delete window;
+
+    // The file no longer what the record was written for: its levels are unknown, the view as before.
+    QVERIFY(writeFileBytes(levelsPath, seriesLevelsContent(readFileBytes(m_path) + "\n", levels)));
+    window = open(SeriesKind::Rainfall);
+    QVERIFY(window->isReadable());
+    QVERIFY(!window->yearTableText().contains(consisted));
 }
 
 QTEST_MAIN(TestSeriesView)

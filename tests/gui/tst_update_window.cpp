@@ -14,16 +14,20 @@
 #include "widgets/FolderDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <set>
 
 using namespace driver;
 
@@ -56,6 +60,8 @@ private slots:
     void updateAFolder();
     void everyColumnAtTheFirstSize_data();
     void everyColumnAtTheFirstSize();
+    void levelAndMonthsToAskAgain_data();
+    void levelAndMonthsToAskAgain();
 
 private:
     TestService m_service;
@@ -213,6 +219,66 @@ void TestUpdateWindow::everyColumnAtTheFirstSize() {
                  table->fontMetrics().horizontalAdvance(reason) + 8,
              qPrintable(reason));
     QVERIFY(window->grab().save(shotPath(QStringLiteral("update-window_") + locale)));
+    window->close();
+}
+
+void TestUpdateWindow::levelAndMonthsToAskAgain_data() {
+    addLocaleRows();
+}
+
+// The months to ask again and the level, in the user's language: with each file's own level the
+// update asks from that many months before the file's last one; a level chosen anew asks each file
+// again over all its recorded months, and the folder's record notes it.
+void TestUpdateWindow::levelAndMonthsToAskAgain() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    QPointer<UpdateFolderWindow> window = new UpdateFolderWindow(m_folder.path());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* levels = window->findChild<QComboBox*>(QStringLiteral("m_combo_level"));
+    auto* months = window->findChild<QSpinBox*>(QStringLiteral("m_spin_revise"));
+    auto* update = window->findChild<QPushButton*>(QStringLiteral("m_button_update"));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("m_label_status"));
+    QCOMPARE(levels->count(), 4);
+    QCOMPARE(levels->currentIndex(), 0); // each file's own
+    QCOMPARE(months->value(), 12);
+    for (const QString& text :
+         {levels->itemText(0), levels->itemText(1), levels->toolTip(), months->toolTip(),
+          window->findChild<QLabel*>(QStringLiteral("m_label_revise_caption"))->text()})
+        QVERIFY2(!text.isEmpty() && !text.contains(QLatin1Char('_')), qPrintable(text));
+
+    const auto run = [&]() {
+        m_service.clearRequests();
+        status->clear();
+        QTest::mouseClick(update, Qt::LeftButton);
+        std::set<std::string> starts;
+        if (!QTest::qWaitFor([&] { return !status->text().isEmpty() && update->isEnabled(); }, 20000))
+            return starts;
+        for (const DemoRequest& request : m_service.requestsFor("Chuvas"))
+            starts.insert(request.parameter("strDataInicial"));
+        return starts;
+    };
+    months->setFocus();
+    months->selectAll();
+    QTest::keyClicks(months, QStringLiteral("2"));
+    QCOMPARE(months->value(), 2);
+    QCOMPARE(run(), std::set<std::string>{"10/2024"}); // the files end in December 2024
+
+    // Each language a level of its own, so that each run changes the files' level.
+    // (The stand-in's months of 2024 are not consisted yet: "consisted only" would find nothing.)
+    const int choice = locale == QLatin1String("en_US") ? 2 : 1;
+    levels->setFocus();
+    for (int i = 0; i < choice; ++i)
+        QTest::keyClick(levels, Qt::Key_Down);
+    QCOMPARE(levels->currentIndex(), choice);
+    QCOMPARE(run(), std::set<std::string>{"01/2024"});
+    const char* names[] = {"", "raw", "best"};
+    const FolderRecord record = FolderRecord::read(m_folder.path());
+    QVERIFY(!record.entries().empty());
+    for (const auto& [file, entry] : record.entries())
+        QCOMPARE(entry.level, QString::fromLatin1(names[choice]));
     window->close();
 }
 

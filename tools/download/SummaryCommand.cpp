@@ -95,17 +95,15 @@ int SummaryCommand::execute() {
                                     : guessSeriesKind(file.values);
         const SeriesStatistics statistics = seriesStatistics(file.values, kind);
         const std::optional<SeriesLevels> levels = readSeriesLevels(path);
-        const DayValue* const values = file.values.data();
         // A code from a file name may hold a tab; escaped, it cannot split the line.
         const QByteArray code = printable(file.stationCode.toStdString()).toUtf8();
         if (m_years) {
-            // The years follow one another over every value: each takes its days in turn.
-            const DayValue* yearStart = values;
-            for (const YearStatistics& year : statistics.years) {
-                const DayValue* const yearEnd = yearStart + year.daysWithValue;
-                const std::optional<double> consisted =
-                    levels ? levels->consistedShare(yearStart, yearEnd) : std::nullopt;
-                yearStart = yearEnd;
+            const std::vector<std::optional<double>> shares =
+                levels ? levels->consistedShares(file.values, statistics.years)
+                       : std::vector<std::optional<double>>(statistics.years.size());
+            for (std::size_t i = 0; i < statistics.years.size(); ++i) {
+                const YearStatistics& year = statistics.years[i];
+                const std::optional<double>& consisted = shares[i];
                 lines.add({code, QByteArray::number(year.year), QByteArray::number(year.daysWithValue),
                            share(year.missingShare), number(year.total), number(year.mean),
                            number(year.minimum), number(year.maximum), share(consisted)});
