@@ -13,7 +13,6 @@
 #include "run/FolderLock.h"
 #include "series/SeriesFileWriter.h"
 #include "seriesview/SeriesViewWindow.h"
-#include "services/VezOutputs.h"
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
 #include "widgets/FolderInUse.h"
@@ -45,15 +44,6 @@ std::string nameFieldOf(WebServiceSet* set) {
             return field;
     }
     return {};
-}
-
-// What a file of that output holds; unknown outputs leave it to the view to tell from the values.
-std::optional<SeriesKind> seriesKindOf(WebServiceOutputInfo* output) {
-    if (dynamic_cast<WsVezOutputRainfall*>(output))
-        return SeriesKind::Rainfall;
-    if (dynamic_cast<WsVezFlowOutputFlow*>(output))
-        return SeriesKind::Flow;
-    return std::nullopt;
 }
 
 // The caption the station step gives that field's column.
@@ -180,7 +170,7 @@ void ServicesWidget::connectControls() {
     // A window of its own that outlives the wizard: the user may conclude and keep looking.
     connect(this, &ServicesWidget::seriesViewRequestedSignal, this,
             [](const QString& path, WebServiceOutputInfo* output) {
-                openSeriesView(path, seriesKindOf(output));
+                openSeriesView(path, output->seriesKind());
             });
 }
 

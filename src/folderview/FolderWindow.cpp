@@ -279,7 +279,7 @@ void FolderWindow::updateCompareButton() {
 }
 
 SeriesKind FolderWindow::kindOf(const InventoryEntry& entry) const {
-    return entry.set() == QLatin1String("flow") ? SeriesKind::Flow : SeriesKind::Rainfall;
+    return seriesKindFromKey(entry.set().toStdString()).value_or(SeriesKind::Rainfall);
 }
 
 void FolderWindow::onStationClicked(int index) {

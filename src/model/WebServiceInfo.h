@@ -6,11 +6,13 @@
 #include "model/DateSeries.h"
 #include "model/DayValue.h"
 #include "model/Record.h"
+#include "model/SeriesKind.h"
 #include "model/SeriesLevel.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +117,8 @@ public:
     }
     virtual std::string stationParameter() const = 0;
     virtual std::string descriptionKey() const = 0;
+    // What its series hold; none for an output of unknown kind (the view then tells from the values).
+    virtual std::optional<SeriesKind> seriesKind() const { return std::nullopt; }
 
     const std::vector<WebServiceInputField>& inputFields() const { return m_inputFields; }
     const std::map<std::string, std::string>& stationParameters() const { return m_stationParameters; }

@@ -36,11 +36,7 @@ ReadFile readValues(const InventoryEntry& entry) {
 }
 
 SeriesKind kindOfSet(const QString& set, SeriesKind fallback) {
-    if (set == QLatin1String("flow"))
-        return SeriesKind::Flow;
-    if (set == QLatin1String("rainfall"))
-        return SeriesKind::Rainfall;
-    return fallback;
+    return seriesKindFromKey(set.toStdString()).value_or(fallback);
 }
 
 // The open file's id and the first failure's reason; closes the file however the export ends.
@@ -184,7 +180,7 @@ bool writeSeriesNetcdf(const QString& path, const std::vector<InventoryEntry>& e
     const int dataDims[2] = {stationDim, timeDim};
     // A chunk per station: each row is written once, whole, and compresses on its own.
     const size_t chunk[2] = {1, days};
-    ok = ok && nc.check(nc_def_var(nc.id(), flow ? "flow" : "rainfall", NC_DOUBLE, 2, dataDims, &dataVar)) &&
+    ok = ok && nc.check(nc_def_var(nc.id(), seriesKindInfo(kind).key, NC_DOUBLE, 2, dataDims, &dataVar)) &&
          nc.check(nc_def_var_chunking(nc.id(), dataVar, NC_CHUNKED, chunk)) &&
          nc.check(nc_def_var_deflate(nc.id(), dataVar, 1, 1, 1)) &&
          nc.check(nc_def_var_fill(nc.id(), dataVar, 0, &fill)) &&

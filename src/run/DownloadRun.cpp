@@ -8,7 +8,6 @@
 #include "series/SeriesFileWriter.h"
 #include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
-#include "services/VezOutputs.h"
 #include "stations/StationSearch.h"
 
 #include <QFile>
@@ -389,13 +388,14 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
     std::vector<SavedFile> files;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const DownloadItem& item : m_items) {
-        const auto* output = dynamic_cast<const VezSeriesOutput*>(item.output);
-        if (item.outcome.kind != StationOutcome::Kind::Saved || !output)
+        const std::optional<SeriesKind> kind = item.output->seriesKind();
+        if (item.outcome.kind != StationOutcome::Kind::Saved || !kind)
             continue;
+        const SeriesKindInfo& info = seriesKindInfo(*kind);
         SavedFile saved;
         saved.file = QFileInfo(item.outcome.path).fileName();
-        saved.entry.set = QString::fromStdString(output->setName());
-        saved.entry.output = QString::fromStdString(output->operation());
+        saved.entry.set = QString::fromLatin1(info.key);
+        saved.entry.output = QString::fromLatin1(info.operation);
         saved.entry.code = QString::fromStdString(item.code);
         saved.entry.level = QString::fromLatin1(levelChoiceName(item.level));
         std::string name;

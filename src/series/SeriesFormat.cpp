@@ -12,5 +12,5 @@ QString formatDay(const QDate& date) {
 }
 
 QString seriesUnit(SeriesKind kind) {
-    return kind == SeriesKind::Rainfall ? QStringLiteral("mm") : QString::fromUtf8("m\u00b3/s");
+    return QString::fromUtf8(seriesKindInfo(kind).unit);
 }

@@ -55,7 +55,7 @@ const char* figureName(FigureKind figure) {
 }
 
 QString formatValue(double value, SeriesKind kind) {
-    return QLocale().toString(value, 'f', kind == SeriesKind::Rainfall ? 1 : 2);
+    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
 }
 
 QStandardItem* cell(const QString& shown) {

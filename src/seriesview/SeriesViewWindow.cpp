@@ -41,7 +41,7 @@ QString kindName(SeriesKind kind) {
 
 // Rainfall is read to a tenth of a millimetre, flow to a hundredth of a cubic metre a second.
 QString formatValue(double value, SeriesKind kind) {
-    return QLocale().toString(value, 'f', kind == SeriesKind::Rainfall ? 1 : 2);
+    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
 }
 
 QString formatPercent(double share) {

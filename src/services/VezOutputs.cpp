@@ -11,10 +11,9 @@
 
 namespace {
 
-const VezOutputValues rainfallOutput{"Chuvas", "Chuva", true, "OUTPUT_INFO_RAINFALL_NAME",
+const VezOutputValues rainfallOutput{SeriesKind::Rainfall, "OUTPUT_INFO_RAINFALL_NAME",
                                      "OUTPUT_INFO_RAINFALL_DESCRIPTION"};
-const VezOutputValues flowOutput{"Vazoes", "Vazao", false, "OUTPUT_INFO_FLOW_NAME",
-                                 "OUTPUT_INFO_FLOW_DESCRIPTION"};
+const VezOutputValues flowOutput{SeriesKind::Flow, "OUTPUT_INFO_FLOW_NAME", "OUTPUT_INFO_FLOW_DESCRIPTION"};
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -75,10 +74,10 @@ constexpr int Date = 32;
 constexpr int Level = 33;
 
 // Whether a row of that level is read for the choice.
-bool readsLevel(const VezOutputValues& values, LevelChoice choice, DayLevel level) {
+bool readsLevel(const SeriesKindInfo& kind, LevelChoice choice, DayLevel level) {
     switch (choice) {
     case LevelChoice::SetDefault:
-        return !values.levelOneOnly || level == 1;
+        return !kind.defaultLevelOneOnly || level == 1;
     case LevelChoice::Raw:
         return level == 1;
     case LevelChoice::Consisted:
@@ -92,11 +91,11 @@ bool readsLevel(const VezOutputValues& values, LevelChoice choice, DayLevel leve
 // The days of one row, from its fields as `find` gives them (a pointer to the text, or null): none
 // unless the row is of a level read and dated. True, with the row's level and month, when it is.
 template <typename Find, typename Add>
-bool readRow(const VezOutputValues& values, LevelChoice choice, const Find& find, DayLevel& level,
-             QDate& month, const Add& add) {
+bool readRow(const SeriesKindInfo& kind, LevelChoice choice, const Find& find, DayLevel& level, QDate& month,
+             const Add& add) {
     const std::string_view* levelText = find(Level);
     level = levelText ? rowLevel(*levelText) : 0;
-    if (!readsLevel(values, choice, level))
+    if (!readsLevel(kind, choice, level))
         return false;
     const std::string_view* date = find(Date);
     if (!date || !readRowDate(*date, month))
@@ -122,9 +121,9 @@ int monthKey(const QDate& date) {
 // Rows straight into days: only the fields readRow asks for are kept, the later of two of a name.
 class VezSeriesRows final : public SeriesRowReader {
 public:
-    VezSeriesRows(const VezOutputValues& values, LevelChoice choice)
-        : m_values(values)
-        , m_prefix(values.dayFieldPrefix)
+    VezSeriesRows(const SeriesKindInfo& kind, LevelChoice choice)
+        : m_kind(kind)
+        , m_prefix(kind.dayFieldPrefix)
         , m_choice(choice) {}
 
     void row(const std::vector<FieldText>& fields) override {
@@ -141,7 +140,7 @@ public:
         DayLevel level = 0;
         QDate month;
         const bool read =
-            readRow(m_values, m_choice, find, level, month, [this](const QDate& date, double value) {
+            readRow(m_kind, m_choice, find, level, month, [this](const QDate& date, double value) {
                 const int32_t day = int32_t(date.toJulianDay());
                 m_ordered = m_ordered && (m_days.empty() || m_days.back().day < day);
                 m_days.push_back({day, value});
@@ -232,7 +231,7 @@ private:
         return -1;
     }
 
-    const VezOutputValues& m_values;
+    const SeriesKindInfo& m_kind;
     const std::string_view m_prefix;
     const LevelChoice m_choice;
     std::vector<DayValue> m_days;
@@ -290,10 +289,11 @@ std::optional<double> readDayValue(std::string_view text) {
 
 VezSeriesOutput::VezSeriesOutput(int32_t id, const VezOutputValues& values)
     : WebServiceOutputInfo(id)
-    , m_values(values) {
-    m_parser = std::make_unique<XmlParser>(values.operation);
+    , m_values(values)
+    , m_kind(seriesKindInfo(values.kind)) {
+    m_parser = std::make_unique<XmlParser>(m_kind.operation);
     m_requiredFields = {"Data"};
-    if (values.levelOneOnly)
+    if (m_kind.defaultLevelOneOnly)
         m_requiredFields.insert("NivelConsistencia");
     m_inputFields = {{"INITIAL_DATE", "strDataInicial", Month}, {"FINAL_DATE", "strDataFinal", Month}};
     m_stationParameters = {{"iEstacao", "Codigo"}};
@@ -304,14 +304,14 @@ std::string VezSeriesOutput::host() const {
 }
 
 std::string VezSeriesOutput::pathTemplate() const {
-    return std::string("/nereoservices/vez.asmx/") + m_values.operation +
+    return std::string("/nereoservices/vez.asmx/") + m_kind.operation +
            "?iEstacao=<iEstacao>&strDataInicial=<strDataInicial>&strDataFinal=<strDataFinal>";
 }
 
 DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const {
     std::string names[34];
     for (int day = 1; day <= 31; ++day) {
-        names[day] = m_values.dayFieldPrefix;
+        names[day] = m_kind.dayFieldPrefix;
         names[day] += char('0' + day / 10);
         names[day] += char('0' + day % 10);
     }
@@ -330,14 +330,14 @@ DateSeries* VezSeriesOutput::parseSeries(const RecordList& records) const {
         };
         DayLevel level = 0;
         QDate month;
-        readRow(m_values, LevelChoice::SetDefault, find, level, month,
+        readRow(m_kind, LevelChoice::SetDefault, find, level, month,
                 [&series](const QDate& date, double value) { series->addValue(date, value); });
     }
     return series->isEmpty() ? nullptr : series.release();
 }
 
 std::unique_ptr<SeriesRowReader> VezSeriesOutput::seriesRowReader(LevelChoice choice) const {
-    return std::make_unique<VezSeriesRows>(m_values, choice);
+    return std::make_unique<VezSeriesRows>(m_kind, choice);
 }
 
 WsVezOutputRainfall::WsVezOutputRainfall(int32_t id)

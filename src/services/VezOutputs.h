@@ -9,9 +9,7 @@
 #include <string_view>
 
 struct VezOutputValues {
-    const char* operation;      // row tag and operation name
-    const char* dayFieldPrefix; // "Chuva" or "Vazao", followed by the day in two digits
-    bool levelOneOnly;          // rainfall reads only consistency level 1
+    SeriesKind kind;
     const char* nameKey;
     const char* descriptionKey;
 };
@@ -28,13 +26,11 @@ public:
     std::unique_ptr<SeriesRowReader> seriesRowReader(LevelChoice choice) const override;
     std::string stationParameter() const override { return "iEstacao"; }
     std::string descriptionKey() const override { return m_values.descriptionKey; }
-    // The service's operation, which also names the output in a folder's record.
-    std::string operation() const { return m_values.operation; }
-    // "rainfall" or "flow", as the command line names the sets.
-    std::string setName() const { return m_values.levelOneOnly ? "rainfall" : "flow"; }
+    std::optional<SeriesKind> seriesKind() const override { return m_values.kind; }
 
 private:
     const VezOutputValues& m_values;
+    const SeriesKindInfo& m_kind;
 };
 
 class WsVezOutputRainfall final : public VezSeriesOutput {

@@ -2,6 +2,8 @@
 
 #include "services/WebServiceSetVEZ.h"
 
+#include <QtGlobal>
+
 WebServiceSetRegistry::WebServiceSetRegistry() {
     m_owned.push_back(std::make_unique<WebServiceSetVEZ>(RainfallSet));
     m_owned.push_back(std::make_unique<WebServiceSetVEZFlow>(FlowSet));
@@ -17,4 +19,16 @@ WebServiceSet* WebServiceSetRegistry::find(int32_t id) const {
             return set;
     }
     return nullptr;
+}
+
+WebServiceSet* WebServiceSetRegistry::setOf(SeriesKind kind) const {
+    return find(kind == SeriesKind::Flow ? FlowSet : RainfallSet);
+}
+
+WebServiceOutputInfo* WebServiceSetRegistry::seriesOutput(SeriesKind kind) const {
+    for (const auto& [id, output] : setOf(kind)->outputs()) {
+        if (output->seriesKind() == kind)
+            return output;
+    }
+    Q_UNREACHABLE();
 }

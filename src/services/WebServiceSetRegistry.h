@@ -2,11 +2,14 @@
 #ifndef ORVALIS_WEBSERVICESETREGISTRY_H
 #define ORVALIS_WEBSERVICESETREGISTRY_H
 
+#include "model/SeriesKind.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class WebServiceSet;
+class WebServiceOutputInfo;
 
 class WebServiceSetRegistry {
 public:
@@ -23,6 +26,10 @@ public:
     std::vector<WebServiceSet*>& sets() { return m_sets; }
     // The set with that id; null for none.
     WebServiceSet* find(int32_t id) const;
+    // The set whose output gives series of that kind.
+    WebServiceSet* setOf(SeriesKind kind) const;
+    // That output; never null.
+    WebServiceOutputInfo* seriesOutput(SeriesKind kind) const;
 
 private:
     std::vector<std::unique_ptr<WebServiceSet>> m_owned;

@@ -1,9 +1,9 @@
 #include "update/FolderUpdate.h"
 
+#include "model/WebServiceSet.h"
 #include "model/YearMonth.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
-#include "services/WebServiceSetVEZ.h"
 #include "update/SeriesMerge.h"
 
 #include <QDir>
@@ -12,9 +12,7 @@
 
 #include <algorithm>
 
-FolderUpdate::FolderUpdate()
-    : m_rainfall(std::make_unique<WebServiceSetVEZ>(0))
-    , m_flow(std::make_unique<WebServiceSetVEZFlow>(1)) {}
+FolderUpdate::FolderUpdate() = default;
 
 FolderUpdate::~FolderUpdate() = default;
 
@@ -67,12 +65,8 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
     settings.nameField = nameField;
     run.setSettings(settings);
 
-    const auto outputOf = [this](const QString& set) -> WebServiceOutputInfo* {
-        if (set == QLatin1String("rainfall"))
-            return m_rainfall->outputs().begin()->second;
-        if (set == QLatin1String("flow"))
-            return m_flow->outputs().begin()->second;
-        return nullptr;
+    const auto outputOf = [this](std::optional<SeriesKind> kind) {
+        return kind ? m_sets.seriesOutput(*kind) : nullptr;
     };
     const auto add = [&](const QString& file, WebServiceOutputInfo* output, const QString& code,
                          const QString& name, const QString& recordedFrom, LevelChoice recordedLevel) {
@@ -103,7 +97,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
     };
 
     for (const auto& [file, entry] : m_record.entries()) {
-        WebServiceOutputInfo* output = outputOf(entry.set);
+        WebServiceOutputInfo* output = outputOf(seriesKindFromKey(entry.set.toStdString()));
         const QString code = entry.code.isEmpty() ? stationCodeOfSeriesFile(file) : entry.code;
         if (!output || QFileInfo(seriesFilePath(folder, code.toStdString())).fileName() != file) {
             m_skipped.push_back({file, QStringLiteral("the folder's record does not say its set and code")});
@@ -121,7 +115,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
     for (const QString& file : files) {
         if (m_record.entries().count(file))
             continue;
-        WebServiceOutputInfo* output = outputOf(options.setOfUnrecorded);
+        WebServiceOutputInfo* output = outputOf(options.kindOfUnrecorded);
         if (!output) {
             m_skipped.push_back({file, QStringLiteral("not in the folder's record; give --set")});
             continue;

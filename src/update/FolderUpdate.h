@@ -5,6 +5,7 @@
 
 #include "run/DownloadRun.h"
 #include "run/FolderRecord.h"
+#include "services/WebServiceSetRegistry.h"
 
 #include <QDate>
 #include <QString>
@@ -14,14 +15,12 @@
 #include <optional>
 #include <vector>
 
-class WebServiceSet;
-
 class FolderUpdate {
 public:
     struct Options {
-        QDate to;                // first day of the last month asked for; invalid: this month
-        int reviseMonths = 12;   // the window starts this many months before a file's last month
-        QString setOfUnrecorded; // "rainfall" or "flow" for .srs files the record does not name
+        QDate to;              // first day of the last month asked for; invalid: this month
+        int reviseMonths = 12; // the window starts this many months before a file's last month
+        std::optional<SeriesKind> kindOfUnrecorded; // for .srs files the record does not name
         // The rows asked for; none keeps each file's recorded level. A file whose level changes is
         // asked again over all the months it was downloaded for.
         std::optional<LevelChoice> level;
@@ -56,8 +55,7 @@ public:
     static QDate firstDayOfFile(const QString& path);
 
 private:
-    std::unique_ptr<WebServiceSet> m_rainfall;
-    std::unique_ptr<WebServiceSet> m_flow;
+    WebServiceSetRegistry m_sets;
     FolderRecord m_record;
     QString m_recordProblem;
     std::vector<Skipped> m_skipped;

@@ -29,7 +29,7 @@ using namespace driver;
 
 namespace {
 
-const VezOutputValues testRainfall{"Chuvas", "Chuva", true, "OUTPUT_INFO_RAINFALL_NAME",
+const VezOutputValues testRainfall{SeriesKind::Rainfall, "OUTPUT_INFO_RAINFALL_NAME",
                                    "OUTPUT_INFO_RAINFALL_DESCRIPTION"};
 
 // An output whose address names a value that no request has: its URL can never be built.

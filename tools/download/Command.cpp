@@ -75,10 +75,9 @@ const std::vector<Command::Filter>& Command::filters() {
 QString Command::parseCommon(const QCommandLineParser& parser) {
     if (parser.isSet(SetOption)) {
         const QString set = parser.value(SetOption);
-        if (set != QLatin1String("rainfall") && set != QLatin1String("flow"))
+        m_common.set = seriesKindFromKey(set.toStdString());
+        if (!m_common.set)
             return QStringLiteral("--set is rainfall or flow, not '%1'").arg(set);
-        m_common.flowSet = set == QLatin1String("flow");
-        m_common.setGiven = true;
     }
     if (parser.isSet(RetriesOption)) {
         bool ok = false;

@@ -5,6 +5,7 @@
 #define ORVALIS_DOWNLOAD_COMMAND_H
 
 #include "model/Record.h"
+#include "model/SeriesKind.h"
 #include "model/SeriesLevel.h"
 
 #include <QCommandLineOption>
@@ -19,8 +20,8 @@ class QCommandLineParser;
 
 // What every command may be given besides its own options.
 struct CommonOptions {
-    bool flowSet = false;
-    bool setGiven = false; // summary guesses each file's kind unless told
+    std::optional<SeriesKind> set; // summary guesses each file's kind unless told
+    SeriesKind kind() const { return set.value_or(SeriesKind::Rainfall); }
     int retries = 2;
     int timeoutMilliseconds = 120000;
 };

@@ -14,8 +14,7 @@
 
 int ListRequest::run(const Options& options) {
     const WebServiceSetRegistry registry;
-    const WebServiceSet* set = registry.find(options.common.flowSet ? WebServiceSetRegistry::FlowSet
-                                                                    : WebServiceSetRegistry::RainfallSet);
+    const WebServiceSet* set = registry.setOf(options.common.kind());
     ListRequest request(options, *set);
     // Started from the event loop, so that a request that ends at once can still end it.
     QTimer::singleShot(0, &request, &ListRequest::start);

@@ -55,8 +55,7 @@ int NetcdfCommand::execute() {
     if (status != 0)
         return status; // no file rather than one lacking a station
     QString problem;
-    const auto kind =
-        sharedSeriesKind(entries, m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall, &problem);
+    const auto kind = sharedSeriesKind(entries, m_common.kind(), &problem);
     if (!kind || !writeSeriesNetcdf(m_output, entries, *kind, &problem)) {
         printError(problem);
         return 1;

@@ -54,8 +54,7 @@ void printShortfall(const QString& code, const StationOutcome& outcome, int& noD
 
 int SeriesRun::run(const Options& options) {
     const WebServiceSetRegistry registry;
-    const WebServiceSet* set =
-        registry.find(options.flowSet ? WebServiceSetRegistry::FlowSet : WebServiceSetRegistry::RainfallSet);
+    const WebServiceSet* set = registry.setOf(options.kind());
     SeriesRun series(options, set->outputs().begin()->second);
     // Started from the event loop, so that a run that ends at once can still end it.
     QTimer::singleShot(0, &series, &SeriesRun::start);
@@ -174,8 +173,7 @@ bool SeriesRun::prepareUpdate() {
         options.to = YearMonth::fromText(m_options.to).firstDay();
     options.reviseMonths = m_options.reviseMonths;
     options.level = m_options.level;
-    if (m_options.setGiven)
-        options.setOfUnrecorded = m_options.flowSet ? QStringLiteral("flow") : QStringLiteral("rainfall");
+    options.kindOfUnrecorded = m_options.set;
     m_update->prepare(m_options.outputFolder, options, m_run);
     if (!m_update->recordProblem().isEmpty())
         printError(QStringLiteral("cannot read %1; it counts as empty").arg(m_update->recordProblem()));

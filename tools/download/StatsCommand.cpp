@@ -77,15 +77,13 @@ void setKinds(std::vector<StatsFile>& files, std::optional<SeriesKind> given) {
         const auto entry = record->second.entries().find(info.fileName());
         if (entry == record->second.entries().end())
             continue;
-        if (entry->second.set == QLatin1String("flow"))
-            file.kind = SeriesKind::Flow;
-        else if (entry->second.set == QLatin1String("rainfall"))
-            file.kind = SeriesKind::Rainfall;
+        if (const std::optional<SeriesKind> kind = seriesKindFromKey(entry->second.set.toStdString()))
+            file.kind = *kind;
     }
 }
 
 QString kindName(SeriesKind kind) {
-    return kind == SeriesKind::Flow ? QStringLiteral("flow") : QStringLiteral("rainfall");
+    return QString::fromLatin1(seriesKindInfo(kind).key);
 }
 
 Outcome figuresOf(const StatsFile& file, FigureKind figure, const FigureOptions& options) {
@@ -227,10 +225,7 @@ QString StatsCommand::parse(const QCommandLineParser& parser, const QStringList&
 }
 
 int StatsCommand::execute() {
-    const std::optional<SeriesKind> set =
-        m_common.setGiven
-            ? std::optional<SeriesKind>(m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
-            : std::nullopt;
+    const std::optional<SeriesKind> set = m_common.set;
     bool missing = false;
     std::vector<StatsFile> files = filesOf(m_paths, missing);
     setKinds(files, set);

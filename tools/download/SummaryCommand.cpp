@@ -90,9 +90,7 @@ int SummaryCommand::execute() {
             status = 1;
             continue;
         }
-        const SeriesKind kind = m_common.setGiven
-                                    ? (m_common.flowSet ? SeriesKind::Flow : SeriesKind::Rainfall)
-                                    : guessSeriesKind(file.values);
+        const SeriesKind kind = m_common.set ? *m_common.set : guessSeriesKind(file.values);
         const SeriesStatistics statistics = seriesStatistics(file.values, kind);
         const std::optional<SeriesLevels> levels = readSeriesLevels(path);
         // A code from a file name may hold a tab; escaped, it cannot split the line.
