@@ -1355,6 +1355,30 @@
         <source>SERVICES_LEVEL_TOOLTIP</source>
         <translation>Rohwerte (Stufe 1) sind die gemessenen Werte; konsistierte Werte (Stufe 2) hat der Betreiber geprüft und berichtigt, und es gibt sie nur für ältere Monate</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_CAPTION</source>
+        <translation>Konsistiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD</source>
+        <translation>unbekannt: keine Stufendatei</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD_TOOLTIP</source>
+        <translation>Die Stufe jedes Tages steht in %1 neben der Datei, wenn für den Download eine Stufe gewählt wird; eine mit der Voreinstellung heruntergeladene oder seitdem geänderte Datei hat keine solche Stufendatei</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_SOME_UNKNOWN</source>
+        <translation>Stufe unbekannt an %1 der %2 Tage mit Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_UNKNOWN</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN</source>
+        <translation>konsistierter Anteil unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1333,7 +1333,7 @@
     </message>
     <message>
         <source>UPDATE_REVISE_TOOLTIP</source>
-        <translation>How many months before each file's last month are asked again, to take up values the service has revised</translation>
+        <translation>How many months before each file&apos;s last month are asked again, to take up values the service has revised</translation>
     </message>
     <message>
         <source>SERVICES_LEVEL_CAPTION</source>
@@ -1354,6 +1354,30 @@
     <message>
         <source>SERVICES_LEVEL_TOOLTIP</source>
         <translation>Raw values (level 1) are as measured; consisted values (level 2) have been checked and corrected by the operator and exist only for older months</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_CAPTION</source>
+        <translation>Consisted</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD</source>
+        <translation>unknown: no levels record</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD_TOOLTIP</source>
+        <translation>The level of each day is kept in %1 beside the file when a level is chosen for the download; a file downloaded with the set&apos;s default, or changed since, has no such record</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_SOME_UNKNOWN</source>
+        <translation>level unknown for %1 of the %2 days with a value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_UNKNOWN</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN</source>
+        <translation>consisted share unknown</translation>
     </message>
 </context>
 <context>

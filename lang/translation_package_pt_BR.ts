@@ -1355,6 +1355,30 @@
         <source>SERVICES_LEVEL_TOOLTIP</source>
         <translation>Valores brutos (nível 1) são os medidos; valores consistidos (nível 2) foram verificados e corrigidos pelo operador e existem apenas para os meses mais antigos</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_CAPTION</source>
+        <translation>Consistidos</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD</source>
+        <translation>desconhecido: sem registro</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_NO_RECORD_TOOLTIP</source>
+        <translation>O nível de cada dia fica em %1, ao lado do arquivo, quando um nível é escolhido para o download; um arquivo baixado com o padrão do conjunto, ou alterado depois, não tem esse registro</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_LEVELS_SOME_UNKNOWN</source>
+        <translation>nível desconhecido em %1 dos %2 dias com valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_CONSISTED_UNKNOWN</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN</source>
+        <translation>parte consistida desconhecida</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -103,19 +103,27 @@ SeriesLevels SeriesLevels::replacedWithin(int32_t first, int32_t last, const std
     return result;
 }
 
-std::optional<double> SeriesLevels::consistedShare(const DayValue* begin, const DayValue* end) const {
-    if (begin == end)
-        return std::nullopt;
-    std::size_t consisted = 0;
+SeriesLevels::DayCounts SeriesLevels::dayCounts(const DayValue* begin, const DayValue* end) const {
+    DayCounts counts;
     auto run = m_runs.begin();
     for (const DayValue* day = begin; day != end; ++day) {
         while (run != m_runs.end() && run->last < day->day)
             ++run;
         if (run == m_runs.end() || run->first > day->day)
-            return std::nullopt;
-        consisted += run->level == 2 ? 1 : 0;
+            ++counts.unknown;
+        else if (run->level == 2)
+            ++counts.consisted;
+        else
+            ++counts.raw;
     }
-    return double(consisted) / double(end - begin);
+    return counts;
+}
+
+std::optional<double> SeriesLevels::consistedShare(const DayValue* begin, const DayValue* end) const {
+    const DayCounts counts = dayCounts(begin, end);
+    if (begin == end || counts.unknown > 0)
+        return std::nullopt;
+    return double(counts.consisted) / double(end - begin);
 }
 
 std::vector<std::optional<double>>

@@ -47,6 +47,16 @@ public:
     // and nothing appended, when the run does not begin after the last one.
     bool append(const LevelRun& run);
 
+    // How many of the days with a value (ascending) came from each level; `unknown` is in no run.
+    struct DayCounts {
+        std::size_t raw = 0;
+        std::size_t consisted = 0;
+        std::size_t unknown = 0;
+    };
+    DayCounts dayCounts(const DayValue* begin, const DayValue* end) const;
+    DayCounts dayCounts(const std::vector<DayValue>& days) const {
+        return dayCounts(days.data(), days.data() + days.size());
+    }
     // The share of the days with a value that came from level 2 rows; none when a day's level is
     // not known, or there is no day. Days ascending.
     std::optional<double> consistedShare(const DayValue* begin, const DayValue* end) const;

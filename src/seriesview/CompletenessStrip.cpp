@@ -58,10 +58,13 @@ QString CompletenessStrip::cellToolTip(int index) const {
         translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_TOOLTIP)
             .arg(QString::number(year.year), locale.toString((1.0 - year.missingShare) * 100, 'f', 1),
                  locale.toString(year.daysWithValue), locale.toString(year.days));
-    if (size_t(index) < m_consisted.size() && m_consisted[size_t(index)])
-        tip += QStringLiteral(", ") +
-               translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_CONSISTED)
-                   .arg(locale.toString(*m_consisted[size_t(index)] * 100, 'f', 1));
+    if (size_t(index) < m_consisted.size())
+        tip +=
+            QStringLiteral(", ") +
+            (m_consisted[size_t(index)]
+                 ? translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_CONSISTED)
+                       .arg(locale.toString(*m_consisted[size_t(index)] * 100, 'f', 1))
+                 : translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN));
     return tip;
 }
 

@@ -109,6 +109,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_days_caption->setText(caption(SERIES_VIEW_DAYS_WITH_VALUE));
     m_ui->m_label_missing_caption->setText(caption(SERIES_VIEW_MISSING));
     m_ui->m_label_maximum_caption->setText(caption(SERIES_VIEW_MAXIMUM));
+    m_ui->m_label_consisted_caption->setText(caption(SERIES_VIEW_CONSISTED_CAPTION));
     m_ui->m_label_status->clear();
     m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
     m_yearModel->setSortRole(Qt::UserRole);
@@ -194,6 +195,7 @@ void SeriesViewWindow::showStatistics() {
                         .arg(formatValue(s.maximum->value, s.kind) + QLatin1Char(' ') + unit,
                              formatDay(s.maximum->date()))
                   : QString());
+    showLevels();
 
     const QString inUnit = QStringLiteral(" (") + unit + QLatin1Char(')');
     QStringList headers{text(SERIES_VIEW_COLUMN_YEAR), text(SERIES_VIEW_COLUMN_DAYS),
@@ -221,13 +223,34 @@ void SeriesViewWindow::showStatistics() {
             row << cell(year.mean, s.kind) << cell(year.minimum, s.kind) << cell(year.maximum, s.kind);
         if (m_levels) {
             const std::optional<double> consisted = m_consisted[size_t(m_yearModel->rowCount())];
-            row << (consisted ? cell(locale.toString(*consisted * 100, 'f', 1), *consisted)
-                              : cell(QString(), std::numeric_limits<double>::lowest()));
+            row << (consisted
+                        ? cell(locale.toString(*consisted * 100, 'f', 1), *consisted)
+                        : cell(text(SERIES_VIEW_CONSISTED_UNKNOWN), std::numeric_limits<double>::lowest()));
         }
         m_yearModel->appendRow(row);
     }
     const QHeaderView* header = m_ui->m_table_years->horizontalHeader();
     m_yearModel->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+}
+
+void SeriesViewWindow::showLevels() {
+    QLabel* shown = m_ui->m_label_consisted;
+    shown->setToolTip(QString());
+    if (!m_levels) {
+        // A blank would read as "none consisted": say that the levels are not known, and why.
+        shown->setText(text(SERIES_VIEW_LEVELS_NO_RECORD));
+        shown->setToolTip(withSuffix(text(SERIES_VIEW_LEVELS_NO_RECORD_TOOLTIP), ".")
+                              .arg(QFileInfo(seriesLevelsPath(m_file.path)).fileName()));
+        return;
+    }
+    const SeriesLevels::DayCounts counts = m_levels->dayCounts(m_file.values);
+    const QLocale locale;
+    if (counts.unknown > 0)
+        shown->setText(text(SERIES_VIEW_LEVELS_SOME_UNKNOWN)
+                           .arg(locale.toString(qulonglong(counts.unknown)),
+                                locale.toString(qulonglong(m_file.values.size()))));
+    else
+        shown->setText(formatPercent(double(counts.consisted) / double(m_file.values.size())));
 }
 
 QString SeriesViewWindow::yearTableText() const {
@@ -339,15 +362,15 @@ void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
         m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
         return;
     }
-    // The level of the day whose value is shown, when the file's levels are known.
+    // The level of the day whose value is shown; unknown where the file has no levels record.
     const double day = m_ui->m_chart_view->hoverDay();
     const auto valued = std::lower_bound(m_file.values.begin(), m_file.values.end(), day,
                                          [](const DayValue& value, double d) { return value.day < d; });
-    if (!m_levels || std::isnan(day) || valued == m_file.values.end() || valued->day != day) {
+    if (std::isnan(day) || valued == m_file.values.end() || valued->day != day) {
         m_ui->m_label_hover->setText(hover);
         return;
     }
-    const DayLevel level = m_levels->levelOf(valued->day);
+    const DayLevel level = m_levels ? m_levels->levelOf(valued->day) : 0;
     const std::string& key = level == 2   ? SERIES_VIEW_LEVEL_CONSISTED
                              : level == 1 ? SERIES_VIEW_LEVEL_RAW
                                           : SERIES_VIEW_LEVEL_UNKNOWN;

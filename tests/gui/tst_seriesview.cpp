@@ -205,10 +205,11 @@ void TestSeriesView::hoverZoomAndDrag() {
     wheel(viewport, middle, -2);
     QVERIFY(std::abs(chart->firstVisibleDay() - wholeFirst) < 1e-6);
 
-    // Hover over days with and without a value.
+    // Hover over days with and without a value; the file has no levels record.
     chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
     pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 5))), middle.y()));
-    QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5 mm"));
+    QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5 mm (") +
+                                                         text(SERIES_VIEW_LEVEL_UNKNOWN) + QLatin1Char(')'));
     pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 15))), middle.y()));
     QTRY_COMPARE(labelText(window, "m_label_hover"),
                  date(2012, 1, 15) + QStringLiteral(": ") + text(SERIES_VIEW_NO_VALUE));
@@ -297,7 +298,9 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     QVERIFY2(from.isValid() && to.isValid() && from < to && from <= peak && peak <= to, qPrintable(range));
     QVERIFY(from.daysTo(to) + 1 <= int(std::ceil(daysPerPixel)) + 1);
     QCOMPARE(chart->hoverDay(), double(peak.toJulianDay()));
-    QCOMPARE(chart->hoverText(), shown);
+    // The level is the marked day's: the file has no levels record.
+    QCOMPARE(shown,
+             chart->hoverText() + QStringLiteral(" (") + text(SERIES_VIEW_LEVEL_UNKNOWN) + QLatin1Char(')'));
     QVERIFY(window->grab().save(shotPath(QStringLiteral("series-hover-peak_") + locale)));
 }
 
@@ -333,6 +336,9 @@ void TestSeriesView::exports() {
         QVERIFY(writeFileBytes(levelsPath, seriesLevelsContent(readFileBytes(m_path), levels)));
     }
     SeriesViewWindow* window = open(SeriesKind::Rainfall);
+    if (QByteArray(QTest::currentDataTag()).contains("levels")) // 2 of the 13 days consisted
+        QCOMPARE(labelText(window, "m_label_consisted"),
+                 QLocale().toString(200.0 / 13, 'f', 1) + QStringLiteral(" %"));
     QTemporaryDir out;
     const QString path = out.filePath(name);
     FolderDialog::setNextAnswer(path);
@@ -494,13 +500,23 @@ void TestSeriesView::levelsOfTheDays() {
                  .value(0)
                  .endsWith(QLatin1Char('\t') + shown.toString(100.0, 'f', 1)),
              qPrintable(table.join(QLatin1Char('|'))));
+    // Days of no known level are said to be so, never left blank.
     QVERIFY(table.filter(QStringLiteral("2012\t"))
                 .value(0)
-                .endsWith(QLatin1Char('\t'))); // a day of no known level
+                .endsWith(QLatin1Char('\t') + text(SERIES_VIEW_CONSISTED_UNKNOWN)));
     auto* strip = part<CompletenessStrip>(window, "m_completeness_strip");
     QVERIFY2(strip->cellToolTip(0).endsWith(
                  text(SERIES_VIEW_COMPLETENESS_CONSISTED).arg(shown.toString(100.0, 'f', 1))),
              qPrintable(strip->cellToolTip(0)));
+    QVERIFY2(strip->cellToolTip(1).endsWith(text(SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN)),
+             qPrintable(strip->cellToolTip(1)));
+    // 10 January 2012 and 1 January 2014 are in no run.
+    QCOMPARE(labelText(window, "m_label_consisted"),
+             text(SERIES_VIEW_LEVELS_SOME_UNKNOWN).arg(shown.toString(2), shown.toString(13)));
+    for (const std::string& key :
+         {SERIES_VIEW_CONSISTED_CAPTION, SERIES_VIEW_CONSISTED_UNKNOWN,
+          SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN, SERIES_VIEW_LEVELS_SOME_UNKNOWN})
+        QVERIFY2(!text(key).isEmpty() && !text(key).contains(QLatin1Char('_')), key.c_str());
 
     auto* chart = part<SeriesChartView>(window, "m_chart_view");
     QWidget* viewport = chart->viewport();
@@ -521,6 +537,14 @@ void TestSeriesView::levelsOfTheDays() {
     window = open(SeriesKind::Rainfall);
     QVERIFY(window->isReadable());
     QVERIFY(!window->yearTableText().contains(consisted));
+    auto* summary = part<QLabel>(window, "m_label_consisted");
+    QCOMPARE(summary->text(), text(SERIES_VIEW_LEVELS_NO_RECORD));
+    QVERIFY(!summary->text().contains(QLatin1Char('_')));
+    QVERIFY2(summary->toolTip().contains(QStringLiteral("02045012.levels")) &&
+                 !summary->toolTip().contains(QLatin1Char('_')),
+             qPrintable(summary->toolTip()));
+    QVERIFY(
+        !part<CompletenessStrip>(window, "m_completeness_strip")->cellToolTip(0).contains(QLatin1Char(',')));
 }
 
 QTEST_MAIN(TestSeriesView)
