@@ -321,7 +321,7 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
         if (daysPerPixel >= 1)
             pen.setWidth(1);
         QVector<QLineF> lines;
-        QVector<QRectF> spans;
+        QVector<QRect> spans;
         QVector<QPointF> alone;
         if (daysPerPixel < 1) {
             const int32_t from =
@@ -370,12 +370,24 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
                     high = std::max(high, value);
                 }
                 const double x = area.left() + column + 0.5;
-                if (low <= high && column + 1 >= fromColumn) {
-                    if (havePrevious && !std::isnan(firstValue))
+                const bool joined = havePrevious && !std::isnan(firstValue);
+                if (low <= high && column + 1 >= fromColumn && pen.style() == Qt::SolidLine) {
+                    // A solid line's join to the column before is a run in this column: one rectangle
+                    // a column, from the lowest to the highest of its values and the joined one.
+                    if (joined) {
+                        low = std::min(low, previousLast);
+                        high = std::max(high, previousLast);
+                    }
+                    const int top = int(std::lround(y(high)));
+                    const int bottom = int(std::lround(y(low)));
+                    if (joined || high > low)
+                        spans.append(QRect(int(x), top, 1, bottom - top + 1));
+                    else
+                        alone.append(QPointF(x, y(low)));
+                } else if (low <= high && column + 1 >= fromColumn) {
+                    if (joined)
                         lines.append(QLineF(previousX, y(previousLast), x, y(firstValue)));
-                    if (high > low && pen.style() == Qt::SolidLine)
-                        spans.append(QRectF(x - 0.5, y(high), 1, y(low) - y(high)));
-                    else if (high > low)
+                    if (high > low)
                         lines.append(QLineF(x, y(low), x, y(high)));
                     else if (!havePrevious || std::isnan(firstValue))
                         alone.append(QPointF(x, y(low)));
@@ -387,7 +399,7 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
         }
         painter.setPen(pen);
         painter.drawLines(lines);
-        for (const QRectF& span : spans)
+        for (const QRect& span : spans)
             painter.fillRect(span, pen.color());
         pen.setWidthF(3);
         pen.setStyle(Qt::SolidLine);
