@@ -1379,6 +1379,10 @@
         <source>SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN</source>
         <translation>consisted share unknown</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_BAND</source>
+        <translation>Band under the dates</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1379,6 +1379,10 @@
         <source>SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN</source>
         <translation>parte consistida desconhecida</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_LEVEL_BAND</source>
+        <translation>Faixa sob as datas</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -58,7 +58,7 @@ QString CompletenessStrip::cellToolTip(int index) const {
         translate(series_view::CONTEXT, series_view::SERIES_VIEW_COMPLETENESS_TOOLTIP)
             .arg(QString::number(year.year), locale.toString((1.0 - year.missingShare) * 100, 'f', 1),
                  locale.toString(year.daysWithValue), locale.toString(year.days));
-    if (size_t(index) < m_consisted.size())
+    if (size_t(index) < m_consisted.size() && year.daysWithValue > 0)
         tip +=
             QStringLiteral(", ") +
             (m_consisted[size_t(index)]

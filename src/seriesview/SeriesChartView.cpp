@@ -28,7 +28,12 @@ const QColor rainfallColour(31, 119, 180);
 const QColor flowColour(0, 84, 166);
 const QColor gapColour(128, 128, 128);
 const QColor hoverColour(214, 39, 40);
+const QColor bandFrameColour(190, 190, 190);
 const double fewestDaysShown = 7;
+// The level band under the time axis: its height and the room it takes below the chart's margin.
+const int bandHeight = 6;
+const int bandGap = 3;
+const QMargins chartMargins(4, 8, 12, 4);
 
 // A step between the labels of the time axis.
 struct TimeStep {
@@ -88,6 +93,7 @@ struct PlotColumn {
     int64_t firstDay = 0, lastDay = 0; // with a value
     int64_t lowDay = 0, highDay = 0;   // the first day of the lowest and of the highest value
     int64_t fromDay = 0, toDay = -1;   // every day of the series in the column, with a value or not
+    int raw = 0, consisted = 0;        // of the days with a value, when the levels are known
 };
 
 // Draws the values inside the chart's plot area. At most one column of the values per pixel: where
@@ -119,7 +125,15 @@ public:
         return std::nullopt;
     }
 
-    QRectF boundingRect() const override { return m_chart->plotArea(); }
+    // The band under the time axis, when the levels are known.
+    QRectF bandRect() const {
+        if (!m_view.hasLevels())
+            return {};
+        const QRectF area = m_chart->plotArea();
+        return QRectF(area.left(), m_chart->size().height() - chartMargins.bottom() - bandHeight,
+                      area.width(), bandHeight);
+    }
+    QRectF boundingRect() const override { return m_chart->plotArea().united(bandRect()); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
     using QGraphicsItem::prepareGeometryChange;
 
@@ -133,6 +147,7 @@ private:
                        bool byDay);
     void paintFlow(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area, bool byDay);
     void paintHover(QPainter* painter, const QRectF& area);
+    void paintLevelBand(QPainter* painter, const std::vector<PlotColumn>& columns);
 
     double y(double value, const QRectF& area) const {
         return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
@@ -171,6 +186,9 @@ std::vector<PlotColumn> SeriesPlotItem::columns(const QRectF& area) const {
                 ++column.missing;
                 continue;
             }
+            const DayLevel level = m_view.levelOf(day);
+            column.raw += level == 1 ? 1 : 0;
+            column.consisted += level == 2 ? 1 : 0;
             if (column.count++ == 0) {
                 column.low = column.high = column.firstValue = value;
                 column.firstDay = column.lowDay = column.highDay = day;
@@ -209,6 +227,31 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         paintFlow(painter, all, area, byDay);
     paintHover(painter, area);
     painter->restore();
+    paintLevelBand(painter, all);
+}
+
+// Each column in the colour of the level most of its days with a value came from; without a value,
+// nothing.
+void SeriesPlotItem::paintLevelBand(QPainter* painter, const std::vector<PlotColumn>& columns) {
+    const QRectF band = bandRect();
+    if (band.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(band);
+    for (const PlotColumn& column : columns) {
+        if (column.count == 0)
+            continue;
+        const int unknown = column.count - column.raw - column.consisted;
+        const DayLevel level = column.consisted >= std::max(column.raw, unknown) ? 2
+                               : column.raw >= unknown                           ? 1
+                                                                                 : 0;
+        painter->fillRect(QRectF(column.left, band.top(), column.right - column.left, band.height()),
+                          SeriesChartView::levelColour(level));
+    }
+    painter->restore();
+    painter->setPen(QPen(bandFrameColour, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(band.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
 // Missing days shaded by their share of the column.
@@ -300,7 +343,7 @@ SeriesChartView::SeriesChartView(QWidget* parent)
     , m_axis(new TimeAxisZoom(fewestDaysShown, 0, viewport())) {
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setMargins(QMargins(4, 8, 12, 4));
+    chart->setMargins(chartMargins);
     chart->setBackgroundRoundness(0);
     chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
@@ -336,7 +379,42 @@ void SeriesChartView::setSeries(const std::vector<DayValue>& values, SeriesKind 
             m_values[size_t(value.day - m_firstDay)] = value.value;
     }
     m_axis->setWhole(m_firstDay - 0.5, double(m_values.size()));
+    setDayLevels({});
     showWholeSeries();
+}
+
+void SeriesChartView::setDayLevels(std::vector<DayLevel> levels) {
+    if (levels.size() != m_values.size())
+        levels.clear();
+    const bool band = !levels.empty();
+    m_levels = std::move(levels);
+    m_plot->prepareGeometryChange();
+    QMargins margins = chartMargins;
+    if (band)
+        margins.setBottom(margins.bottom() + bandHeight + bandGap);
+    chart()->setMargins(margins);
+    m_plot->update();
+}
+
+DayLevel SeriesChartView::levelOf(int64_t day) const {
+    const int64_t index = day - m_firstDay;
+    return index < 0 || index >= int64_t(m_levels.size()) ? 0 : m_levels[size_t(index)];
+}
+
+QColor SeriesChartView::levelColour(DayLevel level) {
+    // Told apart with the most common colour blindnesses too.
+    switch (level) {
+    case 1:
+        return QColor(230, 159, 0);
+    case 2:
+        return QColor(0, 158, 115);
+    default:
+        return QColor(150, 150, 150);
+    }
+}
+
+QRectF SeriesChartView::levelBandRect() const {
+    return m_plot->bandRect();
 }
 
 void SeriesChartView::setValueAxisTitle(const QString& title) {

@@ -1,12 +1,15 @@
 // The plot of one daily series: rainfall as bars, flow as a line, missing days as shaded gaps.
 // The wheel zooms the time axis around the pointer, dragging pans, hovering tells date and value.
+// With the days' levels known, a band under the time axis shows each day's level.
 #ifndef ORVALIS_SERIESCHARTVIEW_H
 #define ORVALIS_SERIESCHARTVIEW_H
 
+#include "model/SeriesLevel.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesStatistics.h"
 #include "widgets/TimeAxisZoom.h"
 
+#include <QColor>
 #include <QtCharts/QChartView>
 
 #include <vector>
@@ -29,6 +32,14 @@ public:
     // Shows the values (ascending, one per day) as the whole series, zoomed out.
     void setSeries(const std::vector<DayValue>& values, SeriesKind kind);
     void setValueAxisTitle(const QString& title);
+    // The level of each day from the first of the values on (0: not known), drawn as a band under
+    // the time axis; none, no band. setSeries takes the band away.
+    void setDayLevels(std::vector<DayLevel> levels);
+    bool hasLevels() const { return !m_levels.empty(); }
+    DayLevel levelOf(int64_t day) const;
+    // Where the band is drawn in the view (empty without one), and the colour of a level in it.
+    QRectF levelBandRect() const;
+    static QColor levelColour(DayLevel level);
 
     // The days shown, as Julian day numbers (fractional: the view need not end on a day).
     double firstVisibleDay() const { return m_axis->first(); }
@@ -78,6 +89,7 @@ private:
     SeriesPlotItem* m_plot;
     int32_t m_firstDay = 0; // of the values; m_values[i] is day m_firstDay + i, NaN when missing
     std::vector<double> m_values;
+    std::vector<DayLevel> m_levels; // as m_values, or empty
     SeriesKind m_kind = SeriesKind::Rainfall;
     TimeAxisZoom* m_axis;
     QString m_hoverText;

@@ -2,6 +2,8 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
+#include "app/ViewKeys.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
 #include "seriesview/SeriesFiguresWidget.h"
@@ -59,6 +61,27 @@ QStandardItem* cell(const QString& shown, double sortValue) {
 QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
     return value ? cell(formatValue(*value, kind), *value)
                  : cell(QString(), std::numeric_limits<double>::lowest());
+}
+
+// The station's code, and its name when the folder's record knows it.
+QString stationTitle(const QString& path, const QString& code) {
+    const QFileInfo file(path);
+    const FolderRecord record = FolderRecord::read(file.absolutePath());
+    const auto entry = record.entries().find(file.fileName());
+    // A name of one line, whatever the record holds.
+    const QString name = entry == record.entries().end() ? QString() : entry->second.name.simplified();
+    return name.isEmpty() ? code : code + QLatin1Char(' ') + name;
+}
+
+// The colours of the band under the plot, each with its level's name.
+QString levelLegend() {
+    QString legend = caption(SERIES_VIEW_LEVEL_BAND).toHtmlEscaped();
+    for (const auto& [level, key] : {std::pair<DayLevel, std::string>{2, SERIES_VIEW_LEVEL_CONSISTED},
+                                     {1, SERIES_VIEW_LEVEL_RAW},
+                                     {0, SERIES_VIEW_LEVEL_UNKNOWN}})
+        legend += QStringLiteral("&nbsp;&nbsp;<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                      .arg(SeriesChartView::levelColour(level).name(), text(key).toHtmlEscaped());
+    return legend;
 }
 
 } // namespace
@@ -137,7 +160,14 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_readable = readSeriesFile(path, m_file, error, SeriesFileTexts::Keep);
     if (m_readable)
         m_levels = readSeriesLevels(path);
-    setWindowTitle(m_file.stationCode);
+    m_station = stationTitle(path, m_file.stationCode);
+    setWindowTitle(m_station);
+    m_ui->m_label_level_legend->setVisible(m_levels.has_value());
+    if (m_levels) {
+        m_ui->m_label_level_legend->setText(levelLegend());
+        m_ui->m_label_level_legend->setToolTip(
+            withSuffix(translate(view::CONTEXT, view::SERVICES_LEVEL_TOOLTIP), "."));
+    }
     m_ui->m_label_error->setVisible(!m_readable);
     if (!m_readable) {
         m_ui->m_label_error->setText(seriesReadErrorDisplayText(path, error));
@@ -169,13 +199,21 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_combo_kind->blockSignals(true);
     m_ui->m_combo_kind->setCurrentIndex(kind == SeriesKind::Rainfall ? 0 : 1);
     m_ui->m_combo_kind->blockSignals(false);
-    setWindowTitle(m_file.stationCode + QString::fromUtf8(" \u2013 ") + kindName(kind));
+    setWindowTitle(m_station + QString::fromUtf8(" \u2013 ") + kindName(kind));
     m_statistics = seriesStatistics(m_file.values, kind);
     m_consisted = m_levels ? m_levels->consistedShares(m_file.values, m_statistics.years)
                            : std::vector<std::optional<double>>();
     m_ui->m_chart_view->setValueAxisTitle(kindName(kind) + QStringLiteral(" (") + seriesUnit(kind) +
                                           QLatin1Char(')'));
     m_ui->m_chart_view->setSeries(m_file.values, kind);
+    std::vector<DayLevel> dayLevels;
+    if (m_levels && !m_file.values.empty()) {
+        const int32_t first = m_file.values.front().day;
+        dayLevels.assign(size_t(m_file.values.back().day - first + 1), 0);
+        for (const DayValue& value : m_file.values)
+            dayLevels[size_t(value.day - first)] = m_levels->levelOf(value.day);
+    }
+    m_ui->m_chart_view->setDayLevels(std::move(dayLevels));
     m_ui->m_completeness_strip->setYears(m_statistics.years, m_consisted);
     m_ui->m_figures->setSeries(m_file.path, m_file.stationCode, &m_file.values, kind);
     showStatistics();
@@ -223,9 +261,10 @@ void SeriesViewWindow::showStatistics() {
             row << cell(year.mean, s.kind) << cell(year.minimum, s.kind) << cell(year.maximum, s.kind);
         if (m_levels) {
             const std::optional<double> consisted = m_consisted[size_t(m_yearModel->rowCount())];
-            row << (consisted
-                        ? cell(locale.toString(*consisted * 100, 'f', 1), *consisted)
-                        : cell(text(SERIES_VIEW_CONSISTED_UNKNOWN), std::numeric_limits<double>::lowest()));
+            // A year without a value has no share to know.
+            const QString unknown = year.daysWithValue > 0 ? text(SERIES_VIEW_CONSISTED_UNKNOWN) : QString();
+            row << (consisted ? cell(locale.toString(*consisted * 100, 'f', 1), *consisted)
+                              : cell(unknown, std::numeric_limits<double>::lowest()));
         }
         m_yearModel->appendRow(row);
     }

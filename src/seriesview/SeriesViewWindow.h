@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Ui::SeriesViewWindow> m_ui;
     QStandardItemModel* m_yearModel;
     SeriesFile m_file;
+    QString m_station;                    // the code, and the name the folder's record gives
     std::optional<SeriesLevels> m_levels; // when the file's levels record matches it
     bool m_readable = false;
     SeriesStatistics m_statistics;

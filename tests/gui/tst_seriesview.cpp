@@ -5,6 +5,7 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
+#include "run/FolderRecord.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -90,6 +91,7 @@ private slots:
     void opensFromResultsList();
     void levelsOfTheDays_data();
     void levelsOfTheDays();
+    void titleNamesTheStation();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -451,7 +453,11 @@ void TestSeriesView::opensFromResultsList() {
     }()));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->kind(), SeriesKind::Flow);
-    QCOMPARE(window->windowTitle(), code + QString::fromUtf8(" \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
+    // The folder's record gives the station's name.
+    const QString name = QString::fromStdString(service.data().station(code.toStdString())->name);
+    QVERIFY(!name.isEmpty());
+    QCOMPARE(window->windowTitle(),
+             code + QLatin1Char(' ') + name + QString::fromUtf8(" \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
 
     // Its figures are those of the values the stand-in served.
     const auto served = service.expectedDailyValues(code, DemoSeriesKind::Flow, QStringLiteral("01/2023"),
@@ -510,6 +516,9 @@ void TestSeriesView::levelsOfTheDays() {
              qPrintable(strip->cellToolTip(0)));
     QVERIFY2(strip->cellToolTip(1).endsWith(text(SERIES_VIEW_COMPLETENESS_CONSISTED_UNKNOWN)),
              qPrintable(strip->cellToolTip(1)));
+    // 2013 has no value: no share to know.
+    QVERIFY(table.filter(QStringLiteral("2013\t")).value(0).endsWith(QLatin1Char('\t')));
+    QVERIFY(!strip->cellToolTip(2).contains(QLatin1Char(',')));
     // 10 January 2012 and 1 January 2014 are in no run.
     QCOMPARE(labelText(window, "m_label_consisted"),
              text(SERIES_VIEW_LEVELS_SOME_UNKNOWN).arg(shown.toString(2), shown.toString(13)));
@@ -521,7 +530,31 @@ void TestSeriesView::levelsOfTheDays() {
     auto* chart = part<SeriesChartView>(window, "m_chart_view");
     QWidget* viewport = chart->viewport();
     const int middle = chart->plotArea().center().toPoint().y();
-    chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
+    chart->showDays(julian(2011, 12, 29) - 0.5, julian(2012, 1, 20) + 0.5);
+
+    // The band under the dates: each day in its level's colour, nothing where a day has no value;
+    // the legend beside the hover names the colours.
+    const QRectF band = chart->levelBandRect();
+    QVERIFY(!band.isEmpty() && band.top() > chart->plotArea().bottom());
+    const QImage shot = viewport->grab().toImage();
+    const auto bandColour = [&](int year, int month, int day) {
+        return shot.pixelColor(int(chart->viewX(julian(year, month, day))), int(band.center().y()));
+    };
+    QCOMPARE(bandColour(2011, 12, 30), SeriesChartView::levelColour(2));
+    QCOMPARE(bandColour(2012, 1, 5), SeriesChartView::levelColour(1));
+    QCOMPARE(bandColour(2012, 1, 10), SeriesChartView::levelColour(0));
+    for (DayLevel level : {0, 1, 2})
+        QVERIFY(bandColour(2012, 1, 15) != SeriesChartView::levelColour(level));
+    auto* legend = part<QLabel>(window, "m_label_level_legend");
+    QVERIFY(legend->isVisible());
+    for (const std::string& key : {SERIES_VIEW_LEVEL_BAND, SERIES_VIEW_LEVEL_CONSISTED, SERIES_VIEW_LEVEL_RAW,
+                                   SERIES_VIEW_LEVEL_UNKNOWN})
+        QVERIFY2(legend->text().contains(text(key).toHtmlEscaped()) && !text(key).contains(QLatin1Char('_')),
+                 qPrintable(legend->text()));
+    QVERIFY(legend->text().contains(SeriesChartView::levelColour(2).name()));
+    QVERIFY(!legend->toolTip().isEmpty() && !legend->toolTip().contains(QLatin1Char('_')));
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("series-levels_") + locale)));
+
     for (const auto& [day, key] :
          {std::pair<int, std::string>{5, SERIES_VIEW_LEVEL_RAW}, {10, SERIES_VIEW_LEVEL_UNKNOWN}}) {
         pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, day))), middle));
@@ -545,6 +578,30 @@ void TestSeriesView::levelsOfTheDays() {
              qPrintable(summary->toolTip()));
     QVERIFY(
         !part<CompletenessStrip>(window, "m_completeness_strip")->cellToolTip(0).contains(QLatin1Char(',')));
+    QVERIFY(part<SeriesChartView>(window, "m_chart_view")->levelBandRect().isEmpty());
+    QVERIFY(!part<QLabel>(window, "m_label_level_legend")->isVisible());
+}
+
+// The title names the station by its code, and by its name when the folder's record knows it: on
+// one line, whatever the record holds.
+void TestSeriesView::titleNamesTheStation() {
+    const QString recordPath = FolderRecord::pathIn(m_folder.path());
+    const auto noRecord = qScopeGuard([&] { QFile::remove(recordPath); });
+    FolderRecord record;
+    FolderRecordEntry entry;
+    entry.code = QStringLiteral("02045012");
+    entry.name = QStringLiteral("Fazenda\nBoa  Vista");
+    record.set(QStringLiteral("02045012.srs"), entry);
+    QVERIFY(record.write(m_folder.path()));
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    QCOMPARE(window->windowTitle(),
+             QString::fromUtf8("02045012 Fazenda Boa Vista \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
+    delete window;
+
+    // A record that cannot be read: the code alone.
+    QVERIFY(writeFileBytes(recordPath, "{ not a record"));
+    window = open(SeriesKind::Flow);
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
 }
 
 QTEST_MAIN(TestSeriesView)
