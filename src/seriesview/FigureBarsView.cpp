@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ double yearPosition(int64_t julianDay) {
 
 FigureBarsView::FigureBarsView(QWidget* parent)
     : QChartView(parent)
-    , m_timeAxis(new QValueAxis)
+    , m_timeAxis(new QCategoryAxis)
     , m_valueAxis(new QValueAxis)
     , m_frame(new QLineSeries) {
     auto* chart = new QChart;
@@ -28,7 +29,7 @@ FigureBarsView::FigureBarsView(QWidget* parent)
     chart->setBackgroundRoundness(0);
     chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
-    m_timeAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_timeAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_valueAxis, Qt::AlignLeft);
     chart->addSeries(m_frame);
@@ -56,12 +57,23 @@ void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTi
             high = std::max(high, bar.value);
         }
     }
-    m_timeAxis->setRange(first, last);
     m_valueAxis->setRange(low, high);
     m_valueAxis->applyNiceNumbers();
-    // Whole years as ticks, about one per 80 pixels.
-    const double years = std::max(1.0, last - first);
-    m_timeAxis->setTickCount(int(std::clamp(years + 1, 2.0, 8.0)));
+    // Whole years as ticks, a round step of them, eight at the most.
+    for (const QString& label : m_timeAxis->categoriesLabels())
+        m_timeAxis->remove(label);
+    const int firstYear = int(std::ceil(first));
+    const int lastYear = int(std::floor(last));
+    int step = 1;
+    for (int years : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        step = years;
+        if ((lastYear - firstYear) / years < 8)
+            break;
+    }
+    m_timeAxis->setStartValue(first);
+    for (int year = firstYear + (step - firstYear % step) % step; year <= lastYear; year += step)
+        m_timeAxis->append(QString::number(year), year);
+    m_timeAxis->setRange(first, last);
     m_frame->replace(QVector<QPointF>{{first, low}, {last, high}});
     viewport()->update();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace QtCharts {
+class QCategoryAxis;
 class QLineSeries;
 class QValueAxis;
 } // namespace QtCharts
@@ -35,7 +36,7 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
-    QtCharts::QValueAxis* m_timeAxis;
+    QtCharts::QCategoryAxis* m_timeAxis; // labelled with whole years, written as years ("2019", not "2,019")
     QtCharts::QValueAxis* m_valueAxis;
     QtCharts::QLineSeries* m_frame; // invisible: spans the axes for mapping values to the plot
     std::vector<FigureBar> m_bars;
