@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
-#include <QtCharts/QLineSeries>
 #include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
