@@ -91,7 +91,7 @@ run_ways() {
     done
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "-" }'; }
 
 echo "stations: $stations, years: $years ($from to $to), repeats: $repeat (medians), $(nproc) cores," \
     "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -110,6 +110,7 @@ for latency in 300 0; do
     # Warm the service: every answer rendered and cached before anything is timed.
     curl --parallel --parallel-max 6 --silent --config "$work/curl.cfg" 2> /dev/null
     bytes=$(curl --silent "$(awk -F'"' 'NR == 1 {print $2}' "$work/curl.cfg")" | wc -c)
+    curl_wall=0
     python_wall=0
     run_ways
     echo
@@ -121,14 +122,17 @@ for latency in 300 0; do
             "$(awk -v k="${!p}" 'BEGIN {print k / 1024}')" "$(ratio "${!w}" "$curl_wall")" "$(ratio "${!w}" "$python_wall")"
     done
     echo "  (ratios of wall times; load average now: $(cut -d' ' -f1-3 /proc/loadavg))"
-    # Near the wire's speed: within 5 % of curl when the service is slow, 1.5x when it answers at once.
-    limit=$([ "$latency" -gt 0 ] && echo 1.05 || echo 1.5)
-    verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" -v l="$limit" 'BEGIN { print (o <= l * c ? "met" : "MISSED") }')
-    echo "  goal: ours within ${limit}x of curl: $verdict"
-    [ "$verdict" = met ] || status=1
-    if [[ " ${ways[*]} " != *" python "* ]]; then
-        continue
+    # The goals compare ours with the others that ran.
+    has() { [[ " ${ways[*]} " == *" $1 "* ]]; }
+    has ours || continue
+    if has curl; then
+        # Near the wire's speed: within 5 % of curl when the service is slow, 1.5x when it answers at once.
+        limit=$([ "$latency" -gt 0 ] && echo 1.05 || echo 1.5)
+        verdict=$(awk -v o="$ours_wall" -v c="$curl_wall" -v l="$limit" 'BEGIN { print (o <= l * c ? "met" : "MISSED") }')
+        echo "  goal: ours within ${limit}x of curl: $verdict"
+        [ "$verdict" = met ] || status=1
     fi
+    has python || continue
     if [ "$latency" -eq 0 ]; then
         verdict=$(awk -v o="$ours_wall" -v p="$python_wall" 'BEGIN { print (3 * o <= p ? "met" : "MISSED") }')
         echo "  goal: ours at least 3x faster than python: $verdict (python/ours $(ratio "$python_wall" "$ours_wall"))"
