@@ -49,7 +49,7 @@ inline const std::string SERIES_VIEW_COMPLETENESS_CONSISTED = QT_TRANSLATE_NOOP(
 inline const std::string SERIES_VIEW_LEVEL_RAW = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_LEVEL_RAW");
 inline const std::string SERIES_VIEW_LEVEL_CONSISTED = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_LEVEL_CONSISTED");
 inline const std::string SERIES_VIEW_LEVEL_UNKNOWN = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_LEVEL_UNKNOWN");
-// Before the colours of the levels, beside the hover: the band under the plot's dates.
+// Before the colours of the levels, above the strip of the years: the band under the plot's dates.
 inline const std::string SERIES_VIEW_LEVEL_BAND = QT_TRANSLATE_NOOP("VIEW", "SERIES_VIEW_LEVEL_BAND");
 // Where the levels are not known, said so: in the summary (with why in its tooltip, "%1" the record's
 // name), in a year's cell and in the strip's tooltip.

@@ -137,7 +137,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
     m_yearModel->setSortRole(Qt::UserRole);
     m_ui->m_table_years->setModel(m_yearModel);
-    m_ui->m_table_years->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_ui->m_table_years->viewport()->installEventFilter(this);
     m_ui->m_table_years->sortByColumn(0, Qt::AscendingOrder);
 
     connect(m_ui->m_button_whole_series, &QPushButton::clicked, m_ui->m_chart_view,
@@ -270,6 +270,27 @@ void SeriesViewWindow::showStatistics() {
     }
     const QHeaderView* header = m_ui->m_table_years->horizontalHeader();
     m_yearModel->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    fitYearColumns();
+}
+
+// Each column as wide as its header asks and the room left shared out evenly: the headers differ
+// in width, and an even stretch would cut the widest first.
+void SeriesViewWindow::fitYearColumns() {
+    QHeaderView* header = m_ui->m_table_years->horizontalHeader();
+    const int count = header->count();
+    int needed = 0;
+    for (int column = 0; column < count; ++column)
+        needed += header->sectionSizeHint(column);
+    const int room = m_ui->m_table_years->viewport()->width();
+    if (count == 0 || needed == 0)
+        return;
+    const int extra = room - needed;
+    for (int column = 0; column < count; ++column) {
+        const int hint = header->sectionSizeHint(column);
+        header->resizeSection(column, extra >= 0
+                                          ? hint + extra * (column + 1) / count - extra * column / count
+                                          : hint * room / needed);
+    }
 }
 
 void SeriesViewWindow::showLevels() {
@@ -379,6 +400,8 @@ void SeriesViewWindow::onClickExportValuesButton() {
 }
 
 bool SeriesViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->m_table_years->viewport() && event->type() == QEvent::Resize)
+        fitYearColumns();
     if (watched == m_ui->m_table_years && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         onClickCopyTableButton();

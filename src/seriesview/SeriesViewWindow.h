@@ -60,6 +60,7 @@ private:
     void showStatistics();
     // The file's consisted share in the summary, or that and why its levels are not known.
     void showLevels();
+    void fitYearColumns();
     void showSaved(bool saved, const QString& path);
     QString defaultExportPath(const char* suffix) const;
 

@@ -14,6 +14,7 @@
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderWindow.h"
 #include "run/FolderRecord.h"
+#include "series/SeriesLevels.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesFiguresWidget.h"
@@ -329,6 +330,11 @@ void TestScreenshots::seriesViewScreens() {
         data, station->code, flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall, 30, folder.path(),
         {{QDate(2003, 3, 10), QDate(2004, 8, 20)}, {QDate(2016, 1, 1), QDate(2016, 4, 30)}});
     QVERIFY(!path.isEmpty());
+    // Downloaded with "consisted where available": consisted up to 2022, raw since.
+    SeriesLevels levels;
+    levels.append({int32_t(QDate(1995, 1, 1).toJulianDay()), int32_t(QDate(2022, 12, 31).toJulianDay()), 2});
+    levels.append({int32_t(QDate(2023, 1, 1).toJulianDay()), int32_t(QDate(2024, 12, 31).toJulianDay()), 1});
+    QVERIFY(writeSeriesLevels(path, readFileBytes(path), levels));
 
     SeriesViewWindow* window = openSeriesView(path, flow ? SeriesKind::Flow : SeriesKind::Rainfall);
     window->resize(1100, 780);

@@ -533,7 +533,7 @@ void TestSeriesView::levelsOfTheDays() {
     chart->showDays(julian(2011, 12, 29) - 0.5, julian(2012, 1, 20) + 0.5);
 
     // The band under the dates: each day in its level's colour, nothing where a day has no value;
-    // the legend beside the hover names the colours.
+    // the legend above the strip names the colours.
     const QRectF band = chart->levelBandRect();
     QVERIFY(!band.isEmpty() && band.top() > chart->plotArea().bottom());
     const QImage shot = viewport->grab().toImage();
