@@ -507,11 +507,21 @@ double SeriesChartView::hoverDay() const {
 
 // Where a pixel holds several days, the range, its maximum with its day (the marker's day) and,
 // for flow, its minimum: the peak must show however far out the plot is zoomed.
+QString SeriesChartView::dayHoverText(int64_t day, double value) const {
+    const QString shown =
+        std::isnan(value) ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
+                          : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
+    return formatDay(QDate::fromJulianDay(day)) + QStringLiteral(": ") + shown;
+}
+
 QString SeriesChartView::columnHoverText(const PlotColumn& column) const {
     using namespace series_view;
     const auto value = [this](double v) -> QString {
         return QLocale().toString(v, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
     };
+    // A column of one day is that day, as where days are wider than a pixel.
+    if (column.fromDay == column.toDay)
+        return dayHoverText(column.fromDay, column.count > 0 ? column.high : std::nan(""));
     const QString range = ::translate(CONTEXT, SERIES_VIEW_DAYS_RANGE)
                               .arg(formatDay(QDate::fromJulianDay(column.fromDay)),
                                    formatDay(QDate::fromJulianDay(column.toDay)));
@@ -540,11 +550,7 @@ void SeriesChartView::setHover(double x) {
         const double value = valueOf(day);
         if (day >= m_firstDay && day < m_firstDay + int64_t(m_values.size())) {
             hovered = double(day);
-            const QString date = formatDay(QDate::fromJulianDay(day));
-            const QString shown =
-                std::isnan(value) ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
-                                  : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
-            text = date + QStringLiteral(": ") + shown;
+            text = dayHoverText(day, value);
         }
     }
     const bool same = std::isnan(hovered) ? std::isnan(m_plot->hoverDay()) : hovered == m_plot->hoverDay();

@@ -83,6 +83,8 @@ private:
     void updateAxes();
     void setHover(double viewX);
     QString columnHoverText(const PlotColumn& column) const;
+    // "day: value", or that the day has none (value NaN).
+    QString dayHoverText(int64_t day, double value) const;
 
     QtCharts::QCategoryAxis* m_timeAxis;
     QtCharts::QValueAxis* m_valueAxis;
