@@ -508,9 +508,9 @@ double SeriesChartView::hoverDay() const {
 // Where a pixel holds several days, the range, its maximum with its day (the marker's day) and,
 // for flow, its minimum: the peak must show however far out the plot is zoomed.
 QString SeriesChartView::dayHoverText(int64_t day, double value) const {
-    const QString shown =
-        std::isnan(value) ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
-                          : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
+    const QString shown = std::isnan(value)
+                              ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
+                              : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
     return formatDay(QDate::fromJulianDay(day)) + QStringLiteral(": ") + shown;
 }
 
