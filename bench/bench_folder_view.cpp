@@ -11,6 +11,7 @@
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderWindow.h"
+#include "net/BackgroundWork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,6 +82,7 @@ void report(const char* what, const std::vector<Frame>& frames) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    keepFreedMemoryForReuse(); // as the program does
     QApplication application(argc, argv);
     loadTranslationPackage(QStringLiteral("en_US"));
     QTemporaryDir temporary;

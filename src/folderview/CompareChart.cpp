@@ -159,8 +159,12 @@ void CompareChart::paintEvent(QPaintEvent*) {
     }
     const qreal ratio = devicePixelRatioF();
     if (m_plotStale || m_plot.size() != size() * ratio) {
-        m_plot = QPixmap(size() * ratio);
-        m_plot.setDevicePixelRatio(ratio);
+        // Drawn again into the same picture while the size stands: a new one is megabytes of fresh
+        // memory, the first touch of each page a fault.
+        if (m_plot.size() != size() * ratio) {
+            m_plot = QPixmap(size() * ratio);
+            m_plot.setDevicePixelRatio(ratio);
+        }
         QPainter plotPainter(&m_plot);
         paintPlot(plotPainter);
         m_plotStale = false;
@@ -260,10 +264,12 @@ void CompareChart::paintPlot(QPainter& painter) {
     painter.drawRect(area.adjusted(0, 0, -1, -1));
 
     // The lines, most of a frame's work with a dozen stations over decades: on screen the plot's right
-    // half is drawn on the thread pool while this thread draws the left.
+    // half is drawn on the thread pool while this thread draws the left. Only where a pixel holds
+    // days, drawn as runs within columns: a line cut at the halves' edge would not be drawn with the
+    // same pixels, and with days wider than a pixel there are few lines.
     const int middle = area.width() / 2;
     if (m_drawnInParts && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
-        middle > 0) {
+        middle > 0 && pixelsPerDay <= 1) {
         const QRect right(area.left() + middle, area.top(), area.width() - middle, area.height());
         const qreal ratio = painter.device()->devicePixelRatioF();
         QImage rightImage(right.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -318,7 +324,8 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
         const std::vector<double>& dense = m_dense[station];
         QPen pen = stationPen(station);
         // A pixel's column is a hairline: wide pens are stroked as shapes, far too slow for thousands.
-        if (daysPerPixel >= 1)
+        // So are days under four pixels wide, which are about as many lines.
+        if (daysPerPixel >= 0.25)
             pen.setWidth(1);
         QVector<QLineF> lines;
         QVector<QRect> spans;

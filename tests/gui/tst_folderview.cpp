@@ -318,8 +318,8 @@ void TestFolderView::compareHover() {
                                               QStringLiteral("; 02000005 ") + text(COMPARE_NO_VALUE));
     QVERIFY(comparison->grab().save(shotPath(QStringLiteral("compare_") + locale)));
 
-    // On screen the lines are drawn in two halves at once: the same pixels as in one go, with days
-    // wider than a pixel and with many days a pixel.
+    // On screen the lines are drawn in two halves at once where a pixel holds several days: the same
+    // pixels as in one go, there and with days wider than a pixel.
     pointerMove(plot, QPoint(1, 1));
     for (const QDate& from : {QDate(2002, 1, 1), QDate(1990, 1, 1)}) {
         plot->showDays(from.toJulianDay(), QDate(2003, 12, 31).toJulianDay());
