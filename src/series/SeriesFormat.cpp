@@ -11,6 +11,10 @@ QString formatDay(const QDate& date) {
     return QLocale().toString(date, format);
 }
 
+QString formatShownValue(double value, SeriesKind kind) {
+    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
+}
+
 QString seriesUnit(SeriesKind kind) {
     return QString::fromUtf8(seriesKindInfo(kind).unit);
 }

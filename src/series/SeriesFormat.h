@@ -14,4 +14,8 @@ QString formatDay(const QDate& date);
 // "mm" for rainfall, "m³/s" for flow.
 QString seriesUnit(SeriesKind kind);
 
+// A value in the user's locale, to the kind's shown decimals: rainfall is read to a tenth of a
+// millimetre, flow to a hundredth of a cubic metre a second.
+QString formatShownValue(double value, SeriesKind kind);
+
 #endif // ORVALIS_SERIESFORMAT_H

@@ -54,10 +54,6 @@ const char* figureName(FigureKind figure) {
     return "duration";
 }
 
-QString formatValue(double value, SeriesKind kind) {
-    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
-}
-
 QStandardItem* cell(const QString& shown) {
     auto* item = new QStandardItem(shown);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -65,7 +61,7 @@ QStandardItem* cell(const QString& shown) {
 }
 
 QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
-    return cell(value ? formatValue(*value, kind) : QString());
+    return cell(value ? formatShownValue(*value, kind) : QString());
 }
 
 QStandardItem* dayCell(const std::optional<int32_t>& day) {
@@ -325,7 +321,7 @@ void SeriesFiguresWidget::showDuration() {
         // Named with its value in the legend: labels beside points as close as Q90 and Q95 would overlap.
         mark->setName(
             text(SERIES_VIEW_FIGURES_MARK)
-                .arg(name, formatValue(*point.value, m_kind) + QLatin1Char(' ') + seriesUnit(m_kind)));
+                .arg(name, formatShownValue(*point.value, m_kind) + QLatin1Char(' ') + seriesUnit(m_kind)));
         mark->setMarkerSize(10);
         mark->append(point.percent, *point.value);
         chart->addSeries(mark);

@@ -41,11 +41,6 @@ QString kindName(SeriesKind kind) {
     return text(kind == SeriesKind::Rainfall ? SERIES_VIEW_KIND_RAINFALL : SERIES_VIEW_KIND_FLOW);
 }
 
-// Rainfall is read to a tenth of a millimetre, flow to a hundredth of a cubic metre a second.
-QString formatValue(double value, SeriesKind kind) {
-    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
-}
-
 QString formatPercent(double share) {
     return QLocale().toString(share * 100, 'f', 1) + QStringLiteral(" %");
 }
@@ -59,7 +54,7 @@ QStandardItem* cell(const QString& shown, double sortValue) {
 }
 
 QStandardItem* cell(const std::optional<double>& value, SeriesKind kind) {
-    return value ? cell(formatValue(*value, kind), *value)
+    return value ? cell(formatShownValue(*value, kind), *value)
                  : cell(QString(), std::numeric_limits<double>::lowest());
 }
 
@@ -230,7 +225,7 @@ void SeriesViewWindow::showStatistics() {
     m_ui->m_label_missing->setText(formatPercent(s.missingShare));
     m_ui->m_label_maximum->setText(
         s.maximum ? text(SERIES_VIEW_VALUE_ON_DATE)
-                        .arg(formatValue(s.maximum->value, s.kind) + QLatin1Char(' ') + unit,
+                        .arg(formatShownValue(s.maximum->value, s.kind) + QLatin1Char(' ') + unit,
                              formatDay(s.maximum->date()))
                   : QString());
     showLevels();
