@@ -354,20 +354,29 @@ void TestUpdate::reportsCountNoDayToCome() {
     QTemporaryDir folder;
     const QString seriesReport = folder.filePath(QStringLiteral("series.csv"));
     const auto month = [](const QDate& date) { return date.toString(QStringLiteral("MM/yyyy")); };
-    // Asked to next month: a month still to come.
-    const Tool series =
-        tool({QStringLiteral("series"), QStringLiteral("--from"), month(thisMonth.addMonths(-5)),
-              QStringLiteral("--to"), month(thisMonth.addMonths(1)), QStringLiteral("--report"), seriesReport,
-              QStringLiteral("--output"), folder.path(), QStringLiteral("2000041")});
-    QCOMPARE(series.exitCode, 0);
-    const QString path = folder.filePath(QStringLiteral("2000041.srs"));
-    std::vector<QDate> days = daysOf(readFileBytes(path));
-    QVERIFY(!days.empty());
+    // Asked to next month: a month still to come. A station's day may be missing in the service, today
+    // too: the first station that has today is taken.
+    QString station;
+    QString path;
+    std::vector<QDate> days;
+    for (int candidate = 2000041; candidate < 2000050 && (days.empty() || days.back() != today);
+         ++candidate) {
+        station = QString::number(candidate);
+        const Tool series =
+            tool({QStringLiteral("series"), QStringLiteral("--from"), month(thisMonth.addMonths(-5)),
+                  QStringLiteral("--to"), month(thisMonth.addMonths(1)), QStringLiteral("--report"),
+                  seriesReport, QStringLiteral("--output"), folder.path(), station});
+        QCOMPARE(series.exitCode, 0);
+        path = folder.filePath(station + QStringLiteral(".srs"));
+        days = daysOf(readFileBytes(path));
+        QVERIFY(!days.empty());
+        QVERIFY(days.back() <= today);
+    }
     QCOMPARE(days.back(), today);
     const auto share = [](std::size_t valued, const QDate& from, const QDate& to) {
         return QByteArray::number(1.0 - double(valued) / double(from.daysTo(to) + 1), 'f', 4);
     };
-    QList<QByteArray> row = reportRow(seriesReport, "2000041");
+    QList<QByteArray> row = reportRow(seriesReport, station.toLatin1());
     QCOMPARE(row.size(), 8);
     QCOMPARE(row[4], QByteArray::number(qulonglong(days.size())));
     QCOMPARE(row[7], share(days.size(), thisMonth.addMonths(-5), today));
@@ -387,7 +396,7 @@ void TestUpdate::reportsCountNoDayToCome() {
     QCOMPARE(update.exitCode, 0);
     days = daysOf(readFileBytes(path));
     QCOMPARE(days.back(), today);
-    row = reportRow(updateReport, "2000041");
+    row = reportRow(updateReport, station.toLatin1());
     QCOMPARE(row.size(), 11);
     QCOMPARE(row[1], QByteArray("updated"));
     QCOMPARE(row[4], QByteArray::number(qulonglong(days.size())));
