@@ -134,8 +134,9 @@ bool writeSeriesNetcdf(const QString& path, const std::vector<InventoryEntry>& e
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
                              QStringLiteral(".XXXXXX"));
+    // The temporary file has no name when it cannot be made: the file asked for is the one to name.
     if (!temporary.open())
-        return fail(temporary.fileName() + QStringLiteral(": ") + temporary.errorString());
+        return fail(path + QStringLiteral(": cannot write: ") + temporary.errorString());
     temporary.close();
 
     QMutexLocker locked(&libraryLock);

@@ -124,28 +124,34 @@ void TestDownloadFolder::netcdf_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<QString>("variable"); // the data variable, or none when no file is written
+    QTest::addColumn<QString>("output");   // --output, when not out.nc in the test's folder
     QStringList readable;
     for (const QString& name : fixtureReadableFiles())
         readable << QStringLiteral("data/") + name;
-    QTest::newRow("rainfall") << readable << 0 << QByteArray() << QStringLiteral("rainfall");
+    QTest::newRow("rainfall") << readable << 0 << QByteArray() << QStringLiteral("rainfall") << QString();
     QTest::newRow("flow, as the record says of the one file")
-        << QStringList{QStringLiteral("mixed/02000002.srs")} << 0 << QByteArray() << QStringLiteral("flow");
+        << QStringList{QStringLiteral("mixed/02000002.srs")} << 0 << QByteArray() << QStringLiteral("flow")
+        << QString();
     QTest::newRow("flow by --set where the record is silent")
         << QStringList{QStringLiteral("--set"), QStringLiteral("flow"), QStringLiteral("data/02000004.srs")}
-        << 0 << QByteArray() << QStringLiteral("flow");
+        << 0 << QByteArray() << QStringLiteral("flow") << QString();
     QTest::newRow("an unreadable file: no file at all")
         << QStringList{QStringLiteral("data")} << 1
         << QByteArray("orvalis-download: data/02000009.srs: line 3: the value is missing or not a number\n")
-        << QString();
+        << QString() << QString();
     QTest::newRow("rainfall and flow together")
         << QStringList{QStringLiteral("mixed")} << 1
         << QByteArray(
                "orvalis-download: mixed/02000001.srs is a rainfall series and mixed/02000002.srs a flow "
                "series; a NetCDF file holds one of them\n")
-        << QString();
+        << QString() << QString();
     QTest::newRow("a folder without series")
         << QStringList{QStringLiteral(".")} << 1 << QByteArray("orvalis-download: no .srs files in .\n")
-        << QString();
+        << QString() << QString();
+    QTest::newRow("into a missing folder")
+        << readable << 1
+        << QByteArray("orvalis-download: none/out.nc: cannot write: No such file or directory\n") << QString()
+        << QStringLiteral("none/out.nc");
 }
 
 void TestDownloadFolder::netcdf() {
@@ -153,7 +159,8 @@ void TestDownloadFolder::netcdf() {
     QFETCH(int, exitCode);
     QFETCH(QByteArray, err);
     QFETCH(QString, variable);
-    const QString path = m_dir.filePath(QStringLiteral("out.nc"));
+    QFETCH(QString, output);
+    const QString path = output.isEmpty() ? m_dir.filePath(QStringLiteral("out.nc")) : output;
     QFile::remove(path);
     const Run result =
         run(QStringList{QStringLiteral("netcdf"), QStringLiteral("--output"), path} + arguments);
