@@ -44,21 +44,42 @@ int64_t julianDay(int year, int month, int day) {
     return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
 }
 
-// "dd/MM/yyyy" (one-digit day and month too, as spreadsheets write them); a Julian day or -1.
-int64_t readDate(const char*& p, const char* end) {
-    const int day = readSmallNumber(p, end, '/');
-    const int month = day < 0 ? -1 : readSmallNumber(p, end, '/');
+// "dd/MM/yyyy" (one-digit day and month too, as spreadsheets write them) as written, whether or not
+// there is such a day; false when the text is not of that form.
+bool readDateFields(const char*& p, const char* end, int& year, int& month, int& day) {
+    day = readSmallNumber(p, end, '/');
+    month = day < 0 ? -1 : readSmallNumber(p, end, '/');
     if (month < 0 || end - p < 4)
-        return -1;
-    int year = 0;
+        return false;
+    year = 0;
     for (int i = 0; i < 4; ++i, ++p) {
         if (*p < '0' || *p > '9')
-            return -1;
+            return false;
         year = year * 10 + (*p - '0');
     }
-    if (p < end && !isBlank(*p))
-        return -1;
-    return julianDay(year, month, day);
+    return p == end || isBlank(*p);
+}
+
+// The same as a Julian day, or -1.
+int64_t readDate(const char*& p, const char* end) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    return readDateFields(p, end, year, month, day) ? julianDay(year, month, day) : -1;
+}
+
+// The date a line with a bad date starts with when it is written as one but there is no such day
+// ("29/02/2023"); empty otherwise.
+QString impossibleDate(const char* p, const char* end) {
+    while (p < end && isBlank(*p))
+        ++p;
+    const char* const start = p;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (!readDateFields(p, end, year, month, day))
+        return {};
+    return QString::fromLatin1(start, int(p - start));
 }
 
 } // namespace
@@ -234,14 +255,16 @@ bool readSeriesBytes(const QByteArray& bytes, SeriesFile& file, SeriesReadError&
     int lineNumber = 0;
     while (p < end) {
         ++lineNumber;
+        const char* const lineStart = p;
         const SeriesLine line = readNextLine(p, end);
         if (line.kind == SeriesLine::Blank)
             continue;
         if (line.kind != SeriesLine::Value) {
             error = {line.kind == SeriesLine::BadDate ? SeriesReadError::BadDate : SeriesReadError::BadValue,
-                     lineNumber,
-                     0,
-                     {}};
+                     lineNumber, 0,
+                     line.kind == SeriesLine::BadDate
+                         ? impossibleDate(lineStart, p > lineStart && p[-1] == '\n' ? p - 1 : p)
+                         : QString()};
             return false;
         }
         if (!file.values.empty() && line.day <= file.values.back().day)
@@ -347,6 +370,8 @@ QString seriesReadErrorText(const QString& path, const SeriesReadError& error) {
         return QStringLiteral("%1: larger than %2 MiB, not a series file")
             .arg(path, QString::number(maximumSeriesFileSize / (1024 * 1024)));
     case SeriesReadError::BadDate:
+        if (!error.detail.isEmpty())
+            return line + QStringLiteral("%1 is not a date").arg(error.detail);
         return line + QStringLiteral("no date dd/MM/yyyy at the start");
     case SeriesReadError::BadValue:
         return line + QStringLiteral("the value is missing or not a number");

@@ -17,7 +17,7 @@ struct SeriesReadError {
         None,
         CannotOpen, // detail: the system's reason
         TooLarge,
-        BadDate,       // line: the line; the date is not dd/MM/yyyy or no such day
+        BadDate,       // line: the line; the date is not dd/MM/yyyy, or detail: the date of no such day
         BadValue,      // line: the value is missing or not a finite number
         DuplicateDate, // line: the later line; otherLine: the first one with that date
         NoValues,      // the file holds no line with a value

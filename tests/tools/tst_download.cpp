@@ -69,6 +69,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void commandHelp_data();
+    void commandHelp();
     void lists_data();
     void lists();
     void stations_data();
@@ -447,6 +449,71 @@ void DownloadTest::helpAndVersion() {
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{QStringLiteral("orvalis-download ") + QStringLiteral(ORVALIS_VERSION)});
+}
+
+void DownloadTest::commandHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("usage");   // the first line
+    QTest::addColumn<QStringList>("has"); // the starts of lines that the help holds
+    QTest::addColumn<QString>("lacks");   // an option of other commands only
+    const QString help = QStringLiteral("--help");
+    const QString service = QStringLiteral("  --service <URL>");
+    QTest::newRow("series") << QStringList{QStringLiteral("series"), help}
+                            << QStringLiteral("Usage: orvalis-download [--service URL] series [--set "
+                                              "rainfall|flow] --from MM/yyyy --to MM/yyyy")
+                            << QStringList{QStringLiteral("Columns:"),
+                                           QStringLiteral("    code,outcome,reason,tries,days,first,last,"
+                                                          "missing_share"),
+                                           QStringLiteral("Options:"), service}
+                            << QStringLiteral("--years");
+    QTest::newRow("--help before the command")
+        << QStringList{help, QStringLiteral("summary")}
+        << QStringLiteral("Usage: orvalis-download summary [--years] [--set rainfall|flow] FILE.srs...")
+        << QStringList{QStringLiteral(
+                           "    code year days_with_value missing_share total mean minimum maximum "
+                           "consisted_share"),
+                       QStringLiteral("  --years                summary: one line per file and year.")}
+        << QStringLiteral("--service");
+    QTest::newRow("stats, with its figure")
+        << QStringList{QStringLiteral("stats"), QStringLiteral("annual"), help}
+        << QStringLiteral("Usage: orvalis-download stats monthly|annual|maxima|low7|duration [--set "
+                          "rainfall|flow]")
+        << QStringList{QStringLiteral(
+               "  --year-start <MM>      stats: the month a year starts in, 1 (default) "
+               "to 12.")}
+        << QStringLiteral("--levels");
+    QTest::newRow("netcdf") << QStringList{QStringLiteral("netcdf"), help}
+                            << QStringLiteral("Usage: orvalis-download netcdf --output FILE [--set "
+                                              "rainfall|flow] FOLDER|FILE...")
+                            << QStringList{QStringLiteral("  -h, --help             Displays this help.")}
+                            << QStringLiteral("--retries");
+    QTest::newRow("stations") << QStringList{QStringLiteral("stations"), help}
+                              << QStringLiteral("Usage: orvalis-download [--service URL] stations [--set "
+                                                "rainfall|flow] [--basin C] [--sub-basin C]")
+                              << QStringList{QStringLiteral(
+                                                 "  --basin <CODE>               Code of the basin "
+                                                 "to filter by."),
+                                             service}
+                              << QStringLiteral("--from");
+}
+
+// Each command's own page: its usage, its columns and the options it takes, not the others'.
+void DownloadTest::commandHelp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, usage);
+    QFETCH(QStringList, has);
+    QFETCH(QString, lacks);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.err.isEmpty());
+    QCOMPARE(result.out.value(0), usage);
+    for (const QString& start : has) {
+        QVERIFY2(std::any_of(result.out.begin(), result.out.end(),
+                             [&](const QString& line) { return line.startsWith(start); }),
+                 qPrintable(start));
+    }
+    QVERIFY(result.out.filter(lacks).isEmpty());
+    QVERIFY(result.out.filter(QStringLiteral("Commands:")).isEmpty());
 }
 
 void DownloadTest::lists_data() {

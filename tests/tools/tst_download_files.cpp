@@ -50,7 +50,9 @@ void TestDownloadFiles::initTestCase() {
         {"stats/river/56990001.srs", river},
         {"stats/river/56990000.srs", river.mid(river.indexOf('\n') + 1)},
         {"stats/river/notes.txt", "not a series\n"},
-        {"stats/bad.srs", rain + "03/01/2020\t-\r\n"}};
+        {"stats/bad.srs", rain + "03/01/2020\t-\r\n"},
+        {"thirds.srs", "01/01/2020\t1\r\n02/01/2020\t1\r\n03/01/2020\t2\r\n"},
+        {"leap.srs", "28/02/2023\t1\r\n29/02/2023\t2\r\n"}};
     for (const auto& [name, content] : files) {
         QFile file(QString::fromLatin1(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -98,21 +100,31 @@ void TestDownloadFiles::run_data() {
                                     "02045012\t2012-12-30\t2014-01-02\t4\t0.9892\t12.5\t2012-12-31\t\n"
                                     "56990000\t2013-12-31\t2014-01-03\t3\t0.2500\t1500\t2013-12-31\t0.3333\n"
                              << QByteArray();
-    // Each file's kind guessed: a total for the rainfall, mean, minimum and maximum for the flow.
+    // Each file's kind guessed: a total for the rainfall, mean, minimum and maximum for the flow. A
+    // year's share is of all its days, as stats counts it (2012: 364 of 366 days without a value).
     QTest::newRow("years") << QStringList{summary, years, r, f} << 0
-                           << yearsHeader + "02045012\t2012\t2\t0.0000\t12.5\t\t\t\t\n"
+                           << yearsHeader + "02045012\t2012\t2\t0.9945\t12.5\t\t\t\t\n"
                                             "02045012\t2013\t0\t1.0000\t\t\t\t\t\n"
-                                            "02045012\t2014\t2\t0.0000\t3.25\t\t\t\t\n"
-                                            "56990000\t2013\t1\t0.0000\t\t1500\t1500\t1500\t1.0000\n"
-                                            "56990000\t2014\t2\t0.3333\t\t875\t250\t1500\t0.0000\n"
+                                            "02045012\t2014\t2\t0.9945\t3.25\t\t\t\t\n"
+                                            "56990000\t2013\t1\t0.9973\t\t1500\t1500\t1500\t1.0000\n"
+                                            "56990000\t2014\t2\t0.9945\t\t875\t250\t1500\t0.0000\n"
                            << QByteArray();
     QTest::newRow("years as flow") << QStringList{summary, years, QStringLiteral("--set"),
                                                   QStringLiteral("flow"), r}
                                    << 0
-                                   << yearsHeader + "02045012\t2012\t2\t0.0000\t\t6.25\t0\t12.5\t\n"
+                                   << yearsHeader + "02045012\t2012\t2\t0.9945\t\t6.25\t0\t12.5\t\n"
                                                     "02045012\t2013\t0\t1.0000\t\t\t\t\t\n"
-                                                    "02045012\t2014\t2\t0.0000\t\t1.625\t0\t3.25\t\n"
+                                                    "02045012\t2014\t2\t0.9945\t\t1.625\t0\t3.25\t\n"
                                    << QByteArray();
+    // The mean as stats annual writes it: the shortest text that reads back as the same double.
+    QTest::newRow("years, a mean at full precision")
+        << QStringList{summary, years, QStringLiteral("--set"), QStringLiteral("flow"),
+                       QStringLiteral("thirds.srs")}
+        << 0 << yearsHeader + "thirds\t2020\t3\t0.9918\t\t1.3333333333333333\t1\t2\t\n"
+        << QByteArray();
+    QTest::newRow("an impossible date")
+        << QStringList{summary, QStringLiteral("leap.srs")} << 1 << summaryHeader
+        << QByteArray("orvalis-download: leap.srs: line 2: 29/02/2023 is not a date\n");
     QTest::newRow("table") << QStringList{table, f, r} << 0
                            << QByteArray("date,56990000,02045012\n"
                                          "2012-12-30,,0\n2012-12-31,,12.5\n2013-01-01,,\n")

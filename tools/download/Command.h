@@ -38,6 +38,11 @@ public:
     virtual QString description() const { return {}; }
     // What it takes after the command word, for --help ("KIND"); may be empty.
     virtual QString argumentsName() const { return {}; }
+    // The columns of what it prints, for its own help ("COMMAND --help"), lines ending in a line end;
+    // may be empty.
+    virtual QString columns() const { return {}; }
+    // Whether it asks the service: its own help then lists --service, --retries and --timeout.
+    virtual bool asksService() const { return false; }
     // The options it takes besides --service, --retries and --timeout. Read again after parse(), so
     // that an option needed by one of its arguments only can be added then.
     virtual QList<QCommandLineOption> options() const = 0;

@@ -18,6 +18,8 @@ const char* const introductionText =
 
 const char* const closingText =
     "\n"
+    "orvalis-download COMMAND --help: that command's usage, columns and options.\n"
+    "\n"
     "Nightly, from a systemd user timer or cron:\n"
     "  orvalis-download update --report ~/data/update.csv ~/data\n"
     "\n"
@@ -55,27 +57,48 @@ QString argumentsHelp(const std::vector<std::unique_ptr<Command>>& commands) {
     return phrases.join(QStringLiteral(", "));
 }
 
-int usageError(const std::vector<std::unique_ptr<Command>>& commands, const QString& message) {
-    printError(message);
+// The command's synopsis lines, the first after `first`, the others under it.
+QString synopsisLines(const Command& command, const QString& first) {
     const QString indent(24, QLatin1Char(' '));
     QString usage;
-    for (const auto& command : commands) {
-        const QStringList lines = command->synopsis();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                usage += indent;
-            else if (usage.isEmpty())
-                usage += QStringLiteral("Usage: orvalis-download ");
-            else
-                usage += QStringLiteral("       orvalis-download ");
-            usage += lines[i] + QLatin1Char('\n');
-        }
-    }
+    const QStringList lines = command.synopsis();
+    for (int i = 0; i < lines.size(); ++i)
+        usage += (i == 0 ? first : indent) + lines[i] + QLatin1Char('\n');
+    return usage;
+}
+
+int usageError(const std::vector<std::unique_ptr<Command>>& commands, const QString& message) {
+    printError(message);
+    QString usage;
+    for (const auto& command : commands)
+        usage += synopsisLines(*command, usage.isEmpty() ? QStringLiteral("Usage: orvalis-download ")
+                                                         : QStringLiteral("       orvalis-download "));
     std::fputs(qPrintable(usage), stderr);
     printLine(
         stderr,
         QStringLiteral("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()));
     return 2;
+}
+
+// "orvalis-download COMMAND --help": the command's usage, its paragraph, its columns and the options
+// it takes, laid out as Qt lays out the program's.
+QString commandHelp(const Command& command) {
+    QString help = synopsisLines(command, QStringLiteral("Usage: orvalis-download "));
+    if (!command.description().isEmpty())
+        help += QLatin1Char('\n') + command.description();
+    if (!command.columns().isEmpty())
+        help += QStringLiteral("\nColumns:\n") + command.columns();
+    QCommandLineParser options;
+    options.addOptions(command.options());
+    if (command.asksService())
+        options.addOptions({Command::ServiceOption, Command::RetriesOption, Command::TimeoutOption});
+    options.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Displays this help.")));
+    const QString optionsText = options.helpText();
+    const int start = optionsText.indexOf(QLatin1String("Options:\n"));
+    if (start >= 0)
+        help += QLatin1Char('\n') + optionsText.mid(start);
+    return help;
 }
 
 // The option that the parser knows by this name.
@@ -117,7 +140,11 @@ int runCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return usageError(commands, parser.errorText());
     if (parser.isSet(helpOption)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        const QStringList words = parser.positionalArguments();
+        const auto asked = std::find_if(commands.begin(), commands.end(), [&](const auto& command) {
+            return !words.isEmpty() && command->name() == words.front();
+        });
+        std::fputs(qPrintable(asked == commands.end() ? parser.helpText() : commandHelp(**asked)), stdout);
         return 0;
     }
     if (parser.isSet(versionOption)) {

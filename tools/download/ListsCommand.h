@@ -11,6 +11,7 @@ public:
     QStringList synopsis() const override;
     QString description() const override;
     QString argumentsName() const override { return QStringLiteral("KIND"); }
+    bool asksService() const override { return true; }
     QList<QCommandLineOption> options() const override;
     QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
     QString checkValues() const override { return emptyFilterCodeError(m_parameters); }

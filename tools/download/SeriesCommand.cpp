@@ -29,6 +29,14 @@ QString SeriesCommand::description() const {
         "               levels are then noted beside it in CODE.levels.\n");
 }
 
+QString SeriesCommand::columns() const {
+    return QStringLiteral(
+        "  --report FILE, CSV, one row per station:\n"
+        "    code,outcome,reason,tries,days,first,last,missing_share\n"
+        "  outcome: saved, skipped, no data, failed or pending; days, first, last: the requested days\n"
+        "  with a value (ISO dates); missing_share: of the requested days up to today, 4 decimals.\n");
+}
+
 QList<QCommandLineOption> SeriesCommand::options() const {
     return {SetOption,          FromOption,  ToOption,     OutputOption,
             SkipExistingOption, LevelOption, ReportOption, WaitOption};

@@ -11,6 +11,8 @@ public:
     QStringList synopsis() const override;
     QString description() const override;
     QString argumentsName() const override { return QStringLiteral("CODE... or -"); }
+    bool asksService() const override { return true; }
+    QString columns() const override;
     QList<QCommandLineOption> options() const override;
     QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
     int execute() override;

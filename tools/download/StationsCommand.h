@@ -10,6 +10,7 @@ public:
     QString name() const override { return QStringLiteral("stations"); }
     QStringList synopsis() const override;
     QString description() const override;
+    bool asksService() const override { return true; }
     QList<QCommandLineOption> options() const override;
     QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
     QString checkValues() const override { return emptyFilterCodeError(m_options.parameters); }

@@ -1,6 +1,7 @@
 #include "SummaryCommand.h"
 
 #include "Output.h"
+#include "figures/SeriesFigures.h"
 #include "series/SeriesFileWriter.h"
 #include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
@@ -26,6 +27,11 @@ QByteArray share(double value) {
 
 QByteArray share(const std::optional<double>& value) {
     return value ? share(*value) : QByteArray();
+}
+
+// A year's figures as stats annual computes and writes them.
+QByteArray figure(const std::optional<double>& value) {
+    return value ? shortestNumber(*value) : QByteArray();
 }
 
 // Tab-separated lines, written in one go at the end of each file so that the output stays fast.
@@ -58,6 +64,18 @@ const QCommandLineOption SummaryCommand::YearsOption(QStringLiteral("years"),
 
 QStringList SummaryCommand::synopsis() const {
     return {QStringLiteral("summary [--years] [--set rainfall|flow] FILE.srs...")};
+}
+
+QString SummaryCommand::columns() const {
+    return QStringLiteral(
+        "  Tab-separated, a header line, then one line per file:\n"
+        "    code first last days_with_value missing_share maximum maximum_date consisted_share\n"
+        "  with --years one line per file and calendar year:\n"
+        "    code year days_with_value missing_share total mean minimum maximum consisted_share\n"
+        "  Dates ISO; missing_share: of the days from first to last, with --years of all the\n"
+        "  year's days (365 or 366), 4 decimals; total (rainfall) or mean, minimum and maximum\n"
+        "  (flow) as stats annual gives them; consisted_share: of the days with a value, those from\n"
+        "  level 2 rows (empty when the file's levels are not known).\n");
 }
 
 QList<QCommandLineOption> SummaryCommand::options() const {
@@ -99,12 +117,15 @@ int SummaryCommand::execute() {
             const std::vector<std::optional<double>> shares =
                 levels ? levels->consistedShares(file.values, statistics.years)
                        : std::vector<std::optional<double>>(statistics.years.size());
-            for (std::size_t i = 0; i < statistics.years.size(); ++i) {
-                const YearStatistics& year = statistics.years[i];
-                const std::optional<double>& consisted = shares[i];
-                lines.add({code, QByteArray::number(year.year), QByteArray::number(year.daysWithValue),
-                           share(year.missingShare), number(year.total), number(year.mean),
-                           number(year.minimum), number(year.maximum), share(consisted)});
+            // Calendar years as stats counts them: a year's share over all its days.
+            const std::vector<PeriodFigures> years = yearFigures(file.values, kind, FigureOptions());
+            for (std::size_t i = 0; i < years.size() && i < shares.size(); ++i) {
+                const PeriodFigures& year = years[i];
+                const int days = year.end - year.start + 1;
+                lines.add({code, QByteArray::number(QDate::fromJulianDay(year.start).year()),
+                           QByteArray::number(year.days), share(double(days - year.days) / days),
+                           figure(year.total), figure(year.mean), figure(year.minimum),
+                           figure(kind == SeriesKind::Flow ? year.maximum : std::nullopt), share(shares[i])});
             }
         } else {
             const std::optional<double> consisted =

@@ -9,6 +9,7 @@ public:
     QString name() const override { return QStringLiteral("summary"); }
     QStringList synopsis() const override;
     QString argumentsName() const override { return QStringLiteral("FILE..."); }
+    QString columns() const override;
     QList<QCommandLineOption> options() const override;
     QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
     // 0, or 1 when a file could not be read.

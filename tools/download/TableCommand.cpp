@@ -19,6 +19,13 @@ QStringList TableCommand::synopsis() const {
     return {QStringLiteral("table [--levels] FILE.srs...")};
 }
 
+QString TableCommand::columns() const {
+    return QStringLiteral(
+        "  CSV, one row per day from the first to the last day of all files:\n"
+        "    date,CODE,CODE,...      (with --levels: date,CODE,CODE_level,CODE,CODE_level,...)\n"
+        "  date ISO; each station's values as its file writes them, empty on days without one.\n");
+}
+
 QString TableCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
     if (arguments.isEmpty())
         return QStringLiteral("table needs .srs files");

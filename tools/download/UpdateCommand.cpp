@@ -30,6 +30,14 @@ QString UpdateCommand::description() const {
         "               again over all the months it was downloaded for.\n");
 }
 
+QString UpdateCommand::columns() const {
+    return QStringLiteral(
+        "  --report FILE, CSV, one row per station, then one per file skipped:\n"
+        "    code,outcome,reason,tries,days,first,last,missing_share,added,revised,removed\n"
+        "  outcome: updated, unchanged, no data, failed, skipped or pending; added, revised, removed:\n"
+        "  the days new to the file, changed and no longer served.\n");
+}
+
 QList<QCommandLineOption> UpdateCommand::options() const {
     return {SetOption, ToOption, ReviseOption, LevelOption, ReportOption, WaitOption};
 }
