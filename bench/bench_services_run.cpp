@@ -211,7 +211,8 @@ int main(int argc, char** argv) {
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     probe.stop();
 
-    const int files = QDir(folder.path()).entryList(QDir::Files).size();
+    // The series files only: the folder also holds its record and, until the run has let go, its lock.
+    const int files = QDir(folder.path()).entryList({QStringLiteral("*.srs")}, QDir::Files).size();
     std::printf("stations: %d, months %s to %s\n", wanted, qPrintable(firstMonth), qPrintable(lastMonth));
     std::printf("status: %s (was %s)\n", qPrintable(status->text()), qPrintable(running));
     std::printf("files written: %d\n", files);

@@ -1383,6 +1383,18 @@
         <source>SERIES_VIEW_LEVEL_BAND</source>
         <translation>Band unter der Zeitachse</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_NOTHING_TO_EXPORT</source>
+        <translation>Es gibt nichts zu exportieren: keine Messstelle erfüllt den Filter</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NONE_PASSES</source>
+        <translation>Keine Messstelle hat %1 vollständige Jahre mit höchstens %2 fehlenden Tagen: die beste hat %3.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SHOW_ALL</source>
+        <translation>Alle Messstellen zeigen</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1383,6 +1383,18 @@
         <source>SERIES_VIEW_LEVEL_BAND</source>
         <translation>Band under the dates</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_NOTHING_TO_EXPORT</source>
+        <translation>There is nothing to export: no station passes the filter</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NONE_PASSES</source>
+        <translation>No station has %1 complete years with at most %2 of the days missing: the most any station has is %3.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SHOW_ALL</source>
+        <translation>Show all stations</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

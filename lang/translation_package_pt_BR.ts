@@ -1383,6 +1383,18 @@
         <source>SERIES_VIEW_LEVEL_BAND</source>
         <translation>Faixa sob as datas</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_NOTHING_TO_EXPORT</source>
+        <translation>Não há nada para exportar: nenhuma estação passa pelo filtro</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NONE_PASSES</source>
+        <translation>Nenhuma estação tem %1 anos completos com no máximo %2 dos dias faltando: a melhor tem %3.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SHOW_ALL</source>
+        <translation>Mostrar todas as estações</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -168,7 +168,8 @@ void AvailabilityChart::resizeEvent(QResizeEvent* event) {
 void AvailabilityChart::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().base());
-    if (!m_entries)
+    // No station shown, no time axis (it would be one of year 0).
+    if (!m_entries || m_rows.empty())
         return;
     const QRect area = timeArea();
     const bool years = showsYears();

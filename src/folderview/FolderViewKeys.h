@@ -43,6 +43,12 @@ inline const std::string FOLDER_VIEW_COMPARE = QT_TRANSLATE_NOOP("VIEW", "FOLDER
 inline const std::string FOLDER_VIEW_COMPARE_HINT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_COMPARE_HINT");
 inline const std::string FOLDER_VIEW_SAVED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SAVED");
 inline const std::string FOLDER_VIEW_NOT_SAVED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NOT_SAVED");
+// The export asked for with no station shown.
+inline const std::string FOLDER_VIEW_NOTHING_TO_EXPORT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NOTHING_TO_EXPORT");
+// No station passes the filter: "No station has %1 complete years with at most %2 of the days
+// missing: the most any has is %3."
+inline const std::string FOLDER_VIEW_NONE_PASSES = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NONE_PASSES");
+inline const std::string FOLDER_VIEW_SHOW_ALL = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SHOW_ALL");
 inline const std::string FOLDER_VIEW_WRITING_NETCDF = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_WRITING_NETCDF");
 inline const std::string FOLDER_VIEW_HINT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_HINT");
 // Hover on a cell: "%1, %2: %3 of the days with a value (%4 of %5)": code and name, month or year,

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 #include <QtConcurrent>
@@ -64,6 +65,8 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     m_ui->m_label_hover->setText(text(FOLDER_VIEW_HINT));
     m_ui->m_label_status->setText(text(FOLDER_VIEW_READING));
     m_ui->m_list_unreadable->hide();
+    m_ui->m_button_show_all->setText(text(FOLDER_VIEW_SHOW_ALL));
+    m_ui->m_widget_none_passes->hide();
     m_ui->m_chart->setEntries(&m_entries);
     addLegend();
     for (QWidget* widget :
@@ -86,6 +89,8 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     connect(m_ui->m_chart, &AvailabilityChart::stationClickedSignal, this, &FolderWindow::onStationClicked);
     connect(m_ui->m_chart, &AvailabilityChart::tickedChangedSignal, this, &FolderWindow::updateCompareButton);
     connect(m_ui->m_button_compare, &QPushButton::clicked, this, &FolderWindow::compareTicked);
+    connect(m_ui->m_button_show_all, &QPushButton::clicked, this,
+            [this] { m_ui->m_spin_min_years->setValue(0); });
     connect(m_ui->m_button_export_list, &QPushButton::clicked, this, &FolderWindow::onClickExportList);
     connect(m_ui->m_button_export_netcdf, &QPushButton::clicked, this, &FolderWindow::onClickExportNetcdf);
     connect(&m_export, &QFutureWatcher<QString>::finished, this, &FolderWindow::onExportFinished);
@@ -226,12 +231,24 @@ void FolderWindow::applyFilter() {
     const UsableCriteria usable = criteria();
     std::vector<int> rows;
     std::vector<int> completeYears(m_entries.size(), 0);
+    int readable = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (!m_entries[i].readable)
             continue;
+        ++readable;
         completeYears[i] = m_entries[i].availability.completeYears(usable);
         if (completeYears[i] >= usable.minimumYears)
             rows.push_back(int(i));
+    }
+    // An empty chart says why: a young folder has no station with the years the filter asks.
+    m_ui->m_widget_none_passes->setVisible(rows.empty() && readable > 0);
+    if (rows.empty() && readable > 0) {
+        const int most = *std::max_element(completeYears.begin(), completeYears.end());
+        m_ui->m_label_none_passes->setText(
+            text(FOLDER_VIEW_NONE_PASSES)
+                .arg(QString::number(usable.minimumYears),
+                     QLocale().toString(100 * usable.maximumMissing, 'g', 3) + QStringLiteral(" %"),
+                     QString::number(most)));
     }
     const auto entry = [this](int index) -> const InventoryEntry& { return m_entries[size_t(index)]; };
     const auto byCode = [&](int a, int b) { return entry(a).source.code < entry(b).source.code; };
@@ -341,7 +358,7 @@ bool FolderWindow::startNetcdfExport(const QString& path) {
     QString problem;
     const std::optional<SeriesKind> kind = sharedSeriesKind(shown, SeriesKind::Rainfall, &problem);
     if (shown.empty() || !kind) {
-        m_ui->m_label_status->setText(shown.empty() ? text(FOLDER_VIEW_NOT_SAVED).arg(path) : problem);
+        m_ui->m_label_status->setText(shown.empty() ? text(FOLDER_VIEW_NOTHING_TO_EXPORT) : problem);
         return false;
     }
     m_exportPath = path;
@@ -366,6 +383,11 @@ bool FolderWindow::startNetcdfExport(const QString& path) {
 }
 
 void FolderWindow::onClickExportNetcdf() {
+    // Said before a file is asked for, not after.
+    if (m_ui->m_chart->rows().empty()) {
+        m_ui->m_label_status->setText(text(FOLDER_VIEW_NOTHING_TO_EXPORT));
+        return;
+    }
     QString filter;
     const QString path = FolderDialog::getSaveFileName(this, text(FOLDER_VIEW_EXPORT_NETCDF),
                                                        QDir(m_folder).filePath(QStringLiteral("series.nc")),

@@ -11,6 +11,7 @@
 #include "folderview/FolderWindow.h"
 #include "series/SeriesFormat.h"
 #include "seriesview/SeriesViewWindow.h"
+#include "widgets/FolderDialog.h"
 
 #include <QDoubleSpinBox>
 #include <QJsonArray>
@@ -55,6 +56,7 @@ private slots:
     void unreadableFileListed();
     void clickOpensSeriesAndSortOrders();
     void exportsListAndNetcdf();
+    void noneShownSaysWhy();
     void compareHover_data();
     void compareHover();
 
@@ -269,6 +271,39 @@ void TestFolderView::exportsListAndNetcdf() {
     nc_inq_dimlen(id, dimension, &stations);
     nc_close(id);
     QCOMPARE(stations, size_t(3));
+}
+
+// The default filter on a young folder: why nothing is shown, no file asked for an empty export, and
+// one click to show every station.
+void TestFolderView::noneShownSaysWhy() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->shownEntries().empty());
+    auto* hint = part<QLabel>(window, "m_label_none_passes");
+    QVERIFY(hint->isVisible());
+    QCOMPARE(
+        hint->text(),
+        text(FOLDER_VIEW_NONE_PASSES).arg(QStringLiteral("10"), QStringLiteral("5 %"), QStringLiteral("4")));
+    // No axis of year 0 over the empty chart: every pixel is the background.
+    AvailabilityChart* chart = window->chart();
+    const QImage empty = chart->viewport()->grab().toImage();
+    const QColor base = chart->palette().base().color();
+    for (int y = 0; y < empty.height(); y += 2) {
+        for (int x = 0; x < empty.width(); x += 2)
+            QCOMPARE(empty.pixelColor(x, y), base);
+    }
+
+    const QString nc = m_dir.filePath(QStringLiteral("empty.nc"));
+    FolderDialog::setNextAnswer(nc);
+    const auto clear = qScopeGuard([] { FolderDialog::clearNextAnswer(); });
+    QTest::mouseClick(part<QPushButton>(window, "m_button_export_netcdf"), Qt::LeftButton);
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(), text(FOLDER_VIEW_NOTHING_TO_EXPORT));
+    QVERIFY(FolderDialog::lastCaption() != text(FOLDER_VIEW_EXPORT_NETCDF));
+    QVERIFY(!QFileInfo::exists(nc));
+
+    QTest::mouseClick(part<QPushButton>(window, "m_button_show_all"), Qt::LeftButton);
+    QCOMPARE(window->shownEntries().size(), size_t(5));
+    QVERIFY(!hint->isVisible());
 }
 
 void TestFolderView::compareHover_data() {
