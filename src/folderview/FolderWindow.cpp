@@ -296,15 +296,12 @@ void FolderWindow::updateCompareButton() {
 }
 
 SeriesKind FolderWindow::kindOf(const InventoryEntry& entry) const {
-    return seriesKindFromKey(entry.set().toStdString()).value_or(SeriesKind::Rainfall);
+    return entry.kind().value_or(SeriesKind::Rainfall);
 }
 
 void FolderWindow::onStationClicked(int index) {
     const InventoryEntry& entry = m_entries[size_t(index)];
-    std::optional<SeriesKind> kind;
-    if (!entry.set().isEmpty())
-        kind = kindOf(entry);
-    openSeriesView(entry.source.path, kind, this);
+    openSeriesView(entry.source.path, entry.kind(), this);
 }
 
 CompareWindow* FolderWindow::compareTicked() {

@@ -39,8 +39,8 @@ struct InventoryEntry {
     Availability availability;
 
     QString name() const { return source.record ? source.record->name : QString(); }
-    // "rainfall", "flow", or empty when the record does not say.
-    QString set() const { return source.record ? source.record->set : QString(); }
+    // None when the record does not say.
+    std::optional<SeriesKind> kind() const { return source.record ? source.record->kind : std::nullopt; }
     QString errorText() const { return seriesReadErrorText(source.path, error); }
 };
 

@@ -35,10 +35,6 @@ ReadFile readValues(const InventoryEntry& entry) {
     return read;
 }
 
-SeriesKind kindOfSet(const QString& set, SeriesKind fallback) {
-    return seriesKindFromKey(set.toStdString()).value_or(fallback);
-}
-
 // The open file's id and the first failure's reason; closes the file however the export ends.
 class Writer {
 public:
@@ -94,7 +90,7 @@ std::optional<SeriesKind> sharedSeriesKind(const std::vector<InventoryEntry>& en
                                            QString* problem) {
     const InventoryEntry* firstOfKind[2] = {nullptr, nullptr};
     for (const InventoryEntry& entry : entries) {
-        const SeriesKind kind = kindOfSet(entry.set(), fallback);
+        const SeriesKind kind = entry.kind().value_or(fallback);
         const InventoryEntry*& first = firstOfKind[kind == SeriesKind::Flow ? 1 : 0];
         if (!first)
             first = &entry;

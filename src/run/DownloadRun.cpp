@@ -394,10 +394,10 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
         const SeriesKindInfo& info = seriesKindInfo(*kind);
         SavedFile saved;
         saved.file = QFileInfo(item.outcome.path).fileName();
-        saved.entry.set = QString::fromLatin1(info.key);
+        saved.entry.kind = kind;
         saved.entry.output = QString::fromLatin1(info.operation);
         saved.entry.code = QString::fromStdString(item.code);
-        saved.entry.level = QString::fromLatin1(levelChoiceName(item.level));
+        saved.entry.level = item.level;
         std::string name;
         if (!m_settings.nameField.empty() && findValue(item.station, m_settings.nameField, name))
             saved.entry.name = QString::fromStdString(name);
@@ -410,8 +410,8 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
             saved.entry.longitude = longitude;
         }
         saved.entry.written = now;
-        saved.first = item.periodFirst;
-        saved.last = item.periodLast;
+        saved.entry.from = YearMonth::of(item.periodFirst);
+        saved.entry.to = YearMonth::of(item.periodLast);
         files.push_back(std::move(saved));
     }
     return files;
@@ -425,13 +425,10 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
         FolderRecord record = FolderRecord::read(folder, &problem);
         for (const SavedFile& saved : files) {
             FolderRecordEntry entry = saved.entry;
-            entry.from = YearMonth::of(saved.first).text();
-            entry.to = YearMonth::of(saved.last).text();
             // A merge adds to what the file held: its months reach back as far as they did.
             const auto known = record.entries().find(saved.file);
             if (merged && known != record.entries().end()) {
-                const QDate knownFrom = YearMonth::fromText(known->second.from).firstDay();
-                if (knownFrom.isValid() && knownFrom < saved.first)
+                if (known->second.from.isValid() && known->second.from < entry.from)
                     entry.from = known->second.from;
                 if (entry.name.isEmpty())
                     entry.name = known->second.name;

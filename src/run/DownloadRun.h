@@ -134,12 +134,10 @@ private:
     void answered(int index, WebServiceResponse* response);
     void readAndWrite(int index, std::string body);
     void settle(int index, StationOutcome outcome);
-    // A file this run saved, as the folder's record will note it; its months are formatted later.
+    // A file this run saved, as the folder's record will note it.
     struct SavedFile {
         QString file;
         FolderRecordEntry entry;
-        QDate first;
-        QDate last;
     };
     std::vector<SavedFile> savedFiles() const;
     // Notes the saved files in the folder's record (end of the run, or cancel); on any thread.

@@ -20,6 +20,23 @@ QString text(const QJsonObject& object, const char* key) {
     return object.value(QLatin1String(key)).toString();
 }
 
+// The month of the record's key; a text that is not one is kept among the entry's unread texts.
+YearMonth month(const QJsonObject& object, const char* key, FolderRecordEntry& entry) {
+    const QString written = text(object, key);
+    const YearMonth month = YearMonth::fromText(written);
+    if (!month.isValid() && !written.isEmpty())
+        entry.unreadTexts.insert(QLatin1String(key), written);
+    return month;
+}
+
+QString unread(const FolderRecordEntry& entry, const char* key) {
+    return entry.unreadTexts.value(QLatin1String(key)).toString();
+}
+
+QString monthText(const FolderRecordEntry& entry, const char* key, YearMonth month) {
+    return month.isValid() ? month.text() : unread(entry, key);
+}
+
 } // namespace
 
 QString FolderRecord::fileName() {
@@ -61,7 +78,10 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
             !name.endsWith(QLatin1String(".srs")))
             continue;
         FolderRecordEntry entry;
-        entry.set = text(object, "set");
+        const QString set = text(object, "set");
+        entry.kind = seriesKindFromKey(set.toStdString());
+        if (!entry.kind && !set.isEmpty())
+            entry.unreadTexts.insert(QStringLiteral("set"), set);
         entry.output = text(object, "output");
         entry.code = text(object, "code");
         entry.name = text(object, "name");
@@ -72,9 +92,13 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
             entry.latitude = latitude.toDouble();
             entry.longitude = longitude.toDouble();
         }
-        entry.level = text(object, "level");
-        entry.from = text(object, "from");
-        entry.to = text(object, "to");
+        // No level is the set's default rows, as a download without a choice records it.
+        const QString level = text(object, "level");
+        entry.level = level.isEmpty() ? LevelChoice::SetDefault : levelChoiceFromName(level.toStdString());
+        if (!entry.level)
+            entry.unreadTexts.insert(QStringLiteral("level"), level);
+        entry.from = month(object, "from", entry);
+        entry.to = month(object, "to", entry);
         entry.written = QDateTime::fromString(text(object, "written"), Qt::ISODate);
         record.m_entries[name] = entry;
     }
@@ -84,19 +108,23 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
 bool FolderRecord::write(const QString& folder, QString* problem) const {
     QJsonArray files;
     for (const auto& [name, entry] : m_entries) {
+        const QString set =
+            entry.kind ? QString::fromLatin1(seriesKindInfo(*entry.kind).key) : unread(entry, "set");
         QJsonObject file{
             {QStringLiteral("file"), name},
-            {QStringLiteral("set"), entry.set},
+            {QStringLiteral("set"), set},
             {QStringLiteral("output"), entry.output},
             {QStringLiteral("code"), entry.code},
             {QStringLiteral("name"), entry.name},
-            {QStringLiteral("from"), entry.from},
-            {QStringLiteral("to"), entry.to},
+            {QStringLiteral("from"), monthText(entry, "from", entry.from)},
+            {QStringLiteral("to"), monthText(entry, "to", entry.to)},
             {QStringLiteral("written"), entry.written.toUTC().toString(Qt::ISODate)},
         };
         // Only when chosen: a download with the sets' default rows is recorded as it always was.
-        if (!entry.level.isEmpty())
-            file.insert(QStringLiteral("level"), entry.level);
+        const QString level =
+            entry.level ? QString::fromLatin1(levelChoiceName(*entry.level)) : unread(entry, "level");
+        if (!level.isEmpty())
+            file.insert(QStringLiteral("level"), level);
         if (entry.latitude && entry.longitude) {
             file.insert(QStringLiteral("latitude"), *entry.latitude);
             file.insert(QStringLiteral("longitude"), *entry.longitude);

@@ -3,7 +3,12 @@
 #ifndef ORVALIS_FOLDERRECORD_H
 #define ORVALIS_FOLDERRECORD_H
 
+#include "model/SeriesKind.h"
+#include "model/SeriesLevel.h"
+#include "model/YearMonth.h"
+
 #include <QDateTime>
+#include <QJsonObject>
 #include <QString>
 
 #include <map>
@@ -11,18 +16,21 @@
 
 // One series file of the folder, as the last run that wrote it asked for it.
 struct FolderRecordEntry {
-    QString set;    // "rainfall" or "flow"
-    QString output; // the service's operation ("Chuvas", "Vazoes")
+    std::optional<SeriesKind> kind; // the set; none when the record names no set this program knows
+    QString output;                 // the service's operation ("Chuvas", "Vazoes")
     QString code;
     QString name; // the station's name, when the run knew it
     // The station's place in degrees, when the run knew it.
     std::optional<double> latitude;
     std::optional<double> longitude;
-    // The consistency level asked: "raw", "consisted", "best"; empty for the set's default rows.
-    QString level;
-    QString from; // "MM/yyyy": the months asked
-    QString to;
+    // The consistency level asked; none when the record names a level this program does not know.
+    std::optional<LevelChoice> level = LevelChoice::SetDefault;
+    YearMonth from; // the months asked; invalid when the record does not say them
+    YearMonth to;
     QDateTime written; // UTC
+    // The record's texts of set, level, from and to that could not be read: written back as they
+    // were, so that an entry another program wrote is not changed by a run that leaves it alone.
+    QJsonObject unreadTexts;
 };
 
 class FolderRecord {

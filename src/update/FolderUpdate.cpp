@@ -69,7 +69,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         return kind ? m_sets.seriesOutput(*kind) : nullptr;
     };
     const auto add = [&](const QString& file, WebServiceOutputInfo* output, const QString& code,
-                         const QString& name, const QString& recordedFrom, LevelChoice recordedLevel) {
+                         const QString& name, YearMonth recordedFrom, LevelChoice recordedLevel) {
         const QDate lastDay = lastDayOfFile(QDir(folder).filePath(file));
         const LevelChoice level = options.level.value_or(recordedLevel);
         // A file gone or unreadable at its end is asked for over the months it was downloaded for;
@@ -77,7 +77,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         // level: each of its days is to come from the new one.
         auto [from, to] = window(lastDay, options);
         // Never further back than the file was downloaded from: the update brings a file forward.
-        QDate start = YearMonth::fromText(recordedFrom).firstDay();
+        QDate start = recordedFrom.firstDay();
         if (!start.isValid()) {
             const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
             start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
@@ -97,19 +97,17 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
     };
 
     for (const auto& [file, entry] : m_record.entries()) {
-        WebServiceOutputInfo* output = outputOf(seriesKindFromKey(entry.set.toStdString()));
+        WebServiceOutputInfo* output = outputOf(entry.kind);
         const QString code = entry.code.isEmpty() ? stationCodeOfSeriesFile(file) : entry.code;
         if (!output || QFileInfo(seriesFilePath(folder, code.toStdString())).fileName() != file) {
             m_skipped.push_back({file, QStringLiteral("the folder's record does not say its set and code")});
             continue;
         }
-        const std::optional<LevelChoice> recorded =
-            entry.level.isEmpty() ? LevelChoice::SetDefault : levelChoiceFromName(entry.level.toStdString());
-        if (!recorded) {
+        if (!entry.level) {
             m_skipped.push_back({file, QStringLiteral("the folder's record names an unknown level")});
             continue;
         }
-        add(file, output, code, entry.name, entry.from, *recorded);
+        add(file, output, code, entry.name, entry.from, *entry.level);
     }
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.srs")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {

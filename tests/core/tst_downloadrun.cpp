@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +23,9 @@
 
 Q_DECLARE_METATYPE(LevelChoice)
 Q_DECLARE_METATYPE(DemoLevelRule)
+Q_DECLARE_METATYPE(std::optional<SeriesKind>)
+Q_DECLARE_METATYPE(std::optional<LevelChoice>)
+Q_DECLARE_METATYPE(YearMonth)
 
 namespace {
 
@@ -75,6 +81,8 @@ private slots:
     void cannotWriteInEveryLanguage();
     void levelChoices_data();
     void levelChoices();
+    void recordEntries_data();
+    void recordEntries();
 
 private:
     void addStation(DownloadRun& run, const std::string& code);
@@ -415,6 +423,52 @@ void TestDownloadRun::levelChoices() {
         QCOMPARE(item.outcome.kind, StationOutcome::Kind::Saved);
         QCOMPARE(readFileBytes(item.outcome.path), expectedSeriesFile(values));
     }
+}
+
+// A record's entry is read as its set, level and months once, and written back byte for byte, the
+// texts this program cannot read included: a run that leaves an entry alone does not change it.
+void TestDownloadRun::recordEntries_data() {
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<std::optional<SeriesKind>>("kind");
+    QTest::addColumn<std::optional<LevelChoice>>("level");
+    QTest::addColumn<YearMonth>("from");
+    QTest::newRow("the set's default rows")
+        << QByteArray(R"({"file": "02751025.srs", "set": "rainfall", "output": "Chuvas", "code": "02751025",
+                         "name": "Ponte", "from": "01/1995", "to": "12/2024", "written": "2025-01-01T00:00:00Z"})")
+        << std::optional(SeriesKind::Rainfall) << std::optional(LevelChoice::SetDefault)
+        << YearMonth(1995, 1);
+    QTest::newRow("a level and a place")
+        << QByteArray(R"({"file": "02751025.srs", "set": "flow", "output": "Vazoes", "code": "02751025",
+                         "name": "Ponte", "from": "01/1995", "to": "12/2024", "written": "2025-01-01T00:00:00Z",
+                         "level": "best", "latitude": -29.5, "longitude": -51.25})")
+        << std::optional(SeriesKind::Flow) << std::optional(LevelChoice::Best) << YearMonth(1995, 1);
+    QTest::newRow("texts it cannot read")
+        << QByteArray(R"({"file": "02751025.srs", "set": "hail", "output": "Chuvas", "code": "02751025",
+                         "name": "Ponte", "from": "13/1995", "to": "2024-12", "written": "2025-01-01T00:00:00Z",
+                         "level": "superb"})")
+        << std::optional<SeriesKind>() << std::optional<LevelChoice>() << YearMonth();
+}
+
+void TestDownloadRun::recordEntries() {
+    QFETCH(QByteArray, written);
+    QFETCH(std::optional<SeriesKind>, kind);
+    QFETCH(std::optional<LevelChoice>, level);
+    QFETCH(YearMonth, from);
+    QTemporaryDir folder;
+    QTemporaryDir copy;
+    const QJsonObject root{{QStringLiteral("format"), 1},
+                           {QStringLiteral("files"), QJsonArray{QJsonDocument::fromJson(written).object()}}};
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    writeFile(FolderRecord::pathIn(folder.path()), bytes);
+    QString problem;
+    const FolderRecord record = FolderRecord::read(folder.path(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const FolderRecordEntry& entry = record.entries().at(QStringLiteral("02751025.srs"));
+    QCOMPARE(entry.kind, kind);
+    QCOMPARE(entry.level, level);
+    QCOMPARE(entry.from, from);
+    QVERIFY(record.write(copy.path()));
+    QCOMPARE(readFileBytes(FolderRecord::pathIn(copy.path())), bytes);
 }
 
 #include "tst_downloadrun.moc"

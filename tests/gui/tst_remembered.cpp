@@ -180,7 +180,7 @@ void TestRemembered::levelChoiceInEveryLanguage() {
                                       QStringLiteral("05/2024"), DemoLevelRule::Best)));
     QVERIFY(readSeriesLevels(path));
     QCOMPARE(FolderRecord::read(output.path()).entries().at(code + QStringLiteral(".srs")).level,
-             QStringLiteral("best"));
+             std::optional(LevelChoice::Best));
     delete m_wizard;
 
     m_wizard = showWizard(&m_set);

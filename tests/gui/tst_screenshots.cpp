@@ -510,14 +510,14 @@ void TestScreenshots::folderViewScreens() {
         QVERIFY(!writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, 30, folder.path(), gaps)
                      .isEmpty());
         FolderRecordEntry entry;
-        entry.set = QStringLiteral("rainfall");
+        entry.kind = SeriesKind::Rainfall;
         entry.output = QStringLiteral("Chuvas");
         entry.code = QString::fromStdString(station.code);
         entry.name = QString::fromStdString(station.name);
         entry.latitude = station.latitude;
         entry.longitude = station.longitude;
-        entry.from = QStringLiteral("01/1995");
-        entry.to = QStringLiteral("12/2024");
+        entry.from = YearMonth(1995, 1);
+        entry.to = YearMonth(2024, 12);
         entry.written = QDateTime::currentDateTimeUtc();
         record.set(entry.code + QStringLiteral(".srs"), entry);
     }

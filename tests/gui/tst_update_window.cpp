@@ -99,8 +99,8 @@ void TestUpdateWindow::updateAFolder() {
     QCOMPARE(record.entries().size(), std::size_t(2));
     const FolderRecordEntry& entry = record.entries().at(gains + QStringLiteral(".srs"));
     QCOMPARE(entry.name, QString::fromStdString(m_service.data().station(gains.toStdString())->name));
-    QCOMPARE(entry.from, QStringLiteral("01/2024"));
-    QCOMPARE(entry.to, QStringLiteral("03/2024"));
+    QCOMPARE(entry.from.text(), QStringLiteral("01/2024"));
+    QCOMPARE(entry.to.text(), QStringLiteral("03/2024"));
 
     m_service.service().setFault(fails.toStdString(), DemoFault::Http404);
     const QByteArray failingBefore = readFileBytes(folder.filePath(fails + QStringLiteral(".srs")));
@@ -274,11 +274,11 @@ void TestUpdateWindow::levelAndMonthsToAskAgain() {
         QTest::keyClick(levels, Qt::Key_Down);
     QCOMPARE(levels->currentIndex(), choice);
     QCOMPARE(run(), std::set<std::string>{"01/2024"});
-    const char* names[] = {"", "raw", "best"};
+    const LevelChoice chosen[] = {LevelChoice::SetDefault, LevelChoice::Raw, LevelChoice::Best};
     const FolderRecord record = FolderRecord::read(m_folder.path());
     QVERIFY(!record.entries().empty());
     for (const auto& [file, entry] : record.entries())
-        QCOMPARE(entry.level, QString::fromLatin1(names[choice]));
+        QCOMPARE(entry.level, std::optional(chosen[choice]));
     window->close();
 }
 

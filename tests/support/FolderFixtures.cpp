@@ -61,24 +61,24 @@ bool writeFixtureFolder(const QString& folder, bool flowSecond) {
 
     FolderRecord record;
     FolderRecordEntry full;
-    full.set = QStringLiteral("rainfall");
+    full.kind = SeriesKind::Rainfall;
     full.output = QStringLiteral("Chuvas");
     full.code = QStringLiteral("02000001");
     full.name = QStringLiteral("Full station");
     full.latitude = -23.5;
     full.longitude = -46.625;
-    full.from = QStringLiteral("01/2001");
-    full.to = QStringLiteral("12/2004");
+    full.from = YearMonth(2001, 1);
+    full.to = YearMonth(2004, 12);
     full.written = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
     record.set(QStringLiteral("02000001.srs"), full);
     FolderRecordEntry gap = full;
-    gap.set = flowSecond ? QStringLiteral("flow") : QStringLiteral("rainfall");
+    gap.kind = flowSecond ? SeriesKind::Flow : SeriesKind::Rainfall;
     gap.output = flowSecond ? QStringLiteral("Vazoes") : QStringLiteral("Chuvas");
     gap.code = QStringLiteral("02000002");
     gap.name = QStringLiteral("Gap station");
     gap.latitude.reset();
     gap.longitude.reset();
-    gap.to = QStringLiteral("12/2003");
+    gap.to = YearMonth(2003, 12);
     record.set(QStringLiteral("02000002.srs"), gap);
     return record.write(folder);
 }

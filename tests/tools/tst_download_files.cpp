@@ -73,7 +73,7 @@ void TestDownloadFiles::initTestCase() {
     FolderRecord record;
     for (const char* name : {"56990000.srs", "56990001.srs"}) {
         FolderRecordEntry entry;
-        entry.set = QStringLiteral("flow");
+        entry.kind = SeriesKind::Flow;
         entry.code = QString::fromLatin1(name).left(8);
         record.set(QString::fromLatin1(name), entry);
     }

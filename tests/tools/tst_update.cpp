@@ -535,11 +535,11 @@ void TestUpdate::recordOfTheCommandLine() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(record.entries().size(), std::size_t(1)); // the failed station wrote nothing
     const FolderRecordEntry& entry = record.entries().at(QStringLiteral("2000021.srs"));
-    QCOMPARE(entry.set, QStringLiteral("rainfall"));
+    QCOMPARE(entry.kind, std::optional(SeriesKind::Rainfall));
     QCOMPARE(entry.output, QStringLiteral("Chuvas"));
     QCOMPARE(entry.code, QStringLiteral("2000021"));
-    QCOMPARE(entry.from, QStringLiteral("02/2019"));
-    QCOMPARE(entry.to, QStringLiteral("05/2019"));
+    QCOMPARE(entry.from.text(), QStringLiteral("02/2019"));
+    QCOMPARE(entry.to.text(), QStringLiteral("05/2019"));
     QVERIFY(qAbs(entry.written.secsTo(QDateTime::currentDateTimeUtc())) < 120);
 
     // A file the record does not name is skipped, unless --set says its set.
@@ -555,7 +555,7 @@ void TestUpdate::recordOfTheCommandLine() {
     QCOMPARE(withSet.exitCode, 0);
     QVERIFY2(withSet.err.contains("2000023: +"), withSet.err.constData());
     QCOMPARE(FolderRecord::read(folder.path()).entries().size(), std::size_t(2));
-    QCOMPARE(FolderRecord::read(folder.path()).entries().at(QStringLiteral("2000021.srs")).from,
+    QCOMPARE(FolderRecord::read(folder.path()).entries().at(QStringLiteral("2000021.srs")).from.text(),
              QStringLiteral("02/2019"));
 }
 
@@ -641,7 +641,7 @@ void TestUpdate::levelsOfTheCommandLine() {
     QCOMPARE(series.exitCode, 0);
     expect(DemoLevelRule::Best, QStringLiteral("01/2018"), QStringLiteral("06/2020"), true);
     QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
-             QStringLiteral("best"));
+             std::optional(LevelChoice::Best));
     QVERIFY(summaryShare().toDouble() > 0.2);
 
     m_service->clearRequests();
@@ -651,7 +651,7 @@ void TestUpdate::levelsOfTheCommandLine() {
     QCOMPARE(m_service->requestsFor("Vazoes").at(0).parameter("strDataInicial"), std::string("03/2020"));
     expect(DemoLevelRule::Best, QStringLiteral("01/2018"), QStringLiteral("12/2020"), false);
     QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
-             QStringLiteral("best"));
+             std::optional(LevelChoice::Best));
 
     m_service->clearRequests();
     const Tool raw = tool({QStringLiteral("update"), QStringLiteral("--level"), QStringLiteral("raw"),
@@ -660,7 +660,7 @@ void TestUpdate::levelsOfTheCommandLine() {
     QCOMPARE(m_service->requestsFor("Vazoes").at(0).parameter("strDataInicial"), std::string("01/2018"));
     expect(DemoLevelRule::Raw, QStringLiteral("01/2018"), QStringLiteral("12/2020"), false);
     QCOMPARE(FolderRecord::read(folder.path()).entries().at(code + QStringLiteral(".srs")).level,
-             QStringLiteral("raw"));
+             std::optional(LevelChoice::Raw));
     QCOMPARE(summaryShare(), QByteArray("0.0000"));
 
     // Edited by hand: the series still reads, its levels are unknown.

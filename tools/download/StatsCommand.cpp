@@ -77,8 +77,7 @@ void setKinds(std::vector<StatsFile>& files, std::optional<SeriesKind> given) {
         const auto entry = record->second.entries().find(info.fileName());
         if (entry == record->second.entries().end())
             continue;
-        if (const std::optional<SeriesKind> kind = seriesKindFromKey(entry->second.set.toStdString()))
-            file.kind = *kind;
+        file.kind = entry->second.kind.value_or(file.kind);
     }
 }
 
