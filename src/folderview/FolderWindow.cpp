@@ -130,6 +130,11 @@ void FolderWindow::addLegend() {
     for (const auto& [key, share] : classes) {
         QPixmap swatch(14, 14);
         swatch.fill(AvailabilityChart::shareColour(share.first, share.second));
+        // Framed: the colour of no value is nearly the window's own.
+        QPainter frame(&swatch);
+        frame.setPen(palette().color(QPalette::Dark));
+        frame.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+        frame.end();
         auto* box = new QLabel(this);
         box->setPixmap(swatch);
         auto* label = new QLabel(text(*key), this);

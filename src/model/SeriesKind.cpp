@@ -3,8 +3,8 @@
 namespace {
 
 constexpr SeriesKindInfo kindTable[] = {
-    {SeriesKind::Rainfall, "rainfall", "Chuvas", "Chuva", "mm", 1, true},
-    {SeriesKind::Flow, "flow", "Vazoes", "Vazao", "m\u00b3/s", 2, false},
+    {SeriesKind::Rainfall, "rainfall", "Chuvas", "Chuva", "mm", true},
+    {SeriesKind::Flow, "flow", "Vazoes", "Vazao", "m\u00b3/s", false},
 };
 
 } // namespace

@@ -15,7 +15,6 @@ struct SeriesKindInfo {
     const char* operation;      // the service's operation and row tag ("Chuvas", "Vazoes")
     const char* dayFieldPrefix; // "Chuva" or "Vazao", followed by the day in two digits
     const char* unit;           // UTF-8
-    int shownDecimals;          // a value as the views show it
     // The set's own rows when no level is chosen: level 1 only, or every row in answer order.
     bool defaultLevelOneOnly;
 };

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 QString formatDay(const QDate& date) {
     if (!date.isValid())
         return {};
@@ -12,7 +14,14 @@ QString formatDay(const QDate& date) {
 }
 
 QString formatShownValue(double value, SeriesKind kind) {
-    return QLocale().toString(value, 'f', seriesKindInfo(kind).shownDecimals);
+    // The size as rounded: 9.9996 is shown as 10.00, not 10.000.
+    const double size = std::abs(value);
+    const int decimals = kind == SeriesKind::Rainfall ? 1 : size < 9.9995 ? 3 : size < 999.995 ? 2 : 1;
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString formatShownValueInUnit(double value, SeriesKind kind) {
+    return formatShownValue(value, kind) + QLatin1Char(' ') + seriesUnit(kind);
 }
 
 QString seriesUnit(SeriesKind kind) {

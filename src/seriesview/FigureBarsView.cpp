@@ -1,6 +1,9 @@
 #include "seriesview/FigureBarsView.h"
 
+#include "widgets/ValueTicks.h"
+
 #include <QDate>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
 #include <QtCharts/QCategoryAxis>
@@ -38,13 +41,14 @@ FigureBarsView::FigureBarsView(QWidget* parent)
     m_frame->setPen(Qt::NoPen);
     const std::unique_ptr<QChart> madeByView(this->chart());
     setChart(chart);
+    connect(chart, &QChart::plotAreaChanged, this, &FigureBarsView::updateValueAxis);
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumSize(300, 200);
 }
 
 void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTitle) {
     m_bars = std::move(bars);
-    m_valueAxis->setTitleText(valueTitle);
+    m_valueTitle = valueTitle;
     double first = 0;
     double last = 1;
     double low = 0;
@@ -57,8 +61,9 @@ void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTi
             high = std::max(high, bar.value);
         }
     }
-    m_valueAxis->setRange(low, high);
-    m_valueAxis->applyNiceNumbers();
+    m_low = low;
+    m_high = high;
+    updateValueAxis();
     // Whole years as ticks, a round step of them, eight at the most.
     for (const QString& label : m_timeAxis->categoriesLabels())
         m_timeAxis->remove(label);
@@ -76,6 +81,35 @@ void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTi
     m_timeAxis->setRange(first, last);
     m_frame->replace(QVector<QPointF>{{first, low}, {last, high}});
     viewport()->update();
+}
+
+// Round steps for the plot's height, and a title of as many lines as the height needs: Qt Charts
+// would cut a long one ("Lowest 7-day mea...").
+void FigureBarsView::updateValueAxis() {
+    const double height = chart()->plotArea().height();
+    const ValueTicks ticks = valueTicks(m_low, m_high, true, std::max(2, int(height / 50)));
+    m_valueAxis->setLabelFormat(QStringLiteral("%.") + QString::number(ticks.decimals) + QLatin1Char('f'));
+    m_valueAxis->setRange(ticks.low, ticks.high);
+    m_valueAxis->setTickCount(int(std::lround((ticks.high - ticks.low) / ticks.step)) + 1);
+
+    const QFontMetrics metrics(m_valueAxis->titleFont());
+    QStringList lines;
+    for (const QString& word : m_valueTitle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = lines.isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (lines.isEmpty() || (metrics.horizontalAdvance(longer) > height && height > 0))
+            lines << word;
+        else
+            lines.last() = longer;
+    }
+    for (QString& line : lines)
+        line = line.toHtmlEscaped();
+    const QString title = lines.join(QStringLiteral("<br>"));
+    if (title != m_valueAxis->titleText())
+        m_valueAxis->setTitleText(title);
+}
+
+QString FigureBarsView::valueAxisTitle() const {
+    return m_valueAxis->titleText();
 }
 
 QPointF FigureBarsView::barTop(size_t index) const {

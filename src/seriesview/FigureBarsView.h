@@ -29,6 +29,8 @@ public:
 
     void setBars(std::vector<FigureBar> bars, const QString& valueTitle);
     const std::vector<FigureBar>& bars() const { return m_bars; }
+    // The value axis's title as drawn: broken into lines where one line is longer than the plot is high.
+    QString valueAxisTitle() const;
     // Where a bar's middle is drawn, in the view's coordinates (for tests and hovering).
     QPointF barTop(size_t index) const;
 
@@ -36,10 +38,15 @@ protected:
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
+    void updateValueAxis();
+
     QtCharts::QCategoryAxis* m_timeAxis; // labelled with whole years, written as years ("2019", not "2,019")
     QtCharts::QValueAxis* m_valueAxis;
     QtCharts::QLineSeries* m_frame; // invisible: spans the axes for mapping values to the plot
     std::vector<FigureBar> m_bars;
+    QString m_valueTitle; // plain text
+    double m_low = 0;
+    double m_high = 1;
 };
 
 // The day (a Julian day number) as a fractional year for the time axis.

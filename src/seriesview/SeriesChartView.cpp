@@ -5,6 +5,7 @@
 #include "widgets/ValueTicks.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,7 +131,10 @@ public:
         if (!m_view.hasLevels())
             return {};
         const QRectF area = m_chart->plotArea();
-        return QRectF(area.left(), m_chart->size().height() - chartMargins.bottom() - bandHeight,
+        // Inside the chart's background, which the chart's layout insets by its own margins.
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        m_chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        return QRectF(area.left(), m_chart->size().height() - bottom - chartMargins.bottom() - bandHeight,
                       area.width(), bandHeight);
     }
     QRectF boundingRect() const override { return m_chart->plotArea().united(bandRect()); }
@@ -510,15 +514,13 @@ double SeriesChartView::hoverDay() const {
 QString SeriesChartView::dayHoverText(int64_t day, double value) const {
     const QString shown = std::isnan(value)
                               ? ::translate(series_view::CONTEXT, series_view::SERIES_VIEW_NO_VALUE)
-                              : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
+                              : formatShownValueInUnit(value, m_kind);
     return formatDay(QDate::fromJulianDay(day)) + QStringLiteral(": ") + shown;
 }
 
 QString SeriesChartView::columnHoverText(const PlotColumn& column) const {
     using namespace series_view;
-    const auto value = [this](double v) -> QString {
-        return QLocale().toString(v, 'g', 6) + QLatin1Char(' ') + seriesUnit(m_kind);
-    };
+    const auto value = [this](double v) -> QString { return formatShownValueInUnit(v, m_kind); };
     // A column of one day is that day, as where days are wider than a pixel.
     if (column.fromDay == column.toDay)
         return dayHoverText(column.fromDay, column.count > 0 ? column.high : std::nan(""));

@@ -319,9 +319,7 @@ void SeriesFiguresWidget::showDuration() {
         const QString name = QStringLiteral("Q") + locale.toString(point.percent);
         auto* mark = new QScatterSeries;
         // Named with its value in the legend: labels beside points as close as Q90 and Q95 would overlap.
-        mark->setName(
-            text(SERIES_VIEW_FIGURES_MARK)
-                .arg(name, formatShownValue(*point.value, m_kind) + QLatin1Char(' ') + seriesUnit(m_kind)));
+        mark->setName(text(SERIES_VIEW_FIGURES_MARK).arg(name, formatShownValueInUnit(*point.value, m_kind)));
         mark->setMarkerSize(10);
         mark->append(point.percent, *point.value);
         chart->addSeries(mark);

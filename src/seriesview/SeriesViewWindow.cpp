@@ -147,7 +147,6 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
             &SeriesViewWindow::onHoverTextChanged);
     connect(m_ui->m_completeness_strip, &CompletenessStrip::yearClickedSignal, this,
             &SeriesViewWindow::onYearClicked);
-    connect(m_ui->m_figures, &SeriesFiguresWidget::statusSignal, m_ui->m_label_status, &QLabel::setText);
     // The table's own Ctrl+C copies one cell; here it copies the table.
     m_ui->m_table_years->installEventFilter(this);
 
@@ -225,8 +224,7 @@ void SeriesViewWindow::showStatistics() {
     m_ui->m_label_missing->setText(formatPercent(s.missingShare));
     m_ui->m_label_maximum->setText(
         s.maximum ? text(SERIES_VIEW_VALUE_ON_DATE)
-                        .arg(formatShownValue(s.maximum->value, s.kind) + QLatin1Char(' ') + unit,
-                             formatDay(s.maximum->date()))
+                        .arg(formatShownValueInUnit(s.maximum->value, s.kind), formatDay(s.maximum->date()))
                   : QString());
     showLevels();
 

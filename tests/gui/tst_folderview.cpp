@@ -59,6 +59,7 @@ private slots:
     void noneShownSaysWhy();
     void compareHover_data();
     void compareHover();
+    void legendSwatchesShow();
 
 private:
     FolderWindow* openWindow();
@@ -377,6 +378,24 @@ void TestFolderView::compareHover() {
     const QString svg = m_dir.filePath(QStringLiteral("compare.svg"));
     QVERIFY(comparison->exportPlot(svg));
     QVERIFY(QFileInfo(svg).size() > 1000);
+}
+
+// Each colour of the legend framed against the window: "no value" is nearly the window's own grey.
+void TestFolderView::legendSwatchesShow() {
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    const QColor background = window->palette().color(QPalette::Window);
+    QList<QColor> fills;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->pixmap(Qt::ReturnByValue).isNull())
+            continue;
+        const QImage swatch = label->pixmap(Qt::ReturnByValue).toImage();
+        fills << swatch.pixelColor(swatch.rect().center());
+        const QColor edge = swatch.pixelColor(0, 0);
+        QVERIFY2(std::abs(qGray(edge.rgb()) - qGray(background.rgb())) >= 60, qPrintable(edge.name()));
+    }
+    QCOMPARE(fills.size(), 5);
+    QCOMPARE(fills.first(), AvailabilityChart::shareColour(0, 1));
 }
 
 QTEST_MAIN(TestFolderView)

@@ -365,6 +365,10 @@ void TestScreenshots::seriesViewScreens() {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-figures")));
         DRIVE(keep(window, locale, QStringLiteral("series-figures")));
+        // The 7-day low flows, whose axis title is the longest.
+        window->findChild<SeriesFiguresWidget*>()->showFigure(FigureKind::Low7);
+        DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-low7")));
+        DRIVE(keep(window, locale, QStringLiteral("series-low7")));
     }
     delete window;
 }

@@ -1,10 +1,12 @@
 // The series view's figures in a real window: bars of complete and incomplete periods, the duration
 // curve with its named marks on a logarithmic axis, the year's first month chosen and remembered,
 // and tables copied and exported exactly as `orvalis-download stats` writes them.
+#include "GuiDriving.h"
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "series/SeriesFormat.h"
 #include "seriesview/FigureBarsView.h"
+#include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesFiguresWidget.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"
@@ -21,6 +23,8 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(SeriesKind)
 
 using namespace series_view;
 using namespace QtCharts;
@@ -58,9 +62,14 @@ private slots:
     void tablesAreTheCommandLinesCsv();
     void yearStartIsRemembered();
     void rainfallHasNoFlowFigures();
+    void shownValues_data();
+    void shownValues();
+    void longAxisTitleIsWhole_data();
+    void longAxisTitleIsWhole();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
+    QString shownOnce(QWidget* window) const;
     QByteArray commandLine(const QStringList& arguments);
 
     QTemporaryDir m_folder;
@@ -139,8 +148,7 @@ void TestSeriesFigures::barsAndCurve() {
         for (const DurationPoint& point : figures->durationTable().points) {
             if (point.percent == percent) {
                 QCOMPARE(mark->at(0).y(), *point.value);
-                QVERIFY2(mark->name().endsWith(QLocale().toString(*point.value, 'f', 2) + QLatin1Char(' ') +
-                                               seriesUnit(SeriesKind::Flow)),
+                QVERIFY2(mark->name().endsWith(formatShownValueInUnit(*point.value, SeriesKind::Flow)),
                          qPrintable(mark->name()));
             }
         }
@@ -171,8 +179,7 @@ void TestSeriesFigures::tablesAreTheCommandLinesCsv() {
 
     QTest::mouseClick(part<QPushButton>(window, "m_button_copy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), expected);
-    QCOMPARE(part<QLabel>(window, "m_label_status")->text(),
-             translate(CONTEXT, SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
+    QCOMPARE(shownOnce(window), translate(CONTEXT, SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
 
     const QString path = m_folder.filePath(figure + QStringLiteral(".csv"));
     FolderDialog::setNextAnswer(path);
@@ -180,6 +187,94 @@ void TestSeriesFigures::tablesAreTheCommandLinesCsv() {
     QFile exported(path);
     QVERIFY(exported.open(QIODevice::ReadOnly));
     QCOMPARE(exported.readAll(), expected);
+    QCOMPARE(shownOnce(window), translate(CONTEXT, SERIES_VIEW_SAVED).arg(QDir::toNativeSeparators(path)));
+}
+
+void TestSeriesFigures::shownValues_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<SeriesKind>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("small flow") << QStringLiteral("en_US") << SeriesKind::Flow << 0.186
+                                << QStringLiteral("0.186");
+    QTest::newRow("small flow, German")
+        << QStringLiteral("de_DE") << SeriesKind::Flow << 0.186 << QStringLiteral("0,186");
+    QTest::newRow("flow rounding up to 10")
+        << QStringLiteral("en_US") << SeriesKind::Flow << 9.99996 << QStringLiteral("10.00");
+    QTest::newRow("middling flow") << QStringLiteral("pt_BR") << SeriesKind::Flow << 27.454
+                                   << QStringLiteral("27,45");
+    QTest::newRow("large flow") << QStringLiteral("pt_BR") << SeriesKind::Flow << 5161.0
+                                << QStringLiteral("5.161,0");
+    QTest::newRow("rainfall") << QStringLiteral("en_US") << SeriesKind::Rainfall << 0.2
+                              << QStringLiteral("0.2");
+    QTest::newRow("annual rainfall") << QStringLiteral("de_DE") << SeriesKind::Rainfall << 1343.84
+                                     << QStringLiteral("1.343,8");
+}
+
+// Each value to the decimals its kind and size call for, in the tables as in the hover.
+void TestSeriesFigures::shownValues() {
+    QFETCH(QString, locale);
+    QFETCH(SeriesKind, kind);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    QCOMPARE(formatShownValue(value, kind), shown);
+    if (QByteArray(QTest::currentDataTag()) != "small flow")
+        return;
+    // The fixture's flows run from 1.5 to 30.5 m³/s: January 2019's lowest and highest.
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    const QAbstractItemModel* monthly = part<QTableView>(window, "m_table_monthly")->model();
+    QCOMPARE(monthly->index(0, 6).data().toString(), QStringLiteral("1.500"));
+    QCOMPARE(monthly->index(0, 7).data().toString(), QStringLiteral("30.50"));
+    // The hover on 1 January 2019 shows its 1.5 m³/s as the tables do.
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    const double day = double(QDate(2019, 1, 1).toJulianDay());
+    chart->showDays(day - 0.5, day + 9.5);
+    pointerMove(chart->viewport(), QPoint(int(chart->viewX(day)), int(chart->plotArea().center().y())));
+    QTRY_VERIFY2(chart->hoverText().endsWith(QString::fromUtf8(": 1.500 m\u00b3/s")),
+                 qPrintable(chart->hoverText()));
+}
+
+void TestSeriesFigures::longAxisTitleIsWhole_data() {
+    addLocaleRows();
+}
+
+// The 7-day low flows' axis title, the longest, is drawn whole: in lines no longer than the plot is
+// high, and every word of the column's header in them.
+void TestSeriesFigures::longAxisTitleIsWhole() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    auto* figures = part<SeriesFiguresWidget>(window, "m_figures");
+    figures->showFigure(FigureKind::Low7);
+    auto* bars = part<FigureBarsView>(window, "m_bars_low7");
+    QTRY_VERIFY(bars->isVisible() && bars->chart()->plotArea().height() > 50);
+    QCoreApplication::processEvents();
+    const QString header =
+        part<QTableView>(window, "m_table_low7")->model()->headerData(5, Qt::Horizontal).toString();
+    QVERIFY(header.startsWith(translate(CONTEXT, SERIES_VIEW_FIGURES_COLUMN_LOW7)));
+    const QStringList lines = bars->valueAxisTitle().split(QStringLiteral("<br>"));
+    QCOMPARE(lines.join(QLatin1Char(' ')), header.toHtmlEscaped());
+    const QFontMetrics metrics(bars->chart()->axes(Qt::Vertical).first()->titleFont());
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= bars->chart()->plotArea().height(), qPrintable(line));
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("series-low7_") + locale)));
+}
+
+// The text of the one label in the window that shows it (none or several: empty).
+QString TestSeriesFigures::shownOnce(QWidget* window) const {
+    QString shown;
+    int count = 0;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->objectName() == QLatin1String("m_label_status") &&
+            !label->text().isEmpty()) {
+            shown = label->text();
+            ++count;
+        }
+    }
+    return count == 1 ? shown : QString();
 }
 
 void TestSeriesFigures::yearStartIsRemembered() {

@@ -210,7 +210,7 @@ void TestSeriesView::hoverZoomAndDrag() {
     // Hover over days with and without a value; the file has no levels record.
     chart->showDays(julian(2012, 1, 1) - 0.5, julian(2012, 1, 20) + 0.5);
     pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 5))), middle.y()));
-    QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5 mm (") +
+    QTRY_COMPARE(labelText(window, "m_label_hover"), date(2012, 1, 5) + QStringLiteral(": 5.0 mm (") +
                                                          text(SERIES_VIEW_LEVEL_UNKNOWN) + QLatin1Char(')'));
     pointerMove(viewport, QPoint(int(chart->viewX(julian(2012, 1, 15))), middle.y()));
     QTRY_COMPARE(labelText(window, "m_label_hover"),
@@ -278,11 +278,10 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     const QPoint at(qRound(chart->viewX(double(peak.toJulianDay()))), int(chart->plotArea().center().y()));
     pointerMove(chart->viewport(), at);
     const QString shown = labelText(window, "m_label_hover");
-    const QString unit = QLatin1Char(' ') + seriesUnit(kind);
     const QString maximum =
-        text(SERIES_VIEW_HOVER_MAXIMUM).arg(QString(QLocale().toString(119.3) + unit), date(2024, 6, 13));
+        text(SERIES_VIEW_HOVER_MAXIMUM).arg(formatShownValueInUnit(119.3, kind), date(2024, 6, 13));
     QVERIFY2(shown.contains(QStringLiteral(": ") + maximum), qPrintable(shown));
-    QCOMPARE(shown.contains(text(SERIES_VIEW_HOVER_MINIMUM).arg(QString(QLocale().toString(0.25) + unit))),
+    QCOMPARE(shown.contains(text(SERIES_VIEW_HOVER_MINIMUM).arg(formatShownValueInUnit(0.25, kind))),
              kind == SeriesKind::Flow);
     // The range: the days of that pixel, the peak among them.
     const QString range = shown.left(shown.indexOf(QStringLiteral(": ")));
@@ -381,10 +380,10 @@ void TestSeriesView::kindSwitch() {
     QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
     QCOMPARE(window->yearTableText(),
              QString::fromUtf8("Year\tDays\tMissing (%)\tMean (m\u00b3/s)\tMin (m\u00b3/s)\tMax (m\u00b3/s)\n"
-                               "2011\t2\t0.0\t2.50\t0.00\t5.00\n"
-                               "2012\t10\t97.3\t5.50\t1.00\t10.00\n"
+                               "2011\t2\t0.0\t2.500\t0.000\t5.000\n"
+                               "2012\t10\t97.3\t5.500\t1.000\t10.00\n"
                                "2013\t0\t100.0\t\t\t\n"
-                               "2014\t1\t0.0\t2.50\t2.50\t2.50\n"));
+                               "2014\t1\t0.0\t2.500\t2.500\t2.500\n"));
     QCOMPARE(labelText(window, "m_label_maximum"),
              QString::fromUtf8("10.00 m\u00b3/s on ") + date(2012, 1, 10));
 
@@ -545,6 +544,9 @@ void TestSeriesView::levelsOfTheDays() {
     QCOMPARE(bandColour(2012, 1, 10), SeriesChartView::levelColour(0));
     for (DayLevel level : {0, 1, 2})
         QVERIFY(bandColour(2012, 1, 15) != SeriesChartView::levelColour(level));
+    // Inside the chart's white background, not across its lower edge.
+    QCOMPARE(shot.pixelColor(int(chart->viewX(julian(2011, 12, 30))), int(band.bottom()) + 2),
+             QColor(Qt::white));
     auto* legend = part<QLabel>(window, "m_label_level_legend");
     QVERIFY(legend->isVisible());
     for (const std::string& key : {SERIES_VIEW_LEVEL_BAND, SERIES_VIEW_LEVEL_CONSISTED, SERIES_VIEW_LEVEL_RAW,
