@@ -68,7 +68,7 @@ ServicesWidget::ServicesWidget(WebServiceSet* set, RecordList* selectedStations,
     m_progress = 0.0;
 
     const UserSettings settings;
-    const QString rememberedFolder = settings.outputFolder();
+    const QString rememberedFolder = settings.outputFolder(m_set->translationContext());
     m_ui->m_line_edit_selected_folder->setText(rememberedFolder.isEmpty() ? QDir::currentPath()
                                                                           : rememberedFolder);
 
@@ -254,7 +254,7 @@ void ServicesWidget::onClickSelectPathButton() {
         return;
     m_ui->m_line_edit_selected_folder->setText(folder);
     if (checkFolder(folder))
-        UserSettings().setOutputFolder(folder);
+        UserSettings().setOutputFolder(m_set->translationContext(), folder);
 }
 
 // A folder typed into the field counts as one chosen.
@@ -264,7 +264,7 @@ void ServicesWidget::onFolderEdited() {
         return;
     m_ui->m_line_edit_selected_folder->setModified(false);
     if (checkFolder(folder))
-        UserSettings().setOutputFolder(folder);
+        UserSettings().setOutputFolder(m_set->translationContext(), folder);
 }
 
 bool ServicesWidget::checkFolder(const QString& folder) {
@@ -306,7 +306,7 @@ void ServicesWidget::onClickRequestButton() {
     if (!lock)
         return;
     UserSettings settings;
-    settings.setOutputFolder(m_ui->m_line_edit_selected_folder->text());
+    settings.setOutputFolder(m_set->translationContext(), m_ui->m_line_edit_selected_folder->text());
     for (const auto& [id, box] : m_outputWidgets)
         settings.setOutputTicked(m_set->translationContext(), id, box->isTicked());
     for (int id : m_selectedOutputs) {

@@ -15,6 +15,7 @@ QString& chosenFile() {
 }
 
 const QString FolderKey = QStringLiteral("output/folder");
+const QString SetFoldersGroup = QStringLiteral("output_folders");
 const QString ServiceAddressKey = QStringLiteral("service/address");
 const QString StationColumnsKey = QStringLiteral("stations/columns");
 const QString StationMapKey = QStringLiteral("stations/map");
@@ -77,6 +78,28 @@ QString UserSettings::outputFolder() const {
 void UserSettings::setOutputFolder(const QString& folder) {
     if (m_settings)
         m_settings->setValue(FolderKey, QDir::cleanPath(folder));
+}
+
+QString UserSettings::outputFolder(const std::string& context) const {
+    if (!m_settings)
+        return {};
+    const QString key = SetFoldersGroup + QLatin1Char('/') + QString::fromStdString(context);
+    if (!m_settings->contains(key)) {
+        m_settings->beginGroup(SetFoldersGroup);
+        const bool older = m_settings->childKeys().isEmpty();
+        m_settings->endGroup();
+        return older ? outputFolder() : QString();
+    }
+    const QString folder = text(key);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void UserSettings::setOutputFolder(const std::string& context, const QString& folder) {
+    if (!m_settings)
+        return;
+    m_settings->setValue(SetFoldersGroup + QLatin1Char('/') + QString::fromStdString(context),
+                         QDir::cleanPath(folder));
+    setOutputFolder(folder);
 }
 
 ParameterMap UserSettings::outputDates(const std::string& context, int outputId) const {

@@ -25,9 +25,15 @@ public:
     static QString file();
     static QString defaultFile();
 
-    // The folder of the last download; empty when none is remembered or it no longer exists.
+    // The folder of the last download, of either set; empty when none is remembered or it no longer
+    // exists.
     QString outputFolder() const;
     void setOutputFolder(const QString& folder);
+    // The folder of the last download of one set, by its translation context; empty when none is
+    // remembered or it no longer exists. Settings of a version that kept one folder for both sets
+    // give that one to each set until a set has its own. Setting it sets the last download's too.
+    QString outputFolder(const std::string& context) const;
+    void setOutputFolder(const std::string& context, const QString& folder);
 
     // The date texts of one output's rows (parameter name to text as shown), by the set's
     // translation context and the output's id.

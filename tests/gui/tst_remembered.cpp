@@ -55,6 +55,7 @@ private slots:
     void cleanup();
 
     void folderAndMonthsOfTheLastDownload();
+    void folderOfEachSet();
     void levelChoiceInEveryLanguage_data();
     void levelChoiceInEveryLanguage();
     void windowsComeBackWhereTheyWere();
@@ -63,6 +64,8 @@ private slots:
 
 private:
     QString month(const char* parameter) const;
+    // A new wizard on that set, on its services step with that station.
+    void openServicesOf(WebServiceSet* set, const QString& code);
 
     TestService m_service;
     WebServiceSetVEZ m_set{0};
@@ -91,6 +94,13 @@ void TestRemembered::cleanup() {
 
 QString TestRemembered::month(const char* parameter) const {
     return child<QDateEdit>(servicesPage(m_wizard), parameter)->text();
+}
+
+void TestRemembered::openServicesOf(WebServiceSet* set, const QString& code) {
+    delete m_wizard;
+    m_wizard = showWizard(set);
+    DRIVE(goToStations(m_wizard));
+    DRIVE(goToServices(m_wizard, {code}));
 }
 
 void TestRemembered::folderAndMonthsOfTheLastDownload() {
@@ -131,6 +141,50 @@ void TestRemembered::folderAndMonthsOfTheLastDownload() {
     DRIVE(goToStations(m_wizard));
     DRIVE(goToServices(m_wizard, {code}));
     QCOMPARE(child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text(), other.path());
+}
+
+// Rainfall and flow each come back to their own folder; the one folder an older version kept is
+// offered to both until either has its own.
+void TestRemembered::folderOfEachSet() {
+    WebServiceSetVEZFlow flowSet(1);
+    const auto codeOf = [this](DemoStationType type) {
+        DemoStationFilter filter;
+        filter.type = int(type);
+        return codesOf(m_service.data().filterStations(filter)).value(0);
+    };
+    const QString rainfallCode = codeOf(DemoStationType::Rainfall);
+    const QString flowCode = codeOf(DemoStationType::Flow);
+    const auto folderField = [this] {
+        return child<QLineEdit>(servicesPage(m_wizard), "m_line_edit_selected_folder")->text();
+    };
+    QTemporaryDir older;
+    {
+        QFile file(UserSettings::file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[output]\nfolder=" + older.path().toUtf8() + '\n');
+    }
+    DRIVE(openServicesOf(&m_set, rainfallCode));
+    QCOMPARE(folderField(), older.path());
+    DRIVE(openServicesOf(&flowSet, flowCode));
+    QCOMPARE(folderField(), older.path());
+
+    QTemporaryDir rainfallFolder;
+    QTemporaryDir flowFolder;
+    DRIVE(openServicesOf(&m_set, rainfallCode));
+    DRIVE(chooseFolder(m_wizard, rainfallFolder.path()));
+    // The flow wizard no longer takes the rainfall's folder for its own.
+    DRIVE(openServicesOf(&flowSet, flowCode));
+    QCOMPARE(folderField(), QDir::currentPath());
+    DRIVE(requestSeries(m_wizard, QStringLiteral("01/2024"), QStringLiteral("02/2024"), flowFolder.path()));
+    QTRY_VERIFY_WITH_TIMEOUT(nextButton(m_wizard)->isEnabled(), 20000);
+
+    DRIVE(openServicesOf(&m_set, rainfallCode));
+    QCOMPARE(folderField(), rainfallFolder.path());
+    DRIVE(openServicesOf(&flowSet, flowCode));
+    QCOMPARE(folderField(), flowFolder.path());
+    // Opening a folder from the main window starts at the last download's.
+    QCOMPARE(UserSettings().outputFolder(), flowFolder.path());
+    delete m_wizard;
 }
 
 void TestRemembered::levelChoiceInEveryLanguage_data() {
