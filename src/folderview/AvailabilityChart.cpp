@@ -19,7 +19,9 @@ namespace {
 
 constexpr int rowHeight = 18;
 constexpr int axisHeight = 22;
-constexpr int labelWidth = 250;
+// The labels are as wide as the longest asks, within these bounds (the upper one a share of the width).
+constexpr int narrowestLabels = 160;
+constexpr double widestLabelsShare = 0.4;
 constexpr int tickSize = 12;
 constexpr double fewestMonthsShown = 12;
 // Below this many pixels a month, a cell stands for a year.
@@ -64,6 +66,10 @@ QColor AvailabilityChart::shareColour(int daysWithValue, int days) {
 
 void AvailabilityChart::setEntries(const std::vector<InventoryEntry>* entries) {
     m_entries = entries;
+    // Over every station, so that the labels keep their width while the filter changes.
+    m_widestLabel = 0;
+    for (const InventoryEntry& entry : entries ? *entries : std::vector<InventoryEntry>())
+        m_widestLabel = std::max(m_widestLabel, fontMetrics().horizontalAdvance(labelOf(entry)));
     m_ticked.clear();
     m_rows.clear();
     updateScrollBar();
@@ -113,7 +119,8 @@ void AvailabilityChart::zoom(double factor, double anchorX) {
 
 QRect AvailabilityChart::timeArea() const {
     const QRect all = viewport()->rect();
-    return QRect(labelWidth, axisHeight, std::max(1, all.width() - labelWidth - 4),
+    const int labels = labelWidth();
+    return QRect(labels, axisHeight, std::max(1, all.width() - labels - 4),
                  std::max(1, all.height() - axisHeight));
 }
 
@@ -139,6 +146,24 @@ int AvailabilityChart::rowAt(int y) const {
 QRect AvailabilityChart::tickRect(int row) const {
     const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
     return QRect(4, top + (rowHeight - tickSize) / 2, tickSize, tickSize);
+}
+
+int AvailabilityChart::labelWidth() const {
+    const int widest = std::max(narrowestLabels, int(viewport()->width() * widestLabelsShare));
+    return std::clamp(tickSize + 14 + m_widestLabel, narrowestLabels, widest);
+}
+
+QString AvailabilityChart::labelOf(const InventoryEntry& entry) {
+    return entry.source.code + (entry.name().isEmpty() ? QString() : QStringLiteral("  ") + entry.name());
+}
+
+QString AvailabilityChart::labelText(int row) const {
+    return labelOf((*m_entries)[size_t(m_rows[size_t(row)])]);
+}
+
+QRect AvailabilityChart::labelRect(int row) const {
+    const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
+    return QRect(tickSize + 10, top, labelWidth() - tickSize - 14, rowHeight);
 }
 
 QRect AvailabilityChart::cellRect(int row, int year, int month) const {
@@ -178,30 +203,25 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
     const int firstYear = int(std::floor(m_axis->first() / 12));
     const int lastYear = int(std::floor(m_axis->last() / 12));
 
+    // The filter's period behind the cells, and as a band over the axis.
+    const QRect period = periodRect();
+    QColor shade = palette().highlight().color();
+    if (!period.isEmpty()) {
+        shade.setAlpha(45);
+        painter.fillRect(QRect(period.left(), 0, period.width(), viewport()->height()), shade);
+        shade.setAlpha(110);
+        painter.fillRect(QRect(period.left(), axisHeight - 5, period.width(), 4), shade);
+    }
+
     // The axis: years, spaced so that their labels do not touch.
-    painter.setPen(palette().text().color());
-    const double yearWidth = 12 * area.width() / (m_axis->last() - m_axis->first());
-    const int labelYears = yearWidth <= 0 ? 1 : [&] {
-        const int fits = fontMetrics().horizontalAdvance(QStringLiteral("2000")) + 12;
-        for (int step : {1, 2, 5, 10, 20, 50, 100}) {
-            if (step * yearWidth >= fits)
-                return step;
-        }
-        return 200;
-    }();
     painter.save();
     painter.setClipRect(QRect(area.left(), 0, area.width(), viewport()->height()));
-    for (int year = firstYear; year <= lastYear + 1; ++year) {
-        if (year % labelYears)
-            continue;
-        const int x = int(xOfMonth(year * 12.0));
-        if (x < area.left())
-            continue; // its label would be cut
+    for (const auto& [year, label] : yearLabels()) {
+        const int x = label.left() - 2;
         painter.setPen(palette().mid().color());
         painter.drawLine(x, axisHeight - 4, x, viewport()->height());
         painter.setPen(palette().text().color());
-        painter.drawText(QRect(x + 2, 0, 60, axisHeight - 2), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(year));
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QString::number(year));
     }
     painter.restore();
 
@@ -217,12 +237,10 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         box.rect = tickRect(row);
         box.state = QStyle::State_Enabled | (m_ticked.count(index) ? QStyle::State_On : QStyle::State_Off);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
-        const QString label =
-            entry.source.code + (entry.name().isEmpty() ? QString() : QStringLiteral("  ") + entry.name());
+        const QRect labelArea = labelRect(row);
         painter.setPen(palette().text().color());
-        painter.drawText(QRect(tickSize + 10, top, labelWidth - tickSize - 14, rowHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(label, Qt::ElideRight, labelWidth - tickSize - 14));
+        painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(labelText(row), Qt::ElideRight, labelArea.width()));
 
         const Availability& availability = entry.availability;
         if (availability.isEmpty())
@@ -251,6 +269,49 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         }
         painter.restore();
     }
+}
+
+std::vector<std::pair<int, QRect>> AvailabilityChart::yearLabels() const {
+    std::vector<std::pair<int, QRect>> labels;
+    const QRect area = timeArea();
+    const double yearWidth = 12 * area.width() / (m_axis->last() - m_axis->first());
+    const int advance = fontMetrics().horizontalAdvance(QStringLiteral("2000"));
+    const int labelYears = yearWidth <= 0 ? 1 : [&] {
+        for (int step : {1, 2, 5, 10, 20, 50, 100}) {
+            if (step * yearWidth >= advance + 12)
+                return step;
+        }
+        return 200;
+    }();
+    const int firstYear = int(std::floor(m_axis->first() / 12));
+    const int lastYear = int(std::floor(m_axis->last() / 12));
+    for (int year = firstYear; year <= lastYear + 1; ++year) {
+        const int x = int(xOfMonth(year * 12.0));
+        const QRect label(x + 2, 0, fontMetrics().horizontalAdvance(QString::number(year)), axisHeight - 2);
+        // A year whose label either edge would cut goes unlabelled, without its line.
+        if (year % labelYears == 0 && x >= area.left() && label.right() <= area.right())
+            labels.push_back({year, label});
+    }
+    return labels;
+}
+
+void AvailabilityChart::setPeriod(int fromYear, int toYear) {
+    if (fromYear == m_periodFrom && toYear == m_periodTo)
+        return;
+    m_periodFrom = fromYear;
+    m_periodTo = toYear;
+    viewport()->update();
+}
+
+QRect AvailabilityChart::periodRect() const {
+    if ((!m_periodFrom && !m_periodTo) || m_rows.empty())
+        return QRect();
+    const QRect area = timeArea();
+    const double from = m_periodFrom ? monthIndex(m_periodFrom, 1) : m_axis->wholeFirst();
+    const double to = m_periodTo ? monthIndex(m_periodTo, 12) + 1 : m_axis->wholeLast();
+    const int left = std::max(area.left(), int(std::floor(xOfMonth(from))));
+    const int right = std::min(area.right() + 1, int(std::floor(xOfMonth(to))));
+    return right > left ? QRect(left, area.top(), right - left, area.height()) : QRect();
 }
 
 void AvailabilityChart::setHover(const QPoint& at) {
@@ -284,7 +345,7 @@ void AvailabilityChart::setHover(const QPoint& at) {
 }
 
 void AvailabilityChart::wheelEvent(QWheelEvent* event) {
-    if (event->position().x() < labelWidth || !m_axis->wheel(event, timeArea())) {
+    if (event->position().x() < labelWidth() || !m_axis->wheel(event, timeArea())) {
         QAbstractScrollArea::wheelEvent(event); // scrolls the rows
         return;
     }
@@ -296,7 +357,7 @@ void AvailabilityChart::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const int row = rowAt(event->pos().y());
-    if (row >= 0 && event->pos().x() < labelWidth) {
+    if (row >= 0 && event->pos().x() < labelWidth()) {
         const int index = m_rows[size_t(row)];
         setTicked(index, !m_ticked.count(index));
         return;
@@ -313,12 +374,18 @@ void AvailabilityChart::mouseReleaseEvent(QMouseEvent* event) {
     if (m_axis->release(event) != TimeAxisZoom::Release::Click)
         return;
     const int row = rowAt(event->pos().y());
-    if (row >= 0)
-        emit stationClickedSignal(m_rows[size_t(row)]);
+    const QRect area = timeArea();
+    if (row < 0 || event->pos().x() < area.left() || event->pos().x() > area.right())
+        return;
+    // The month under the pointer, or the whole year where a cell stands for one.
+    const int month = int(std::floor(monthAt(event->pos().x())));
+    const QDate first = showsYears() ? QDate(month / 12, 1, 1) : QDate(month / 12, month % 12 + 1, 1);
+    const QDate last = showsYears() ? QDate(month / 12, 12, 31) : first.addMonths(1).addDays(-1);
+    emit stationClickedSignal(m_rows[size_t(row)], first, last);
 }
 
 void AvailabilityChart::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->pos().x() >= labelWidth)
+    if (event->pos().x() >= labelWidth())
         showWhole();
 }
 

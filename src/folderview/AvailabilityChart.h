@@ -1,7 +1,8 @@
 // The folder's stations at a glance: a row per station (a tick box, code and name), time across, a
 // cell per month, or per year when zoomed out, coloured by the share of its days with a value. The
 // wheel zooms the time axis around the pointer, dragging pans it, hovering tells station, month and
-// share; a click on a cell asks for the station's series.
+// share; a click on a cell asks for the station's series at that month (or year). The filter's
+// period is shaded.
 #ifndef ORVALIS_AVAILABILITYCHART_H
 #define ORVALIS_AVAILABILITYCHART_H
 
@@ -10,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QDate>
 
 #include <set>
 #include <vector>
@@ -43,13 +45,25 @@ public:
     // (or year) in viewport coordinates, empty when it is not in view; the tick box of a row.
     QRect cellRect(int row, int year, int month) const;
     QRect tickRect(int row) const;
+    // A row's label (code and name) and where it is drawn; the labels are as wide as the longest of
+    // the stations asks, up to a share of the chart's width.
+    QString labelText(int row) const;
+    QRect labelRect(int row) const;
+    // The years labelled on the time axis (a line each) and where their labels stand; a year whose
+    // label the chart's edges would cut is left out.
+    std::vector<std::pair<int, QRect>> yearLabels() const;
+    // The filter's From and To years (0: the stations' own first or last), shaded in the chart; where
+    // the shade is, empty when neither is set or it is out of view.
+    void setPeriod(int fromYear, int toYear);
+    QRect periodRect() const;
     QString hoverText() const { return m_hoverText; }
     // The colour a share is drawn in, and the legend's classes: their colour and upper bound.
     static QColor shareColour(int daysWithValue, int days);
 
 signals:
     void hoverTextChangedSignal(const QString& text);
-    void stationClickedSignal(int entry);
+    // A click on a cell: the station and the days of the month (or year) clicked.
+    void stationClickedSignal(int entry, const QDate& first, const QDate& last);
     void tickedChangedSignal();
     void visibleMonthsChangedSignal();
 
@@ -65,6 +79,8 @@ protected:
 
 private:
     QRect timeArea() const;
+    int labelWidth() const;
+    static QString labelOf(const InventoryEntry& entry);
     double monthAt(double x) const;
     double xOfMonth(double month) const;
     int rowAt(int y) const;
@@ -76,6 +92,9 @@ private:
     std::set<int> m_ticked;
     TimeAxisZoom* m_axis; // the whole is the shown stations' months
     QString m_hoverText;
+    int m_widestLabel = 0;
+    int m_periodFrom = 0;
+    int m_periodTo = 0;
 };
 
 #endif // ORVALIS_AVAILABILITYCHART_H

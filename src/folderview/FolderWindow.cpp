@@ -283,6 +283,7 @@ void FolderWindow::applyFilter() {
         break;
     }
     m_ui->m_chart->setRows(rows);
+    m_ui->m_chart->setPeriod(usable.fromYear, usable.toYear);
     m_ui->m_label_count->setText(
         text(FOLDER_VIEW_COUNT).arg(QString::number(rows.size()), QString::number(m_entries.size())));
 }
@@ -304,9 +305,9 @@ SeriesKind FolderWindow::kindOf(const InventoryEntry& entry) const {
     return entry.kind().value_or(SeriesKind::Rainfall);
 }
 
-void FolderWindow::onStationClicked(int index) {
+void FolderWindow::onStationClicked(int index, const QDate& first, const QDate& last) {
     const InventoryEntry& entry = m_entries[size_t(index)];
-    openSeriesView(entry.source.path, entry.kind(), this);
+    openSeriesView(entry.source.path, entry.kind(), this)->showDays(first, last);
 }
 
 CompareWindow* FolderWindow::compareTicked() {

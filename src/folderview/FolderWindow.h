@@ -59,7 +59,7 @@ private:
     void onReadingFinished();
     void applyFilter();
     void updateCompareButton();
-    void onStationClicked(int entry);
+    void onStationClicked(int entry, const QDate& first, const QDate& last);
     void onClickExportList();
     void onClickExportNetcdf();
     void onExportFinished();

@@ -433,8 +433,11 @@ void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
 }
 
 void SeriesViewWindow::onYearClicked(int year) {
-    m_ui->m_chart_view->showDays(double(QDate(year, 1, 1).toJulianDay()) - 0.5,
-                                 double(QDate(year, 12, 31).toJulianDay()) + 0.5);
+    showDays(QDate(year, 1, 1), QDate(year, 12, 31));
+}
+
+void SeriesViewWindow::showDays(const QDate& first, const QDate& last) {
+    m_ui->m_chart_view->showDays(double(first.toJulianDay()) - 0.5, double(last.toJulianDay()) + 0.5);
 }
 
 SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind, QWidget* parent) {

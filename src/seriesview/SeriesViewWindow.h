@@ -8,6 +8,7 @@
 #include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
 
+#include <QDate>
 #include <QStringList>
 #include <QWidget>
 
@@ -44,6 +45,8 @@ public:
     // The yearly table as shown (sorted), tab-separated with its header, as the clipboard gets it.
     QString yearTableText() const;
     SeriesFiguresWidget* figures() const;
+    // Shows the days from `first` to `last` in the plot, as a click on a year of the table does.
+    void showDays(const QDate& first, const QDate& last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,7 +9,9 @@
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
+#include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
+#include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "widgets/FolderDialog.h"
 
@@ -53,6 +55,7 @@ private slots:
     void filterCount_data();
     void filterCount();
     void chartCellsAndHover();
+    void labelsUncut();
     void unreadableFileListed();
     void clickOpensSeriesAndSortOrders();
     void exportsListAndNetcdf();
@@ -145,6 +148,18 @@ void TestFolderView::filterCount() {
     QCOMPARE(codes, shown);
     QCOMPARE(part<QLabel>(window, "m_label_count")->text(),
              text(FOLDER_VIEW_COUNT).arg(QString::number(shown.size()), QStringLiteral("6")));
+    // From and To shade their years in the chart, the rest stays as it was.
+    AvailabilityChart* chart = window->chart();
+    const QRect period = chart->periodRect();
+    QCOMPARE(!period.isEmpty(), (from || to) && !shown.isEmpty());
+    if (!period.isEmpty()) {
+        QCOMPARE(period.left(), chart->cellRect(0, from, 1).left());
+        QCOMPARE(period.right(), chart->cellRect(0, to, 12).right());
+        const QImage image = chart->viewport()->grab().toImage();
+        const int below = chart->viewport()->height() - 3; // under the rows
+        QVERIFY(image.pixelColor(period.center().x(), below) != chart->palette().base().color());
+        QCOMPARE(image.pixelColor(period.left() - 3, below), chart->palette().base().color());
+    }
 }
 
 void TestFolderView::chartCellsAndHover() {
@@ -197,6 +212,45 @@ void TestFolderView::chartCellsAndHover() {
     QVERIFY(window->grab().save(shotPath(QStringLiteral("folder-view"))));
 }
 
+// Long names whole in a wide window, and no year's label cut at either edge of the time axis.
+void TestFolderView::labelsUncut() {
+    FolderRecord record = FolderRecord::read(m_folder);
+    QVERIFY(!record.isEmpty());
+    const QString longName = QStringLiteral("ALDEIA CAMPO ALEGRE DO RIO SAO FRANCISCO");
+    FolderRecordEntry entry = record.entries().at(QStringLiteral("02000001.srs"));
+    entry.name = longName;
+    record.set(QStringLiteral("02000001.srs"), entry);
+    const QString folder = m_dir.filePath(QStringLiteral("long-names"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : fixtureReadableFiles())
+        QVERIFY(QFile::copy(QDir(m_folder).filePath(name), QDir(folder).filePath(name)));
+    QVERIFY(record.write(folder));
+    FolderWindow* window = openFolderView(folder);
+    window->resize(1500, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(!window->isReading());
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    const QFontMetrics metrics = chart->fontMetrics();
+    QVERIFY(chart->labelText(0).endsWith(longName));
+    for (int row = 0; row < int(chart->rows().size()); ++row)
+        QVERIFY2(metrics.horizontalAdvance(chart->labelText(row)) <= chart->labelRect(row).width(),
+                 qPrintable(chart->labelText(row)));
+    // The whole, 2001 to 2005, then the view ending just past the start of 2003.
+    for (const double last : {0.0, 2003 * 12 + 0.05}) {
+        if (last > 0)
+            chart->showMonths(2002 * 12, last);
+        const std::vector<std::pair<int, QRect>> labels = chart->yearLabels();
+        QVERIFY(!labels.empty());
+        for (const auto& [year, label] : labels) {
+            QVERIFY(label.left() > chart->labelRect(0).right());
+            QVERIFY2(label.right() < chart->viewport()->width() - 4, qPrintable(QString::number(year)));
+            QVERIFY(label.width() >= metrics.horizontalAdvance(QString::number(year)));
+        }
+        QCOMPARE(labels.back().first, last > 0 ? 2002 : 2004);
+    }
+}
+
 void TestFolderView::unreadableFileListed() {
     FolderWindow* window = openWindow();
     QVERIFY(window);
@@ -226,6 +280,11 @@ void TestFolderView::clickOpensSeriesAndSortOrders() {
     SeriesViewWindow* series = nullptr;
     QTRY_VERIFY((series = window->findChild<SeriesViewWindow*>()) != nullptr);
     QCOMPARE(series->seriesFile().stationCode, QStringLiteral("02000002"));
+    // At the month clicked.
+    auto* plot = series->findChild<SeriesChartView*>();
+    QVERIFY(plot);
+    QCOMPARE(plot->firstVisibleDay(), QDate(2003, 5, 1).toJulianDay() - 0.5);
+    QCOMPARE(plot->lastVisibleDay(), QDate(2003, 5, 31).toJulianDay() + 0.5);
     QCOMPARE(series->kind(), SeriesKind::Rainfall); // the record says so
 }
 
