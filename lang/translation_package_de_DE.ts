@@ -1395,6 +1395,18 @@
         <source>FOLDER_VIEW_SHOW_ALL</source>
         <translation>Alle Messstellen zeigen</translation>
     </message>
+    <message>
+        <source>UPDATE_BUTTON_CHANGE_FOLDER_TOOLTIP</source>
+        <translation>Einen anderen Ordner aktualisieren</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_SAVE_REPORT</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>UPDATE_SAVE_REPORT_DIALOG</source>
+        <translation>Bericht der Aktualisierung speichern</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

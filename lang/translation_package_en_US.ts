@@ -1395,6 +1395,18 @@
         <source>FOLDER_VIEW_SHOW_ALL</source>
         <translation>Show all stations</translation>
     </message>
+    <message>
+        <source>UPDATE_BUTTON_CHANGE_FOLDER_TOOLTIP</source>
+        <translation>Update another folder</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_SAVE_REPORT</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>UPDATE_SAVE_REPORT_DIALOG</source>
+        <translation>Save the update&apos;s report</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1395,6 +1395,18 @@
         <source>FOLDER_VIEW_SHOW_ALL</source>
         <translation>Mostrar todas as estações</translation>
     </message>
+    <message>
+        <source>UPDATE_BUTTON_CHANGE_FOLDER_TOOLTIP</source>
+        <translation>Atualizar outra pasta</translation>
+    </message>
+    <message>
+        <source>UPDATE_BUTTON_SAVE_REPORT</source>
+        <translation>Salvar relatório</translation>
+    </message>
+    <message>
+        <source>UPDATE_SAVE_REPORT_DIALOG</source>
+        <translation>Salvar o relatório da atualização</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

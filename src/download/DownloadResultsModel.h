@@ -43,6 +43,8 @@ public:
     // The same for a whole run at its start, new rows added at once.
     void show(const std::vector<DownloadItem>& items);
     const DownloadItem& item(int row) const { return m_rows[std::size_t(row)]; }
+    // Every row's latest outcome, in the order the rows came.
+    const std::vector<DownloadItem>& items() const { return m_rows; }
 
     int count(StationOutcome::Kind kind) const;
     // The run's outcome in a line: the files saved (or, with showChanges(), updated and unchanged),

@@ -1,6 +1,7 @@
 #include "updateview/UpdateFolderWindow.h"
 #include "ui_UpdateFolderWindow.h"
 
+#include "app/SeriesViewKeys.h"
 #include "app/ServicesVezKeys.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
@@ -10,10 +11,13 @@
 #include "run/DownloadRun.h"
 #include "run/FolderLock.h"
 #include "update/FolderUpdate.h"
+#include "update/RunReport.h"
+#include "widgets/FolderDialog.h"
 #include "widgets/FolderInUse.h"
 #include "widgets/LevelChoiceBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -27,8 +31,9 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     m_ui->setupUi(this);
     setWindowTitle(translate(CONTEXT, UPDATE_WINDOW_TITLE));
     m_ui->m_label_folder_caption->setText(withSuffix(translate(CONTEXT, UPDATE_FORM_FOLDER_LABEL), ":"));
-    m_ui->m_line_edit_folder->setText(QDir::toNativeSeparators(folder));
+    m_ui->m_button_change_folder->setToolTip(translate(CONTEXT, UPDATE_BUTTON_CHANGE_FOLDER_TOOLTIP));
     m_ui->m_button_update->setText(translate(CONTEXT, UPDATE_BUTTON_START));
+    m_ui->m_button_save_report->setText(withSuffix(translate(CONTEXT, UPDATE_BUTTON_SAVE_REPORT), "..."));
     // Each file's own level first: an update keeps what the file was downloaded with.
     fillLevelChoices(m_ui->m_combo_level, m_ui->m_label_level_caption,
                      translate(CONTEXT, UPDATE_LEVEL_RECORDED));
@@ -51,19 +56,7 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     m_ui->m_table_results->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_ui->m_table_results->setModel(m_resultsProxy);
 
-    // The stations the record names, waiting, until the user starts the update.
-    m_run = newRun();
-    m_update->prepare(folder, options(), *m_run);
-    m_results->show(m_run->items());
-    QStringList notes;
-    if (!m_update->recordProblem().isEmpty())
-        notes << withSuffix(translate(CONTEXT, UPDATE_RECORD_UNREADABLE), ".");
-    if (m_run->items().empty())
-        notes << withSuffix(translate(CONTEXT, UPDATE_NO_RECORD), ".");
-    else
-        notes << translate(CONTEXT, UPDATE_STATIONS_IN_RECORD, int(m_run->items().size()));
-    m_ui->m_label_stations->setText(notes.join(QLatin1Char(' ')));
-    m_ui->m_button_update->setEnabled(!m_run->items().empty());
+    showFolder(folder);
     // At its first size the window shows every column and a readable reason.
     const QMargins margins = layout()->contentsMargins();
     const int needed =
@@ -72,6 +65,10 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     if (needed > width())
         resize(screen.isValid() ? std::min(needed, screen.width()) : needed, height());
 
+    connect(m_ui->m_button_change_folder, &QPushButton::clicked, this,
+            &UpdateFolderWindow::onClickChangeFolderButton);
+    connect(m_ui->m_button_save_report, &QPushButton::clicked, this,
+            &UpdateFolderWindow::onClickSaveReportButton);
     connect(m_ui->m_button_update, &QPushButton::clicked, this, &UpdateFolderWindow::onClickUpdateButton);
     connect(m_ui->m_button_retry, &QPushButton::clicked, this, &UpdateFolderWindow::onClickRetryButton);
     connect(m_ui->m_button_folder_view, &QPushButton::clicked, this,
@@ -81,6 +78,56 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
 // The run goes first: it stops sending and waits for its workers before the window goes.
 UpdateFolderWindow::~UpdateFolderWindow() {
     m_run.reset();
+}
+
+void UpdateFolderWindow::showFolder(const QString& folder) {
+    using namespace view;
+    m_folder = folder;
+    m_ui->m_line_edit_folder->setText(QDir::toNativeSeparators(folder));
+    m_run = newRun();
+    m_update->prepare(folder, options(), *m_run);
+    m_results->clear();
+    m_results->show(m_run->items());
+    QStringList notes;
+    if (!m_update->recordProblem().isEmpty())
+        notes << withSuffix(translate(CONTEXT, UPDATE_RECORD_UNREADABLE), ".");
+    if (m_run->items().empty())
+        notes << withSuffix(translate(CONTEXT, UPDATE_NO_RECORD), ".");
+    else
+        notes << translate(CONTEXT, UPDATE_STATIONS_IN_RECORD, int(m_run->items().size()));
+    m_ui->m_label_stations->setText(notes.join(QLatin1Char(' ')));
+    m_ui->m_label_status->clear();
+    m_ui->m_progress_bar->setValue(0);
+    m_ui->m_button_update->setEnabled(!m_run->items().empty());
+    m_ui->m_button_retry->setEnabled(false);
+    m_ui->m_button_save_report->setEnabled(false);
+}
+
+void UpdateFolderWindow::onClickChangeFolderButton() {
+    const QString folder = FolderDialog::getExistingDirectory(
+        this, translate(view::CONTEXT, view::UPDATE_OPEN_FOLDER_DIALOG_TEXT), m_folder,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        showFolder(folder);
+}
+
+bool UpdateFolderWindow::saveReport(const QString& path) const {
+    return writeRunReport(path, m_results->items(), m_update.get());
+}
+
+void UpdateFolderWindow::onClickSaveReportButton() {
+    using namespace series_view;
+    QString filter = translate(CONTEXT, SERIES_VIEW_FILTER_CSV) + QStringLiteral(" (*.csv)");
+    QString path =
+        FolderDialog::getSaveFileName(this, translate(CONTEXT, view::UPDATE_SAVE_REPORT_DIALOG),
+                                      QDir(m_folder).filePath(QStringLiteral("update.csv")), filter, &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const std::string& saved = saveReport(path) ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED;
+    m_ui->m_label_status->setText(m_results->summary() + QStringLiteral(" \u2013 ") +
+                                  translate(CONTEXT, saved).arg(QDir::toNativeSeparators(path)));
 }
 
 std::unique_ptr<DownloadRun> UpdateFolderWindow::newRun() const {
@@ -126,6 +173,9 @@ FolderUpdate::Options UpdateFolderWindow::options() const {
 void UpdateFolderWindow::startRun(std::unique_ptr<DownloadRun> run) {
     m_ui->m_button_update->setEnabled(false);
     m_ui->m_button_retry->setEnabled(false);
+    // The folder stays while its run lasts.
+    m_ui->m_button_change_folder->setEnabled(false);
+    m_ui->m_button_save_report->setEnabled(false);
     m_ui->m_progress_bar->setValue(0);
     m_ui->m_label_status->setText(
         withSuffix(translate(view::CONTEXT, view::SERVICES_STATUS_LABEL_REQUESTING_AND_PARSING), "..."));
@@ -148,4 +198,6 @@ void UpdateFolderWindow::onRunFinished() {
     m_ui->m_label_status->setText(m_results->summary());
     m_ui->m_button_retry->setEnabled(m_results->count(StationOutcome::Kind::Failed) > 0);
     m_ui->m_button_update->setEnabled(true);
+    m_ui->m_button_change_folder->setEnabled(true);
+    m_ui->m_button_save_report->setEnabled(true);
 }

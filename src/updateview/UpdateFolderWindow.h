@@ -1,5 +1,6 @@
 // "Update a folder": the stations a folder's record names, brought up to date with the services
-// step's progress, counts, results list and Retry failed.
+// step's progress, counts, results list and Retry failed; another folder can be chosen, and the
+// outcome saved as the report `orvalis-download update --report` writes.
 #ifndef ORVALIS_UPDATEFOLDERWINDOW_H
 #define ORVALIS_UPDATEFOLDERWINDOW_H
 
@@ -24,7 +25,13 @@ public:
     explicit UpdateFolderWindow(const QString& folder, QWidget* parent = nullptr);
     ~UpdateFolderWindow() override;
 
+    QString folder() const { return m_folder; }
+    // The report of every station's latest outcome; false when the file could not be written.
+    bool saveReport(const QString& path) const;
+
 private slots:
+    void onClickChangeFolderButton();
+    void onClickSaveReportButton();
     void onClickUpdateButton();
     void onClickRetryButton();
     void onStationSettled(int index);
@@ -32,6 +39,8 @@ private slots:
     void onRunFinished();
 
 private:
+    // Lists the stations of that folder's record, waiting for the user to start the update.
+    void showFolder(const QString& folder);
     std::unique_ptr<DownloadRun> newRun() const;
     void startRun(std::unique_ptr<DownloadRun> run);
     // The level and the months to ask again, as chosen above the list.

@@ -3,6 +3,7 @@
 #include "GuiDriving.h"
 #include "WizardDriver.h"
 #include "app/MainWidget.h"
+#include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "download/DownloadResultsModel.h"
 #include "run/FolderLock.h"
@@ -16,8 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -62,6 +65,7 @@ private slots:
     void everyColumnAtTheFirstSize();
     void levelAndMonthsToAskAgain_data();
     void levelAndMonthsToAskAgain();
+    void anotherFolderAndItsReport();
 
 private:
     TestService m_service;
@@ -279,6 +283,85 @@ void TestUpdateWindow::levelAndMonthsToAskAgain() {
     QVERIFY(!record.entries().empty());
     for (const auto& [file, entry] : record.entries())
         QCOMPARE(entry.level, std::optional(chosen[choice]));
+    window->close();
+}
+
+// Another folder chosen in the window lists its own stations; its update's report is the one
+// `orvalis-download update --report` writes for the same folder, byte for byte.
+void TestUpdateWindow::anotherFolderAndItsReport() {
+    QTemporaryDir first;
+    QTemporaryDir inWindow;
+    QTemporaryDir onCommandLine;
+    const QDir downloaded(m_folder.path());
+    for (const QString& name : downloaded.entryList(QDir::Files | QDir::Hidden)) {
+        if (name == QLatin1String(FolderLock::fileName))
+            continue;
+        QVERIFY(QFile::copy(downloaded.filePath(name), QDir(inWindow.path()).filePath(name)));
+        QVERIFY(QFile::copy(downloaded.filePath(name), QDir(onCommandLine.path()).filePath(name)));
+    }
+    const FolderRecord record = FolderRecord::read(m_folder.path());
+    QCOMPARE(record.entries().size(), std::size_t(2));
+    // One of them fails, the same way both times.
+    m_service.service().setFault(record.entries().begin()->first.chopped(4).toStdString(),
+                                 DemoFault::Http404);
+    const auto mend = qScopeGuard([this] { m_service.service().clearFaults(); });
+
+    QPointer<UpdateFolderWindow> window = new UpdateFolderWindow(first.path());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableView*>(QStringLiteral("m_table_results"));
+    auto* update = window->findChild<QPushButton*>(QStringLiteral("m_button_update"));
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("m_button_save_report"));
+    auto* change = window->findChild<QPushButton*>(QStringLiteral("m_button_change_folder"));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("m_label_status"));
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY(!update->isEnabled());
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!change->toolTip().isEmpty() && !change->toolTip().contains(QLatin1Char('_')));
+
+    FolderDialog::setNextAnswer(inWindow.path());
+    DRIVE(click(change));
+    QCOMPARE(FolderDialog::lastFolder(), first.path());
+    QCOMPARE(window->folder(), inWindow.path());
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("m_line_edit_folder"))->text(),
+             QDir::toNativeSeparators(inWindow.path()));
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("m_label_stations"))->text(),
+             QStringLiteral("2 stations in the folder's record"));
+    DRIVE(click(update));
+    QVERIFY(!change->isEnabled()); // the folder stays while its run lasts
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+    QVERIFY(change->isEnabled());
+
+    const QString report = first.filePath(QStringLiteral("report"));
+    FolderDialog::setNextAnswer(report);
+    DRIVE(click(save));
+    QCOMPARE(FolderDialog::lastFolder(), QDir(inWindow.path()).filePath(QStringLiteral("update.csv")));
+    QVERIFY2(status->text().endsWith(translate(series_view::CONTEXT, series_view::SERIES_VIEW_SAVED)
+                                         .arg(QDir::toNativeSeparators(report + QStringLiteral(".csv")))),
+             qPrintable(status->text()));
+    const QString expected = first.filePath(QStringLiteral("expected.csv"));
+    QProcess tool;
+    tool.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"),
+               {QStringLiteral("--service"), m_service.baseUrl(), QStringLiteral("update"),
+                QStringLiteral("--report"), expected, onCommandLine.path()});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 1); // a station failed
+    const QByteArray saved = readFileBytes(report + QStringLiteral(".csv"));
+    QVERIFY2(
+        saved.startsWith("code,outcome,reason,tries,days,first,last,missing_share,added,revised,removed\n"),
+        saved.constData());
+    QVERIFY2(saved.contains(",failed,HTTP 404,"), saved.constData());
+    QCOMPARE(saved, readFileBytes(expected));
+
+    // A folder that takes no file: said so, the window as it was.
+    const QString nowhere = first.filePath(QStringLiteral("missing/update.csv"));
+    FolderDialog::setNextAnswer(nowhere);
+    DRIVE(click(save));
+    QVERIFY(status->text().endsWith(translate(series_view::CONTEXT, series_view::SERIES_VIEW_NOT_SAVED)
+                                        .arg(QDir::toNativeSeparators(nowhere))));
+    QVERIFY(!QFile::exists(nowhere));
     window->close();
 }
 

@@ -8,6 +8,7 @@
 #include "series/SeriesFileReader.h"
 #include "services/WebServiceSetRegistry.h"
 #include "update/FolderUpdate.h"
+#include "update/RunReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,10 +33,6 @@ int signalSockets[2] = {-1, -1};
 void onSignal(int signal) {
     const char number = char(signal);
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &number, 1);
-}
-
-QString isoDate(const QDate& date) {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
 // A CSV field: quoted when it holds a separator, a quote or a line end.
@@ -299,41 +296,6 @@ void SeriesRun::finish(int status, int interruptedBy) {
     QCoreApplication::exit(status);
 }
 
-QString SeriesRun::outcomeName(const StationOutcome& outcome, bool update) {
-    if (update && outcome.kind == StationOutcome::Kind::Saved)
-        return outcome.added + outcome.revised + outcome.removed > 0 ? QStringLiteral("updated")
-                                                                     : QStringLiteral("unchanged");
-    return QString::fromLatin1(StationOutcome::kindName(outcome.kind));
-}
-
-// One row per station, written beside its place and moved there when whole. An update's rows end
-// in the days added, revised and removed; the files it skipped follow.
 bool SeriesRun::writeReport() const {
-    QString text = QStringLiteral("code,outcome,reason,tries,days,first,last,missing_share");
-    text += isUpdate() ? QStringLiteral(",added,revised,removed\n") : QStringLiteral("\n");
-    for (const DownloadItem& item : m_run.items()) {
-        const StationOutcome& outcome = item.outcome;
-        const bool hasFigures = outcome.kind == StationOutcome::Kind::Saved;
-        QStringList fields;
-        fields << csvField(QString::fromStdString(item.code)) << outcomeName(outcome, isUpdate())
-               << csvField(QString::fromStdString(outcome.failure.describe()))
-               << QString::number(outcome.tries)
-               << (hasFigures ? QString::number(outcome.daysWithValue) : QString())
-               << (hasFigures ? isoDate(outcome.first) : QString())
-               << (hasFigures ? isoDate(outcome.last) : QString())
-               << (hasFigures ? QString::number(outcome.missingShare, 'f', 4) : QString());
-        if (isUpdate())
-            fields << (hasFigures ? QString::number(outcome.added) : QString())
-                   << (hasFigures ? QString::number(outcome.revised) : QString())
-                   << (hasFigures ? QString::number(outcome.removed) : QString());
-        text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    if (m_update) {
-        for (const FolderUpdate::Skipped& skipped : m_update->skipped())
-            text += csvField(stationCodeOfSeriesFile(skipped.file)) + QStringLiteral(",skipped,") +
-                    csvField(skipped.reason) + QStringLiteral(",0,,,,,,,\n");
-    }
-    QSaveFile file(m_options.reportFile);
-    const QByteArray bytes = text.toUtf8();
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return writeRunReport(m_options.reportFile, m_run.items(), isUpdate() ? m_update.get() : nullptr);
 }

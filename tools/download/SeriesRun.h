@@ -55,8 +55,6 @@ private:
     void interrupted(int signal);
     void report(int interruptedBy);
     bool writeReport() const;
-    // "updated" or "unchanged" for a merged file, else the outcome's own name.
-    static QString outcomeName(const StationOutcome& outcome, bool update);
     bool isUpdate() const { return m_options.update; }
 
     Options m_options;
