@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <unordered_set>
+
 // A whole table built away from the page.
 struct ListStationsWidget::StationTable {
     std::unique_ptr<StationTableModel> model;
@@ -131,6 +133,10 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     applyColumnChoice();
     updateCount();
     m_ui->m_button_map->setChecked(UserSettings().stationMapShown());
+}
+
+bool ListStationsWidget::hasHeightForWidth() const {
+    return false;
 }
 
 bool ListStationsWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -252,7 +258,10 @@ void ListStationsWidget::showMapUnavailable(bool installed, const QString& failu
         qInfo("orvalis: the station map is not installed (package orvalis-map), none in %s",
               qUtf8Printable(stationMapPluginFolders().join(QStringLiteral(", "))));
     }
-    m_ui->m_label_map_unavailable->setText(text);
+    // The package name, which the user types to install it, is never broken at its hyphen: a
+    // non-breaking one is drawn instead.
+    m_ui->m_label_map_unavailable->setText(
+        text.replace(QStringLiteral("orvalis-map"), QStringLiteral("orvalis\u2011map")));
     m_ui->m_label_map_unavailable->show();
 }
 
@@ -347,6 +356,7 @@ void ListStationsWidget::clearTable() {
 }
 
 void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
+    m_listShown = false;
     std::unique_ptr<StationTableModel> old(m_model);
     m_model = table->model.release();
     m_model->setParent(this);
@@ -433,6 +443,11 @@ void ListStationsWidget::leaveStep() {
     m_responses.clear();
     m_work.dropAll();
 
+    // Left before the list came (or with it failed): the stations handed on last time still stand.
+    if (!m_listShown) {
+        clearTable();
+        return;
+    }
     // Handed on in the table's current order, which is what the user saw; ticked stations the
     // search hides are still wanted.
     // Entering the step again asks for a fresh list, so the stations move on instead of being copied.
@@ -454,7 +469,14 @@ void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
     // Everything the work reads belongs to the set, which outlives the page, or is its own copy.
     const WebServiceListInfo* listInfo = m_set->listInfo();
     QThread* pageThread = thread();
-    m_work.start([listInfo, pageThread, columns = tableColumns(),
+    // The stations handed on last time come back ticked where the new list still has them.
+    std::unordered_set<std::string> ticked;
+    for (const Record& station : *m_selectedStations) {
+        const auto code = station.find(listInfo->codeField());
+        if (code != station.end())
+            ticked.insert(code->second);
+    }
+    m_work.start([listInfo, pageThread, columns = tableColumns(), ticked = std::move(ticked),
                   body = std::make_shared<std::string>(std::move(response->body)), this]() mutable {
         auto table = std::make_shared<StationTable>();
         Answer answer = readAnswer(listInfo, *body);
@@ -462,6 +484,7 @@ void ListStationsWidget::onStationsAnswered(WebServiceResponse* response) {
         table->failure = answer.failure;
         auto model = std::make_unique<StationTableModel>(std::move(columns));
         model->setStations(std::move(answer.records), listInfo->codeField(), listInfo->nameField());
+        model->tickCodes(ticked);
         model->moveToThread(pageThread);
         table->model = std::move(model);
         return [this, table] { onStationsReceived(table); };
@@ -484,6 +507,7 @@ void ListStationsWidget::onStationsReceived(const std::shared_ptr<StationTable>&
         return;
     }
     replaceTable(table);
+    m_listShown = true;
     m_ui->m_table_view->setEnabled(true);
     m_ui->m_label_status->hide();
     updateNext();

@@ -54,6 +54,10 @@ public:
     // Writes the shown or the ticked stations as CSV or GeoJSON to a file the user chooses.
     void exportStations(bool tickedOnly);
 
+    // The page takes the room the wizard gives it, its wrapped texts inside: asked for a height to
+    // its width, it would offer the table's height of every row and the wizard would scroll the page.
+    bool hasHeightForWidth() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -116,6 +120,7 @@ private:
     int m_mapTableWidth = 0;            // the table's width before the map came
     int m_nameWidth = 0;                // the name column's width for its contents
     int m_movedTableWidth = 0;          // where the user left the divider, to be remembered
+    bool m_listShown = false;           // the table holds the service's list, not an empty stand-in
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

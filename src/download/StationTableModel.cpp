@@ -317,6 +317,23 @@ void StationTableModel::setRowsTicked(const std::vector<int>& rows, bool ticked)
     emit ticksChangedSignal();
 }
 
+void StationTableModel::tickCodes(const std::unordered_set<std::string>& codes) {
+    bool changed = false;
+    for (size_t station = 0; station < m_stations.size() && !codes.empty(); ++station) {
+        const auto code = m_stations[station].find(m_codeField);
+        if (!m_ticked[station] && code != m_stations[station].end() && codes.count(code->second)) {
+            m_ticked[station] = 1;
+            ++m_tickedCount;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    if (!m_shown.empty())
+        emit dataChanged(index(0, 0), index(int(m_shown.size()) - 1, 0), {Qt::CheckStateRole});
+    emit ticksChangedSignal();
+}
+
 std::vector<const Record*> StationTableModel::shownStations() const {
     std::vector<const Record*> stations;
     stations.reserve(m_shown.size());

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class StationTableModel : public QAbstractTableModel, public StationMapSource {
@@ -60,6 +61,8 @@ public:
     void setShownTicked(bool ticked);
     // Ticks or unticks the stations of these rows, as one change.
     void setRowsTicked(const std::vector<int>& rows, bool ticked);
+    // Ticks the stations with these codes, shown or not.
+    void tickCodes(const std::unordered_set<std::string>& codes);
 
     size_t stationCount() const { return m_stations.size(); }
     size_t shownCount() const { return m_shown.size(); }

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -85,7 +86,8 @@ private slots:
     void tickingTheOnlyRowSwitchesNext();
     void selectAllAndUnselectAll();
     void sortingKeepsTheTickedStations();
-    void reenteringReloads();
+    void backKeepsTheTicks_data();
+    void backKeepsTheTicks();
     void listThatCannotBeSentSaysSo();
     void searchKeepsMatchingCodesAndNames_data();
     void searchKeepsMatchingCodesAndNames();
@@ -221,15 +223,29 @@ void TestListStations::failedAnswerShowsWhyAndAsksAgain_data() {
     QTest::addColumn<int>("fault"); // ServiceDown: the whole service
     QTest::addColumn<int>("cause");
     QTest::addColumn<int>("httpStatus");
-    QTest::newRow("service down") << ServiceDown << int(FailureCause::Network) << 0;
-    QTest::newRow("HTTP 500") << int(DemoFault::Http500) << int(FailureCause::HttpStatus) << 500;
-    QTest::newRow("broken answer") << int(DemoFault::Malformed) << int(FailureCause::Unreadable) << 0;
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sentence"); // as the status line reads it, when given
+    QTest::newRow("service down") << ServiceDown << int(FailureCause::Network) << 0 << "en_US"
+                                  << "";
+    QTest::newRow("HTTP 500") << int(DemoFault::Http500) << int(FailureCause::HttpStatus) << 500 << "en_US"
+                              << "";
+    QTest::newRow("broken answer") << int(DemoFault::Malformed) << int(FailureCause::Unreadable) << 0
+                                   << "en_US"
+                                   << "Could not load the stations: unreadable answer.";
+    // The reason after the colon starts in upper case, as the other German ones do.
+    QTest::newRow("broken answer in German")
+        << int(DemoFault::Malformed) << int(FailureCause::Unreadable) << 0 << "de_DE"
+        << "Die Messstellen konnten nicht geladen werden: Unlesbare Antwort.";
 }
 
 void TestListStations::failedAnswerShowsWhyAndAsksAgain() {
     QFETCH(int, fault);
     QFETCH(int, cause);
     QFETCH(int, httpStatus);
+    QFETCH(QString, locale);
+    QFETCH(QString, sentence);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     DRIVE(goToStations(m_wizard, false));
     // Taken down once the filter step has let the user go on.
     m_service.service().setFault("op:EstacaoLista", DemoFault(fault == ServiceDown ? 0 : fault));
@@ -245,6 +261,8 @@ void TestListStations::failedAnswerShowsWhyAndAsksAgain() {
     expected.networkError = QNetworkReply::ConnectionRefusedError;
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(expected.text().toHtmlEscaped()), 10000);
     QVERIFY(status->text().contains(translate(view::CONTEXT, view::LIST_STATIONS_LOAD_FAILED_ACTION)));
+    if (!sentence.isEmpty())
+        QVERIFY2(status->text().startsWith(sentence.toHtmlEscaped()), qPrintable(status->text()));
     QVERIFY(status->isVisible());
     QVERIFY(!status->movie());
     QVERIFY(!stationTable(m_wizard)->isEnabled());
@@ -342,20 +360,51 @@ void TestListStations::sortingKeepsTheTickedStations() {
     DRIVE(expectDownloaded(expected));
 }
 
-void TestListStations::reenteringReloads() {
+void TestListStations::backKeepsTheTicks_data() {
+    QTest::addColumn<int>("latency"); // of every answer, in milliseconds
+    QTest::newRow("quick service") << 0;
+    QTest::newRow("slow service") << 800;
+}
+
+// Back from the services step asks for the list again; the stations ticked before come back ticked,
+// also after leaving for the filter step before a slow list came.
+void TestListStations::backKeepsTheTicks() {
+    QFETCH(int, latency);
+    const auto serviceAt = [this](int milliseconds) {
+        m_service.takeDown();
+        m_service.options().latencyMs = milliseconds;
+        return m_service.start();
+    };
+    QVERIFY(serviceAt(latency));
+    const auto restore = qScopeGuard([&] { serviceAt(0); });
     DRIVE(goToStations(m_wizard));
     QTableView* table = stationTable(m_wizard);
-    DRIVE(clickRowBox(table, 0));
-    DRIVE(clickRowBox(table, 2));
-    QVERIFY(nextButton(m_wizard)->isEnabled());
+    const QStringList codes = shownColumn(table, 1);
+    const QStringList ticked{codes[0], codes[2], codes[5]};
+    for (const QString& code : ticked)
+        DRIVE(tickCode(table, code));
+    DRIVE(click(nextButton(m_wizard)));
+    QTRY_VERIFY(servicesPage(m_wizard)->isVisible());
 
     DRIVE(click(backButton(m_wizard)));
-    DRIVE(goToStations(m_wizard));
-    QCOMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(2));
+    QTRY_VERIFY(table->isVisible());
+    if (latency > 0) {
+        // Gone on to the filters while the list is still coming, and back.
+        QVERIFY(!table->isEnabled());
+        DRIVE(click(backButton(m_wizard)));
+        DRIVE(goToStations(m_wizard));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(table->isEnabled() && table->model()->rowCount() > 0, 10000);
+    QCOMPARE(m_service.requestsFor("EstacaoLista").size(), std::size_t(latency > 0 ? 3 : 2));
     QCOMPARE(shownColumn(table, 1), rainfallCodes());
     for (int row = 0; row < table->model()->rowCount(); ++row)
-        QVERIFY(!rowTicked(table, row));
-    QVERIFY(!nextButton(m_wizard)->isEnabled());
+        QCOMPARE(rowTicked(table, row), ticked.contains(shownColumn(table, 1)[row]));
+    QVERIFY(nextButton(m_wizard)->isEnabled());
+    QVERIFY2(child<QLabel>(m_wizard, "m_label_count")->text().startsWith(QStringLiteral("3 ")),
+             qPrintable(child<QLabel>(m_wizard, "m_label_count")->text()));
+    DRIVE(click(nextButton(m_wizard)));
+    QTRY_VERIFY(servicesPage(m_wizard)->isVisible());
+    DRIVE(expectDownloaded(ticked));
 }
 
 namespace {
@@ -721,23 +770,31 @@ void TestListStations::nameTakesTheSpareWidth() {
 
 void TestListStations::mapWithoutItsPluginSaysWhere_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<bool>("broken"); // a file where the plugin should be that is none
+    QTest::addColumn<bool>("broken");     // a file where the plugin should be that is none
+    QTest::addColumn<bool>("remembered"); // the map was shown last time: asked for on entering the step
     QTest::addColumn<QString>("message");
-    QTest::newRow("pt_BR") << "pt_BR" << false
+    QTest::newRow("pt_BR") << "pt_BR" << false << false
                            << QString::fromUtf8(
                                   "O mapa é uma parte opcional do programa e vem com o pacote orvalis-map.");
     QTest::newRow("en_US")
-        << "en_US" << false
+        << "en_US" << false << false
         << "The map is an optional part of the program and comes with the package orvalis-map.";
     QTest::newRow("de_DE")
-        << "de_DE" << false
+        << "de_DE" << false << false
         << "Die Karte ist ein optionaler Teil des Programms und kommt mit dem Paket orvalis-map.";
-    QTest::newRow("en_US broken") << "en_US" << true << "The map (package orvalis-map) could not be loaded: ";
+    QTest::newRow("en_US remembered")
+        << "en_US" << false << true
+        << "The map is an optional part of the program and comes with the package orvalis-map.";
+    QTest::newRow("en_US broken") << "en_US" << true << false
+                                  << "The map (package orvalis-map) could not be loaded: ";
 }
 
+// The message sits above the table and the page keeps its layout: no scroll bar around the page, the
+// table scrolls its own rows, the search field and the links stay in sight, the package name whole.
 void TestListStations::mapWithoutItsPluginSaysWhere() {
     QFETCH(QString, locale);
     QFETCH(bool, broken);
+    QFETCH(bool, remembered);
     QFETCH(QString, message);
     QTemporaryDir plugins;
     if (broken) {
@@ -748,32 +805,69 @@ void TestListStations::mapWithoutItsPluginSaysWhere() {
     qputenv("ORVALIS_MAP_PLUGIN_DIR", QFile::encodeName(plugins.path()));
     QTemporaryDir settingsFolder;
     UserSettings::setFile(settingsFolder.filePath(QStringLiteral("orvalis.conf")));
+    UserSettings().setStationMapShown(remembered);
+    const auto restore = qScopeGuard([] {
+        qunsetenv("ORVALIS_MAP_PLUGIN_DIR");
+        UserSettings::setFile(QString());
+        loadTranslationPackage(QStringLiteral("en_US"));
+    });
     QVERIFY(loadTranslationPackage(locale));
     delete m_wizard;
     m_wizard = showWizard(&m_set);
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard));
+    const int width = m_wizard->width();
     DRIVE(goToStations(m_wizard));
     auto* button = child<QToolButton>(m_wizard, "m_button_map");
     auto* label = child<QLabel>(m_wizard, "m_label_map_unavailable");
-    QVERIFY(!label->isVisible());
-    const int width = m_wizard->width();
-    DRIVE(click(button));
-    qunsetenv("ORVALIS_MAP_PLUGIN_DIR");
-    QVERIFY(loadTranslationPackage(QStringLiteral("en_US")));
-    // One sentence under the search field; the button stays up, nothing else changes.
-    QVERIFY(label->isVisible());
+    if (!remembered) {
+        QVERIFY(!label->isVisible());
+        DRIVE(click(button));
+    }
+    QTRY_VERIFY(label->isVisible());
+    // The package's hyphen is a non-breaking one on the screen.
+    const QString text = QString(label->text()).replace(QChar(0x2011), QLatin1Char('-'));
     if (broken) {
-        QVERIFY2(label->text().startsWith(message), qPrintable(label->text()));
-        QVERIFY2(label->text().contains(plugins.path()), qPrintable(label->text()));
+        QVERIFY2(text.startsWith(message), qPrintable(text));
+        QVERIFY2(text.contains(plugins.path()), qPrintable(text));
     } else {
-        QCOMPARE(label->text(), message);
+        QCOMPARE(text, message);
     }
     QVERIFY(!button->isChecked());
     QVERIFY(!stationMap(m_wizard));
-    QVERIFY(!UserSettings().stationMapShown());
-    UserSettings::setFile(QString());
+    QCOMPARE(UserSettings().stationMapShown(), remembered);
     QTest::qWait(50);
     QCOMPARE(m_wizard->width(), width);
-    QVERIFY(stationTable(m_wizard)->isEnabled());
+    QTableView* table = stationTable(m_wizard);
+    QVERIFY(table->isEnabled());
+
+    auto* page = m_wizard->findChild<QScrollArea*>(QStringLiteral("m_scroll_area"));
+    QVERIFY(!page->verticalScrollBar()->isVisible());
+    QVERIFY(table->verticalScrollBar()->isVisible());
+    for (QWidget* widget :
+         {static_cast<QWidget*>(searchField(m_wizard)), static_cast<QWidget*>(label),
+          static_cast<QWidget*>(table->horizontalHeader()), child<QWidget>(m_wizard, "m_label_select_all"),
+          child<QWidget>(m_wizard, "m_label_unselect_all")}) {
+        const QRect shown(widget->mapTo(page->viewport(), QPoint(0, 0)), widget->size());
+        QVERIFY2(widget->isVisible() && page->viewport()->rect().contains(shown),
+                 qPrintable(widget->objectName()));
+    }
+    QVERIFY2(label->height() >= label->heightForWidth(label->width()), "the message is cut");
+    // Laid out as the label lays it out: the package name never broken at its hyphen.
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setPlainText(label->text());
+    document.setTextWidth(label->contentsRect().width());
+    document.size();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const QString shown = block.text().mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(!shown.endsWith(QStringLiteral("orvalis-")) &&
+                         !shown.endsWith(QStringLiteral("orvalis\u2011")),
+                     qPrintable(shown));
+        }
+    }
 }
 
 QTEST_MAIN(TestListStations)
