@@ -559,11 +559,11 @@
     </message>
     <message>
         <source>FAILURE_UNREADABLE</source>
-        <translation>unlesbare Antwort</translation>
+        <translation>Unlesbare Antwort</translation>
     </message>
     <message>
         <source>FAILURE_UNUSABLE_CODE</source>
-        <translation>unbrauchbare Messstellennummer</translation>
+        <translation>Unbrauchbare Messstellennummer</translation>
     </message>
     <message>
         <source>FAILURE_CANNOT_WRITE</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>FAILURE_NOT_SENT</source>
-        <translation>die Anfrage konnte nicht gebildet werden</translation>
+        <translation>Die Anfrage konnte nicht gebildet werden</translation>
     </message>
     <message numerus="yes">
         <source>UPDATE_STATIONS_IN_RECORD</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>FOLDER_VIEW_FILTER_TITLE</source>
-        <translation>Brauchbare Stationen</translation>
+        <translation>Brauchbare Messstellen</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_MIN_YEARS</source>
@@ -1049,11 +1049,11 @@
     </message>
     <message>
         <source>FOLDER_VIEW_FILTER_HINT</source>
-        <translation>Ein Jahr ist vollständig, wenn höchstens dieser Anteil aller seiner Tage (366 in einem Schaltjahr) keinen Wert hat; Tage außerhalb der Datei haben keinen. Eine Station wird gezeigt, wenn sie zwischen den beiden Jahren (beide eingeschlossen) mindestens so viele vollständige Jahre hat.</translation>
+        <translation>Ein Jahr ist vollständig, wenn höchstens dieser Anteil aller seiner Tage (366 in einem Schaltjahr) keinen Wert hat; Tage außerhalb der Datei haben keinen. Eine Messstelle wird gezeigt, wenn sie zwischen den beiden Jahren (beide eingeschlossen) mindestens so viele vollständige Jahre hat.</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_COUNT</source>
-        <translation>%1 von %2 Stationen</translation>
+        <translation>%1 von %2 Messstellen</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_SORT</source>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <source>FOLDER_VIEW_SORT_CODE</source>
-        <translation>Code</translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_SORT_NAME</source>
@@ -1093,7 +1093,7 @@
     </message>
     <message>
         <source>FOLDER_VIEW_COMPARE_HINT</source>
-        <translation>2 bis 12 Stationen ankreuzen, um sie zu vergleichen (%1 angekreuzt)</translation>
+        <translation>2 bis 12 Messstellen ankreuzen, um sie zu vergleichen (%1 angekreuzt)</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_SAVED</source>
@@ -1109,7 +1109,7 @@
     </message>
     <message>
         <source>FOLDER_VIEW_HINT</source>
-        <translation>Stationen zum Vergleichen ankreuzen · Klick auf eine Zelle: Reihe der Station · Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganzer Zeitraum</translation>
+        <translation>Messstellen zum Vergleichen ankreuzen · Klick auf eine Zelle: Reihe der Messstelle · Mausrad: zoomen · ziehen: verschieben · Doppelklick: ganzer Zeitraum</translation>
     </message>
     <message>
         <source>FOLDER_VIEW_HOVER</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Ein anderer Download oder eine andere Aktualisierung (Prozess %2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist</translation>
+        <translation>Ein anderer Download oder eine andere Aktualisierung (%2) verwendet den Ordner %1. Versuchen Sie es erneut, sobald dieser Vorgang beendet ist</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1406,6 +1406,10 @@
     <message>
         <source>UPDATE_SAVE_REPORT_DIALOG</source>
         <translation>Bericht der Aktualisierung speichern</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS</source>
+        <translation>Prozess %1</translation>
     </message>
 </context>
 <context>

@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Another download or update (process %2) is using the folder %1. Try again when it has finished</translation>
+        <translation>Another download or update (%2) is using the folder %1. Try again when it has finished</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1406,6 +1406,10 @@
     <message>
         <source>UPDATE_SAVE_REPORT_DIALOG</source>
         <translation>Save the update&apos;s report</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS</source>
+        <translation>process %1</translation>
     </message>
 </context>
 <context>

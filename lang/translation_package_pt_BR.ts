@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>FOLDER_IN_USE_TEXT</source>
-        <translation>Outro download ou outra atualização (processo %2) está usando a pasta %1. Tente novamente quando terminar</translation>
+        <translation>Outro download ou outra atualização (%2) está usando a pasta %1. Tente novamente quando terminar</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FIGURES_TITLE</source>
@@ -1406,6 +1406,10 @@
     <message>
         <source>UPDATE_SAVE_REPORT_DIALOG</source>
         <translation>Salvar o relatório da atualização</translation>
+    </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS</source>
+        <translation>processo %1</translation>
     </message>
 </context>
 <context>

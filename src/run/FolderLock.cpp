@@ -17,10 +17,10 @@ FolderLock::State FolderLock::take(int waitMs) {
         return State::Held;
     if (m_lock.error() != QLockFile::LockFailedError)
         return State::Unavailable;
-    QString application;
+    m_holderProgram.clear();
     m_holderProcess = 0;
     m_holderHost.clear();
-    if (m_lock.getLockInfo(&m_holderProcess, &m_holderHost, &application) &&
+    if (m_lock.getLockInfo(&m_holderProcess, &m_holderHost, &m_holderProgram) &&
         m_holderHost == QSysInfo::machineHostName())
         m_holderHost.clear();
     return State::Busy;

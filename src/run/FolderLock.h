@@ -25,7 +25,10 @@ public:
     State take(int waitMs = 0);
     bool isHeld() const { return m_lock.isLocked(); }
 
-    // Of a Busy folder: the process holding it, and its machine when that is another one ("").
+    // Of a Busy folder: the program and process holding it as its lock file records them (the
+    // program's name is the application name of the process; "" in a lock file that names none), and
+    // its machine when that is another one ("").
+    QString holderProgram() const { return m_holderProgram; }
     qint64 holderProcess() const { return m_holderProcess; }
     QString holderHost() const { return m_holderHost; }
     QString path() const { return m_path; }
@@ -33,6 +36,7 @@ public:
 private:
     QString m_path;
     QLockFile m_lock;
+    QString m_holderProgram;
     qint64 m_holderProcess = 0;
     QString m_holderHost;
 };

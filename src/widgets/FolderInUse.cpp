@@ -12,9 +12,11 @@ std::unique_ptr<FolderLock> lockFolderForRun(QWidget* window, const QString& fol
     auto lock = std::make_unique<FolderLock>(folder);
     if (lock->take() != FolderLock::State::Busy)
         return lock;
-    QString holder = QString::number(lock->holderProcess());
+    QString holder = translate(view::CONTEXT, view::FOLDER_IN_USE_PROCESS).arg(lock->holderProcess());
     if (!lock->holderHost().isEmpty())
         holder += QLatin1Char('@') + lock->holderHost();
+    if (!lock->holderProgram().isEmpty())
+        holder = lock->holderProgram() + QStringLiteral(", ") + holder;
     auto* box = new QMessageBox(
         QMessageBox::Warning, translate(view::CONTEXT, view::FOLDER_IN_USE_TITLE),
         translate(view::CONTEXT, view::FOLDER_IN_USE_TEXT).arg(QDir::toNativeSeparators(folder), holder) +

@@ -13,7 +13,7 @@ class QWidget;
 
 // The folder's lock for a run: held, or not when the folder takes no lock file (nor series files,
 // whose stations then fail as ever). Null when another run holds the folder: the window then names
-// its process and offers to try again, which calls `retry`; modal to the window, not waited for.
+// its program and process and offers to try again, which calls `retry`; modal to the window, not waited for.
 std::unique_ptr<FolderLock> lockFolderForRun(QWidget* window, const QString& folder,
                                              std::function<void()> retry);
 

@@ -15,6 +15,7 @@
 #include "seriesview/SeriesViewWindow.h"
 #include "widgets/FolderDialog.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,6 +64,7 @@ private slots:
     void compareHover_data();
     void compareHover();
     void legendSwatchesShow();
+    void germanWording();
 
 private:
     FolderWindow* openWindow();
@@ -455,6 +457,35 @@ void TestFolderView::legendSwatchesShow() {
     }
     QCOMPARE(fills.size(), 5);
     QCOMPARE(fills.first(), AvailabilityChart::shareColour(0, 1));
+}
+
+// In German the window says "Messstelle" as the wizard does, and sorts by "Nummer" as the station
+// table's column is called.
+void TestFolderView::germanWording() {
+    QVERIFY(loadTranslationPackage(QStringLiteral("de_DE")));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    FolderWindow* window = openWindow();
+    QVERIFY(window);
+    QStringList texts{window->windowTitle()};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            texts << box->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int item = 0; item < combo->count(); ++item)
+                texts << combo->itemText(item);
+    }
+    texts << text(FOLDER_VIEW_COMPARE_HINT) << text(FOLDER_VIEW_HINT) << text(FOLDER_VIEW_FILTER_HINT);
+    QVERIFY(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Messstelle")));
+    for (const QString& shown : texts)
+        QVERIFY2(!shown.contains(QStringLiteral("Station")), qPrintable(shown));
+    auto* sort = part<QComboBox>(window, "m_combo_sort");
+    QVERIFY(sort->findText(translate("SERVICES_VEZ", "VEZ_LIST_INFO_COL_CODE")) >= 0);
+    QVERIFY(sort->findText(QStringLiteral("Nummer")) >= 0);
 }
 
 QTEST_MAIN(TestFolderView)

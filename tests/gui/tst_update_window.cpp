@@ -131,7 +131,7 @@ void TestUpdateWindow::updateAFolder() {
     auto* update = window->findChild<QPushButton*>(QStringLiteral("m_button_update"));
     auto* retry = window->findChild<QPushButton*>(QStringLiteral("m_button_retry"));
     auto* status = window->findChild<QLabel*>(QStringLiteral("m_label_status"));
-    // Another run holds the folder: the window says which process and waits to be asked again.
+    // Another run holds the folder: the window says which program and process and waits to be asked again.
     {
         QLockFile other(folder.filePath(QString::fromLatin1(FolderLock::fileName)));
         QVERIFY(other.tryLock(0));
@@ -139,8 +139,9 @@ void TestUpdateWindow::updateAFolder() {
         QTRY_VERIFY(folderInUse());
         QPointer<QMessageBox> message = folderInUse();
         QCOMPARE(message->text(),
-                 QStringLiteral("Another download or update (process %1) is using the folder "
-                                "%2. Try again when it has finished.")
+                 QStringLiteral("Another download or update (%1, process %2) is using the folder "
+                                "%3. Try again when it has finished.")
+                     .arg(QCoreApplication::applicationName())
                      .arg(QCoreApplication::applicationPid())
                      .arg(QDir::toNativeSeparators(folder.path())));
         QVERIFY(message->isModal());

@@ -93,6 +93,8 @@ private slots:
     void spreadsheetDatesKeepTheWindow();
     void oneRunAtATimeInAFolder();
     void lockOfAGoneProcessIsTakenOver();
+    void lockOfAnotherMachineNamesItsHolder_data();
+    void lockOfAnotherMachineNamesItsHolder();
     void recordOfTheCommandLine();
     void unreadableRecord();
     void levelsOfTheCommandLine();
@@ -469,7 +471,7 @@ void TestUpdate::oneRunAtATimeInAFolder() {
     QVERIFY(first.waitForStarted());
     QTRY_VERIFY(QFile::exists(lock));
     const QByteArray holder =
-        "is locked by another run (process " + QByteArray::number(first.processId()) + ")";
+        "is locked by another run (orvalis-download, process " + QByteArray::number(first.processId()) + ")";
 
     const QString report = folder.filePath(QStringLiteral("second.csv"));
     const Tool update = tool({QStringLiteral("update"), QStringLiteral("--report"), report, folder.path()});
@@ -519,6 +521,32 @@ void TestUpdate::lockOfAGoneProcessIsTakenOver() {
     QVERIFY2(update.err.contains("2000061: +"), update.err.constData());
     QVERIFY2(!update.err.contains("skipped"), update.err.constData());
     QVERIFY(!QFile::exists(lock));
+}
+
+void TestUpdate::lockOfAnotherMachineNamesItsHolder_data() {
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QByteArray>("holder");
+    QTest::newRow("program named") << QByteArray("4321\norvalis\nfield-laptop\n")
+                                   << QByteArray("(orvalis, process 4321 on field-laptop)");
+    // An older lock file that names no program.
+    QTest::newRow("no program") << QByteArray("4321\n\nfield-laptop\n")
+                                << QByteArray("(process 4321 on field-laptop)");
+}
+
+// A lock made on another machine (a shared folder) stays; the message names its holder as recorded.
+void TestUpdate::lockOfAnotherMachineNamesItsHolder() {
+    QFETCH(QByteArray, lock);
+    QFETCH(QByteArray, holder);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(FolderLock::fileName));
+    QVERIFY(writeFileBytes(path, lock));
+    const Tool series = tool({QStringLiteral("series"), QStringLiteral("--from"), QStringLiteral("02/2019"),
+                              QStringLiteral("--to"), QStringLiteral("05/2019"), QStringLiteral("--output"),
+                              folder.path(), QStringLiteral("2000061")});
+    QCOMPARE(series.exitCode, 1);
+    QCOMPARE(series.err, "orvalis-download: the folder " + folder.path().toUtf8() +
+                             " is locked by another run " + holder + "\n");
+    QCOMPARE(readFileBytes(path), lock);
 }
 
 void TestUpdate::recordOfTheCommandLine() {

@@ -23,10 +23,10 @@ QString SeriesCommand::description() const {
         "               Every run notes what it wrote in the folder's orvalis-downloads.json.\n"
         "               While it runs, it holds the folder's lock file orvalis-downloads.lock; a second\n"
         "               run on that folder (series, update, or the program's) waits up to --wait\n"
-        "               seconds for it, else says \"the folder FOLDER is locked by another run (process\n"
-        "               PID)\" and exits with 1, writing nothing. A lock left by a process that is gone\n"
-        "               is taken over. --level chooses the values' consistency level; each file's\n"
-        "               levels are then noted beside it in CODE.levels.\n");
+        "               seconds for it, else says \"the folder FOLDER is locked by another run (PROGRAM,\n"
+        "               process PID)\" and exits with 1, writing nothing. A lock left by a process that\n"
+        "               is gone is taken over. --level chooses the values' consistency level; each\n"
+        "               file's levels are then noted beside it in CODE.levels.\n");
 }
 
 QString SeriesCommand::columns() const {

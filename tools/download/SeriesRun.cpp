@@ -115,6 +115,8 @@ void SeriesRun::start() {
         QString holder = QStringLiteral("process %1").arg(lock->holderProcess());
         if (!lock->holderHost().isEmpty())
             holder += QStringLiteral(" on %1").arg(lock->holderHost());
+        if (!lock->holderProgram().isEmpty())
+            holder = lock->holderProgram() + QStringLiteral(", ") + holder;
         printError(QStringLiteral("the folder %1 is locked by another run (%2)")
                        .arg(m_options.outputFolder, holder));
         QCoreApplication::exit(1);
