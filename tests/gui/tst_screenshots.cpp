@@ -1,7 +1,8 @@
 // The four screens of a download and the series view (rainfall and flow, with gaps) in each language:
 // every text fits its widget, and a picture of each screen is kept; the services step after a run with
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
-// the English screens are saved there as main.png, filter.png, stations.png, stations-map.png, services.png,
+// the English screens are saved there as main.png, filter.png, stations.png, stations-map.png,
+// stations-nomap.png (the map's package missing), services.png,
 // series-rainfall.png, series-flow.png, series-figures.png, folder-view.png and compare.png, and the
 // Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
 // services-failures.png and about.png (scripts/screenshots).
@@ -108,6 +109,9 @@ class TestScreenshots : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // Before the screens that load the map's plugin, which then stays loaded.
+    void stationsWithoutMapScreens_data();
+    void stationsWithoutMapScreens();
     void downloadScreens_data();
     void downloadScreens();
     void seriesViewScreens_data();
@@ -211,6 +215,38 @@ void TestScreenshots::checkTextsFit(QWidget* page, const QString& where) {
                      qPrintable(where + QStringLiteral(": box title cut: ") + box->title()));
         }
     }
+}
+
+void TestScreenshots::stationsWithoutMapScreens_data() {
+    addLocaleRows();
+}
+
+// The station step at the wizard's first size where the map's package is not installed: the message
+// above the table, the page as without it.
+void TestScreenshots::stationsWithoutMapScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    m_service.service().clearFaults();
+    QTemporaryDir noPlugin;
+    qputenv("ORVALIS_MAP_PLUGIN_DIR", QFile::encodeName(noPlugin.path()));
+    const auto restore = qScopeGuard([] { qunsetenv("ORVALIS_MAP_PLUGIN_DIR"); });
+    WebServiceSetVEZ set(0);
+    QPointer<WebServiceSetupWidget> wizard = showWizard(&set);
+    const auto close = qScopeGuard([&] { delete wizard; });
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+    DRIVE(goToStations(wizard));
+    QTableView* table = stationTable(wizard);
+    for (int row : {0, 2, 3})
+        DRIVE(clickRowBox(table, row));
+    table->clearSelection();
+    DRIVE(click(child<QToolButton>(wizard, "m_button_map")));
+    QTRY_VERIFY(child<QLabel>(wizard, "m_label_map_unavailable")->isVisible());
+    QVERIFY(
+        !wizard->findChild<QScrollArea*>(QStringLiteral("m_scroll_area"))->verticalScrollBar()->isVisible());
+    DRIVE(
+        checkTextsFit(wizard->findChild<ListStationsWidget*>(), locale + QStringLiteral(" stations no map")));
+    DRIVE(keep(wizard, locale, QStringLiteral("stations-nomap")));
 }
 
 void TestScreenshots::downloadScreens_data() {

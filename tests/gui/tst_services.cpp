@@ -313,7 +313,7 @@ void TestServices::newStationsStartAfresh() {
     QVERIFY(resultsButton(m_wizard)->isVisible());
     QCOMPARE(progressBar(m_wizard)->value(), 100);
 
-    // The same stations ticked again: the page is as it was left.
+    // Back and on with the same stations, which stay ticked: the page is as it was left.
     const auto backToStations = [this] {
         DRIVE(click(backButton(m_wizard)));
         QTableView* table = stationTable(m_wizard);
@@ -321,13 +321,13 @@ void TestServices::newStationsStartAfresh() {
                                  10000);
     };
     DRIVE(backToStations());
-    DRIVE(goToServices(m_wizard, codes.mid(0, 2)));
+    DRIVE(goToServices(m_wizard, {}));
     QCOMPARE(statusText(m_wizard), QStringLiteral("2 failed"));
     QVERIFY(resultsButton(m_wizard)->isVisible());
 
     // Another station with them: waiting, at 0, no results list, nothing to retry.
     DRIVE(backToStations());
-    DRIVE(goToServices(m_wizard, codes));
+    DRIVE(goToServices(m_wizard, codes.mid(2)));
     QCOMPARE(statusText(m_wizard), viewText(view::SERVICES_STATUS_LABEL_WAITING, "..."));
     QCOMPARE(progressBar(m_wizard)->value(), 0);
     QVERIFY(!resultsButton(m_wizard)->isVisible());
