@@ -25,10 +25,11 @@ bool selected(int startYear, const FigureOptions& options) {
            (!options.toYear || startYear <= *options.toYear);
 }
 
-// Whether a 7-day window of days with a value ends at values[i].
-bool windowEndsAt(const std::vector<DayValue>& values, size_t i) {
-    // Days ascend one value each, so six values back lies six days back only when none is missing.
-    return i >= 6 && values[i].day - values[i - 6].day == 6;
+// Whether a window of `days` days with a value ends at values[i].
+bool windowEndsAt(const std::vector<DayValue>& values, size_t i, size_t days) {
+    // Days ascend one value each, so days - 1 values back lies as many days back only when none is
+    // missing.
+    return i + 1 >= days && values[i].day - values[i + 1 - days].day == int32_t(days - 1);
 }
 
 // The period's figures from the values that fall into it.
@@ -71,20 +72,21 @@ void fill(PeriodFigures& period, const std::vector<DayValue>& values, SeriesKind
     period.minimum = minimum;
     // Each window summed on its own, in day order, so that equal windows give equal means.
     double lowest = std::numeric_limits<double>::infinity();
+    const size_t days = size_t(std::max(1, options.lowWindowDays));
     for (size_t i = first; i < end; ++i) {
-        if (!windowEndsAt(values, i))
+        if (!windowEndsAt(values, i, days))
             continue;
         double windowSum = 0;
-        for (size_t k = i - 6; k <= i; ++k)
+        for (size_t k = i + 1 - days; k <= i; ++k)
             windowSum += values[k].value;
-        const double mean = windowSum / 7;
+        const double mean = windowSum / double(days);
         if (mean < lowest) {
             lowest = mean;
-            period.lowest7DayEnd = values[i].day;
+            period.lowestWindowEnd = values[i].day;
         }
     }
-    if (period.lowest7DayEnd)
-        period.lowest7DayMean = lowest;
+    if (period.lowestWindowEnd)
+        period.lowestWindowMean = lowest;
 }
 
 // Periods of `months` months from the one starting in (year, month) holding the first value.
@@ -175,9 +177,13 @@ std::vector<PeriodFigures> yearFigures(const std::vector<DayValue>& values, Seri
 }
 
 double exceededValue(const std::vector<double>& ascending, double percent) {
+    return typeSevenQuantile(ascending, 1 - percent / 100);
+}
+
+double typeSevenQuantile(const std::vector<double>& ascending, double q) {
     if (ascending.empty())
         return std::numeric_limits<double>::quiet_NaN();
-    const double h = double(ascending.size() - 1) * (1 - percent / 100);
+    const double h = double(ascending.size() - 1) * q;
     const double below = std::floor(h);
     const size_t index = size_t(below);
     if (index + 1 >= ascending.size())
@@ -275,7 +281,7 @@ void appendPeriodsCsv(QByteArray& out, FigureKind figure, const QByteArray& code
             appendValueOnDay(out, period.maximum, period.maximumDay);
             break;
         case FigureKind::Low7:
-            appendValueOnDay(out, period.lowest7DayMean, period.lowest7DayEnd);
+            appendValueOnDay(out, period.lowestWindowMean, period.lowestWindowEnd);
             break;
         case FigureKind::Duration:
             break;

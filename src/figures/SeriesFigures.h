@@ -22,6 +22,7 @@ struct FigureOptions {
     std::optional<int> fromYear;  // periods starting in these years only
     std::optional<int> toYear;
     std::vector<double> percents = defaultDurationPercents(); // of time exceeded, for the duration curve
+    int lowWindowDays = 7; // flow: the consecutive days whose lowest mean a period has (low7: 7)
 
     static std::vector<double> defaultDurationPercents();
 };
@@ -39,8 +40,10 @@ struct PeriodFigures {
     std::optional<double> minimum;
     std::optional<double> maximum; // any series, with the first day it was reached
     std::optional<int32_t> maximumDay;
-    std::optional<double> lowest7DayMean; // flow: windows ending in the period, the first of equals
-    std::optional<int32_t> lowest7DayEnd;
+    // Flow: the lowest mean of options.lowWindowDays consecutive days with a value, among the windows
+    // ending in the period, and that window's last day (the first of equals).
+    std::optional<double> lowestWindowMean;
+    std::optional<int32_t> lowestWindowEnd;
 };
 
 struct DurationPoint {
@@ -67,6 +70,8 @@ DurationCurve durationCurve(const std::vector<DayValue>& values, const FigureOpt
 // The (1 - percent/100) quantile of ascending values, interpolated linearly between neighbours
 // (numpy's and R's default); NaN for no values.
 double exceededValue(const std::vector<double>& ascending, double percent);
+// The same at share `q` of the way (h = (n - 1) q), type 7.
+double typeSevenQuantile(const std::vector<double>& ascending, double q);
 
 // The CSV of the command line and the series view's exports.
 QByteArray figuresCsvHeader(FigureKind figure, SeriesKind kind);

@@ -230,8 +230,8 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
         if (figure == FigureKind::Maxima) {
             cells << cell(period.maximum, m_kind) << dayCell(period.maximumDay);
         } else if (figure == FigureKind::Low7) {
-            cells << cell(period.lowest7DayMean, m_kind) << dayCell(period.lowest7DayEnd);
-            shown = period.lowest7DayMean;
+            cells << cell(period.lowestWindowMean, m_kind) << dayCell(period.lowestWindowEnd);
+            shown = period.lowestWindowMean;
         } else if (rainfall) {
             cells << cell(period.total, m_kind)
                   << cell(period.rainyDays ? locale.toString(*period.rainyDays) : QString());
