@@ -1,100 +1,15 @@
 #include "StatsCommand.h"
 
-#include "Output.h"
-#include "run/FolderRecord.h"
-#include "series/SeriesFileReader.h"
+#include "SeriesFileRun.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <cstdio>
-#include <map>
-#include <mutex>
-#include <thread>
 
 namespace {
 
-// Usage errors found only once the files' sets are known.
-int usageError(const QString& message) {
-    printError(message);
-    printLine(
-        stderr,
-        QStringLiteral("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()));
-    return 2;
-}
-
-struct StatsFile {
-    QString path;
-    SeriesKind kind = SeriesKind::Rainfall;
-};
-
-struct Outcome {
-    bool done = false;
-    QByteArray rows;
-    QString error; // the file could not be read
-};
-
-// Folders stand for their .srs files, in name order.
-std::vector<StatsFile> filesOf(const QStringList& paths, bool& missing) {
-    std::vector<StatsFile> files;
-    for (const QString& path : paths) {
-        if (!QFileInfo(path).isDir()) {
-            files.push_back({path, SeriesKind::Rainfall});
-            continue;
-        }
-        const QDir folder(path);
-        const QStringList names = folder.entryList({QStringLiteral("*.srs")},
-                                                   QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
-        if (names.isEmpty()) {
-            printError(QStringLiteral("%1: no .srs files").arg(path));
-            missing = true;
-        }
-        for (const QString& name : names)
-            files.push_back({folder.filePath(name), SeriesKind::Rainfall});
-    }
-    return files;
-}
-
-// The set the folder record names for each file, else the one given or rainfall.
-void setKinds(std::vector<StatsFile>& files, std::optional<SeriesKind> given) {
-    std::map<QString, FolderRecord> records;
-    for (StatsFile& file : files) {
-        const QFileInfo info(file.path);
-        const QString folder = info.absolutePath();
-        auto record = records.find(folder);
-        if (record == records.end()) {
-            QString problem;
-            record = records.emplace(folder, FolderRecord::read(folder, &problem)).first;
-            if (!problem.isEmpty())
-                printError(problem);
-        }
-        file.kind = given.value_or(SeriesKind::Rainfall);
-        const auto entry = record->second.entries().find(info.fileName());
-        if (entry == record->second.entries().end())
-            continue;
-        file.kind = entry->second.kind.value_or(file.kind);
-    }
-}
-
 QString kindName(SeriesKind kind) {
     return QString::fromLatin1(seriesKindInfo(kind).key);
-}
-
-Outcome figuresOf(const StatsFile& file, FigureKind figure, const FigureOptions& options) {
-    Outcome outcome;
-    SeriesFile series;
-    SeriesReadError error;
-    if (!readSeriesFile(file.path, series, error)) {
-        outcome.error = seriesReadErrorText(file.path, error);
-        return outcome;
-    }
-    appendFiguresCsv(outcome.rows, figure, series.stationCode, series.values, file.kind, options);
-    return outcome;
 }
 
 bool parseFigureKind(const QString& name, FigureKind& figure) {
@@ -126,20 +41,37 @@ bool parsePercents(const QString& text, std::vector<double>& percents) {
 
 } // namespace
 
-const QCommandLineOption
-    StatsCommand::YearStartOption(QStringLiteral("year-start"),
-                                  QStringLiteral("stats: the month a year starts in, 1 (default) to 12."),
-                                  QStringLiteral("MM"));
+const QCommandLineOption StatsCommand::YearStartOption(
+    QStringLiteral("year-start"),
+    QStringLiteral("stats, frequency: the month a year starts in, 1 (default) to 12."), QStringLiteral("MM"));
 const QCommandLineOption StatsCommand::MinimumCoverageOption(
     QStringLiteral("min-coverage"),
     QStringLiteral(
-        "stats: the share of days with a value from which a period is complete, 0 to 1 (default 0.9)."),
+        "stats, frequency: the share of days with a value from which a period is complete, 0 to 1 (default "
+        "0.9)."),
     QStringLiteral("X"));
 const QCommandLineOption StatsCommand::PercentOption(
     QStringLiteral("percent"),
     QStringLiteral(
         "stats duration: the percentages of time exceeded (default 1,5,10,20,30,40,50,60,70,80,90,95,99)."),
     QStringLiteral("LIST"));
+
+QString StatsCommand::parseYearsCounted(const QCommandLineParser& parser, int& yearStartMonth,
+                                        double& minimumCoverage) {
+    if (parser.isSet(YearStartOption)) {
+        bool ok = false;
+        yearStartMonth = parser.value(YearStartOption).toInt(&ok);
+        if (!ok || yearStartMonth < 1 || yearStartMonth > 12)
+            return QStringLiteral("--year-start takes a month from 1 to 12");
+    }
+    if (parser.isSet(MinimumCoverageOption)) {
+        bool ok = false;
+        minimumCoverage = parser.value(MinimumCoverageOption).toDouble(&ok);
+        if (!ok || !(minimumCoverage >= 0 && minimumCoverage <= 1))
+            return QStringLiteral("--min-coverage takes a share from 0 to 1, such as 0.9");
+    }
+    return {};
+}
 
 QStringList StatsCommand::synopsis() const {
     return {QStringLiteral("stats monthly|annual|maxima|low7|duration [--set rainfall|flow]"),
@@ -190,20 +122,11 @@ QString StatsCommand::parse(const QCommandLineParser& parser, const QStringList&
     if (positional.isEmpty())
         return QStringLiteral("stats %1 needs .srs files or a folder").arg(figure);
     m_paths = positional;
-    if (parser.isSet(YearStartOption)) {
-        bool ok = false;
-        m_options.yearStartMonth = parser.value(YearStartOption).toInt(&ok);
-        if (!ok || m_options.yearStartMonth < 1 || m_options.yearStartMonth > 12)
-            return QStringLiteral("--year-start takes a month from 1 to 12");
-    }
-    if (parser.isSet(MinimumCoverageOption)) {
-        if (m_figure == FigureKind::Duration)
-            return QStringLiteral("stats duration does not take --min-coverage");
-        bool ok = false;
-        m_options.minimumCoverage = parser.value(MinimumCoverageOption).toDouble(&ok);
-        if (!ok || !(m_options.minimumCoverage >= 0 && m_options.minimumCoverage <= 1))
-            return QStringLiteral("--min-coverage takes a share from 0 to 1, such as 0.9");
-    }
+    if (parser.isSet(MinimumCoverageOption) && m_figure == FigureKind::Duration)
+        return QStringLiteral("stats duration does not take --min-coverage");
+    const QString counted = parseYearsCounted(parser, m_options.yearStartMonth, m_options.minimumCoverage);
+    if (!counted.isEmpty())
+        return counted;
     if (parser.isSet(PercentOption)) {
         if (m_figure != FigureKind::Duration)
             return QStringLiteral("only stats duration takes --percent");
@@ -226,14 +149,15 @@ QString StatsCommand::parse(const QCommandLineParser& parser, const QStringList&
 int StatsCommand::execute() {
     const std::optional<SeriesKind> set = m_common.set;
     bool missing = false;
-    std::vector<StatsFile> files = filesOf(m_paths, missing);
-    setKinds(files, set);
+    std::vector<KindedFile> files = seriesFilesOf(m_paths, missing);
+    setSeriesKinds(files, set);
     if (m_figure == FigureKind::Low7) {
-        for (const StatsFile& file : files) {
+        for (const KindedFile& file : files) {
             if (file.kind == SeriesKind::Rainfall) {
-                return usageError(QStringLiteral("low7 is for flow series; %1 is rainfall (--set flow, or "
-                                                 "its folder's orvalis-downloads.json, says otherwise)")
-                                      .arg(file.path));
+                return seriesUsageError(
+                    QStringLiteral("low7 is for flow series; %1 is rainfall (--set flow, "
+                                   "or its folder's orvalis-downloads.json, says otherwise)")
+                        .arg(file.path));
             }
         }
     }
@@ -242,67 +166,18 @@ int StatsCommand::execute() {
     // Monthly and annual rainfall and flow have other columns: one CSV cannot hold both.
     if (m_figure == FigureKind::Monthly || m_figure == FigureKind::Annual) {
         const auto other = std::find_if(files.begin(), files.end(),
-                                        [&](const StatsFile& file) { return file.kind != headerKind; });
+                                        [&](const KindedFile& file) { return file.kind != headerKind; });
         if (other != files.end()) {
-            return usageError(
+            return seriesUsageError(
                 QStringLiteral("%1 is %2 and %3 is %4: their columns differ, give them in two runs")
                     .arg(files.front().path, kindName(headerKind), other->path, kindName(other->kind)));
         }
     }
-    QByteArray header = figuresCsvHeader(m_figure, headerKind);
-    std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
-
-    // Files are read and figured on every core; their rows go out in the files' order. Workers stay
-    // within a window of the writer, so that memory does not grow with the number of files.
-    const size_t window = 64;
-    std::vector<Outcome> outcomes(files.size());
-    std::mutex mutex;
-    std::condition_variable changed;
-    size_t nextFile = 0;
-    size_t written = 0;
-    const auto work = [&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        while (true) {
-            changed.wait(lock, [&] { return nextFile >= files.size() || nextFile < written + window; });
-            if (nextFile >= files.size())
-                return;
-            const size_t index = nextFile++;
-            lock.unlock();
-            Outcome outcome = figuresOf(files[index], m_figure, m_options);
-            lock.lock();
-            outcomes[index] = std::move(outcome);
-            outcomes[index].done = true;
-            changed.notify_all();
-        }
-    };
-    const int threads = std::max(1, std::min(QThread::idealThreadCount(), int(files.size())));
-    std::vector<std::thread> workers;
-    for (int i = 0; i < threads; ++i)
-        workers.emplace_back(work);
-
-    int status = missing ? 1 : 0;
-    for (size_t index = 0; index < files.size(); ++index) {
-        Outcome outcome;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [&] { return outcomes[index].done; });
-            outcome = std::move(outcomes[index]);
-            written = index + 1;
-            changed.notify_all();
-        }
-        if (!outcome.error.isEmpty()) {
-            std::fflush(stdout);
-            printError(outcome.error);
-            status = 1;
-            continue;
-        }
-        std::fwrite(outcome.rows.constData(), 1, size_t(outcome.rows.size()), stdout);
-    }
-    for (std::thread& worker : workers)
-        worker.join();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(QStringLiteral("cannot write to stdout"));
-        return 1;
-    }
-    return status;
+    return writeSeriesRows(files, figuresCsvHeader(m_figure, headerKind), missing,
+                           [&](const KindedFile& file, const SeriesFile& series) {
+                               QByteArray rows;
+                               appendFiguresCsv(rows, m_figure, series.stationCode, series.values, file.kind,
+                                                m_options);
+                               return rows;
+                           });
 }

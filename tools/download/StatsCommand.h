@@ -19,6 +19,10 @@ public:
     // rainfall, or monthly or annual figures of rainfall and flow together.
     int execute() override;
 
+    // Reads --year-start and --min-coverage, which frequency takes too; the usage error, if any.
+    static QString parseYearsCounted(const QCommandLineParser& parser, int& yearStartMonth,
+                                     double& minimumCoverage);
+
     static const QCommandLineOption YearStartOption;
     static const QCommandLineOption MinimumCoverageOption;
     static const QCommandLineOption PercentOption;
