@@ -1,5 +1,6 @@
 #include "CommandList.h"
 
+#include "FrequencyCommand.h"
 #include "ListsCommand.h"
 #include "NetcdfCommand.h"
 #include "SeriesCommand.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<UsableCommand>());
     commands.push_back(std::make_unique<NetcdfCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
+    commands.push_back(std::make_unique<FrequencyCommand>());
     return commands;
 }
 
@@ -34,6 +36,9 @@ QList<QCommandLineOption> optionsInHelpOrder() {
             << SeriesCommand::SkipExistingOption << Command::LevelOption << TableCommand::LevelsOption
             << Command::ReportOption << UpdateCommand::ReviseOption << UsableCommand::MinYearsOption
             << UsableCommand::MaxMissingOption << Command::TimeoutOption << StatsCommand::YearStartOption
-            << StatsCommand::MinimumCoverageOption << StatsCommand::PercentOption;
+            << StatsCommand::MinimumCoverageOption << StatsCommand::PercentOption
+            << FrequencyCommand::DaysOption << FrequencyCommand::DistributionOption
+            << FrequencyCommand::ReturnPeriodsOption << FrequencyCommand::ConfidenceOption
+            << FrequencyCommand::BootstrapOption << FrequencyCommand::SeedOption;
     return options;
 }

@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-const QCommandLineOption
-    UsableCommand::MinYearsOption(QStringLiteral("min-years"),
-                                  QStringLiteral("usable: complete years a file needs (default 10)."),
-                                  QStringLiteral("N"));
+const QCommandLineOption UsableCommand::MinYearsOption(
+    QStringLiteral("min-years"),
+    QStringLiteral("usable: complete years a file needs; frequency: annual values a fit needs (default 10)."),
+    QStringLiteral("N"));
 const QCommandLineOption UsableCommand::MaxMissingOption(
     QStringLiteral("max-missing"),
     QStringLiteral(
