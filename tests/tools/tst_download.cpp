@@ -479,9 +479,18 @@ void DownloadTest::commandHelp_data() {
         << QStringLiteral("Usage: orvalis-download stats monthly|annual|maxima|low7|duration [--set "
                           "rainfall|flow]")
         << QStringList{QStringLiteral(
-               "  --year-start <MM>      stats: the month a year starts in, 1 (default) "
-               "to 12.")}
+               "  --year-start <MM>      stats, frequency: the month a year starts in, 1")}
         << QStringLiteral("--levels");
+    QTest::newRow("frequency")
+        << QStringList{QStringLiteral("frequency"), help}
+        << QStringLiteral("Usage: orvalis-download frequency maxima|minima [--set rainfall|flow] [--days N] "
+                          "[--dist LIST]")
+        << QStringList{QStringLiteral("Columns:"),
+                       QStringLiteral(
+                           "    code,series,distribution,n,zero_years,return_period,non_exceedance,"
+                           "quantile,lower,upper,ks,note"),
+                       QStringLiteral("  --ci <LEVEL>"), QStringLiteral("  --min-years <N>")}
+        << QStringLiteral("--percent");
     QTest::newRow("netcdf") << QStringList{QStringLiteral("netcdf"), help}
                             << QStringLiteral("Usage: orvalis-download netcdf --output FILE [--set "
                                               "rainfall|flow] FOLDER|FILE...")

@@ -78,7 +78,7 @@ void TestDownloadFrequency::initTestCase() {
     FolderRecord record;
     for (const char* name : {"56990010.srs", "56990020.srs"}) {
         FolderRecordEntry entry;
-        entry.set = QStringLiteral("flow");
+        entry.kind = SeriesKind::Flow;
         entry.code = QString::fromLatin1(name).left(8);
         record.set(QString::fromLatin1(name), entry);
     }

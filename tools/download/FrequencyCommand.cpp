@@ -82,6 +82,14 @@ QString FrequencyCommand::description() const {
         "               rainfall, and gumbel or gev for minima, are usage errors.\n");
 }
 
+QString FrequencyCommand::columns() const {
+    return QStringLiteral(
+        "  CSV, a header line, then a row per file, distribution and return period:\n"
+        "    "
+        "code,series,distribution,n,zero_years,return_period,non_exceedance,quantile,lower,upper,ks,note\n"
+        "  A distribution not fitted has one row, return_period to ks empty and note saying why.\n");
+}
+
 QList<QCommandLineOption> FrequencyCommand::options() const {
     return {SetOption,
             DaysOption,

@@ -11,6 +11,7 @@ public:
     QStringList synopsis() const override;
     QString description() const override;
     QString argumentsName() const override { return QStringLiteral("maxima|minima FILE...|FOLDER"); }
+    QString columns() const override;
     QList<QCommandLineOption> options() const override;
     QString parse(const QCommandLineParser& parser, const QStringList& arguments) override;
     // 0; 1 when a file could not be read or stdout refused; 2 (a usage error) when minima are
