@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
 #include "model/WebServiceInfo.h"
+#include "model/YearMonth.h"
 #include "widgets/LevelChoiceBox.h"
 
 #include <QComboBox>
@@ -98,7 +99,7 @@ bool WsOutputWidget::datesInOrder() const {
         const QDate date = row.first->date();
         switch (row.second) {
         case Month:
-            return qint64(date.year()) * 12 + date.month();
+            return qint64(YearMonth::of(date).index());
         case Year:
             return qint64(date.year());
         default:

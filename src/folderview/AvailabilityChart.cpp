@@ -2,6 +2,7 @@
 
 #include "app/Translation.h"
 #include "folderview/FolderViewKeys.h"
+#include "model/YearMonth.h"
 
 #include <QLocale>
 #include <QMouseEvent>
@@ -26,10 +27,6 @@ constexpr int tickSize = 12;
 constexpr double fewestMonthsShown = 12;
 // Below this many pixels a month, a cell stands for a year.
 constexpr double narrowestMonth = 4;
-
-int monthIndex(int year, int month) {
-    return year * 12 + month - 1;
-}
 
 } // namespace
 
@@ -84,8 +81,8 @@ void AvailabilityChart::setRows(const std::vector<int>& rows) {
         const Availability& availability = (*m_entries)[size_t(index)].availability;
         if (availability.isEmpty())
             continue;
-        const int from = monthIndex(availability.firstYear(), 1);
-        const int to = monthIndex(availability.lastYear(), 12) + 1;
+        const int from = YearMonth(availability.firstYear(), 1).index();
+        const int to = YearMonth(availability.lastYear(), 12).index() + 1;
         first = first == last ? from : std::min(first, from);
         last = std::max(last, to);
     }
@@ -169,7 +166,7 @@ QRect AvailabilityChart::labelRect(int row) const {
 QRect AvailabilityChart::cellRect(int row, int year, int month) const {
     const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
     const bool years = showsYears();
-    const double from = years ? monthIndex(year, 1) : monthIndex(year, month);
+    const double from = YearMonth(year, years ? 1 : month).index();
     const double to = from + (years ? 12 : 1);
     const QRect area = timeArea();
     const int left = int(std::floor(xOfMonth(from)));
@@ -256,15 +253,15 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
                                  shareColour(availability.daysWithValue(year), daysInYear(year)));
             }
         } else {
-            const int from = std::max(firstMonth, monthIndex(availability.firstYear(), 1));
-            const int to = std::min(lastMonth, monthIndex(availability.lastYear(), 12));
+            const int from = std::max(firstMonth, YearMonth(availability.firstYear(), 1).index());
+            const int to = std::min(lastMonth, YearMonth(availability.lastYear(), 12).index());
             for (int month = from; month <= to; ++month) {
-                const int year = month / 12;
+                const YearMonth shown = YearMonth::fromIndex(month);
                 const int left = int(std::floor(xOfMonth(month)));
                 const int right = int(std::floor(xOfMonth(month + 1.0)));
                 painter.fillRect(QRect(left, top + 1, std::max(1, right - left - 1), rowHeight - 2),
-                                 shareColour(availability.daysWithValue(year, month % 12 + 1),
-                                             QDate(year, month % 12 + 1, 1).daysInMonth()));
+                                 shareColour(availability.daysWithValue(shown.year(), shown.month()),
+                                             shown.firstDay().daysInMonth()));
             }
         }
         painter.restore();
@@ -307,8 +304,8 @@ QRect AvailabilityChart::periodRect() const {
     if ((!m_periodFrom && !m_periodTo) || m_rows.empty())
         return QRect();
     const QRect area = timeArea();
-    const double from = m_periodFrom ? monthIndex(m_periodFrom, 1) : m_axis->wholeFirst();
-    const double to = m_periodTo ? monthIndex(m_periodTo, 12) + 1 : m_axis->wholeLast();
+    const double from = m_periodFrom ? YearMonth(m_periodFrom, 1).index() : m_axis->wholeFirst();
+    const double to = m_periodTo ? YearMonth(m_periodTo, 12).index() + 1 : m_axis->wholeLast();
     const int left = std::max(area.left(), int(std::floor(xOfMonth(from))));
     const int right = std::min(area.right() + 1, int(std::floor(xOfMonth(to))));
     return right > left ? QRect(left, area.top(), right - left, area.height()) : QRect();
@@ -320,13 +317,13 @@ void AvailabilityChart::setHover(const QPoint& at) {
     const QRect area = timeArea();
     if (m_entries && row >= 0 && at.x() >= area.left() && at.x() <= area.right()) {
         const InventoryEntry& entry = (*m_entries)[size_t(m_rows[size_t(row)])];
-        const int month = int(std::floor(monthAt(at.x())));
-        const int year = month / 12;
+        const YearMonth month = YearMonth::fromIndex(int(std::floor(monthAt(at.x()))));
+        const int year = month.year();
         const bool years = showsYears();
-        const QDate first(year, month % 12 + 1, 1);
+        const QDate first = month.firstDay();
         const int days = years ? daysInYear(year) : first.daysInMonth();
         const int withValue = years ? entry.availability.daysWithValue(year)
-                                    : entry.availability.daysWithValue(year, month % 12 + 1);
+                                    : entry.availability.daysWithValue(year, month.month());
         if (first.isValid()) {
             const QString when =
                 years ? QString::number(year) : QLocale().toString(first, QStringLiteral("MMMM yyyy"));
@@ -378,9 +375,9 @@ void AvailabilityChart::mouseReleaseEvent(QMouseEvent* event) {
     if (row < 0 || event->pos().x() < area.left() || event->pos().x() > area.right())
         return;
     // The month under the pointer, or the whole year where a cell stands for one.
-    const int month = int(std::floor(monthAt(event->pos().x())));
-    const QDate first = showsYears() ? QDate(month / 12, 1, 1) : QDate(month / 12, month % 12 + 1, 1);
-    const QDate last = showsYears() ? QDate(month / 12, 12, 31) : first.addMonths(1).addDays(-1);
+    const YearMonth month = YearMonth::fromIndex(int(std::floor(monthAt(event->pos().x()))));
+    const QDate first = showsYears() ? QDate(month.year(), 1, 1) : month.firstDay();
+    const QDate last = showsYears() ? QDate(month.year(), 12, 31) : month.lastDay();
     emit stationClickedSignal(m_rows[size_t(row)], first, last);
 }
 

@@ -37,9 +37,19 @@ public:
     }
     static YearMonth fromText(const QString& text) { return fromText(std::string_view(text.toStdString())); }
 
+    // The month of that index; invalid outside the years 1 to 9999.
+    static YearMonth fromIndex(int index) {
+        return index >= 0 ? YearMonth(index / 12, index % 12 + 1) : YearMonth();
+    }
+
     bool isValid() const { return m_index >= 0; }
     int year() const { return m_index / 12; }
     int month() const { return m_index % 12 + 1; }
+    // Months since January of year 0 (year * 12 + month - 1): consecutive months differ by one, so
+    // that months are counted and placed on an axis; -1 for an invalid month.
+    int index() const { return m_index; }
+    // That many months later (earlier for a negative count); invalid outside the years 1 to 9999.
+    YearMonth addMonths(int months) const { return isValid() ? fromIndex(m_index + months) : YearMonth(); }
     // Invalid for an invalid month.
     QDate firstDay() const { return isValid() ? QDate(year(), month(), 1) : QDate(); }
     QDate lastDay() const { return isValid() ? firstDay().addMonths(1).addDays(-1) : QDate(); }
@@ -54,6 +64,8 @@ public:
     friend bool operator==(YearMonth a, YearMonth b) { return a.m_index == b.m_index; }
     friend bool operator!=(YearMonth a, YearMonth b) { return a.m_index != b.m_index; }
     friend bool operator<(YearMonth a, YearMonth b) { return a.m_index < b.m_index; }
+    friend bool operator>(YearMonth a, YearMonth b) { return b < a; }
+    friend bool operator<=(YearMonth a, YearMonth b) { return !(b < a); }
 
 private:
     int m_index = -1; // year * 12 + month - 1

@@ -1,6 +1,7 @@
 #include "services/VezOutputs.h"
 #include "net/XmlParser.h"
 
+#include "model/YearMonth.h"
 #include "services/ServiceAddress.h"
 
 #include <algorithm>
@@ -114,10 +115,6 @@ bool readRow(const SeriesKindInfo& kind, LevelChoice choice, const Find& find, D
     return true;
 }
 
-int monthKey(const QDate& date) {
-    return date.year() * 12 + date.month() - 1;
-}
-
 // Rows straight into days: only the fields readRow asks for are kept, the later of two of a name.
 class VezSeriesRows final : public SeriesRowReader {
 public:
@@ -149,7 +146,7 @@ public:
         // A consisted month is taken whole from its level 2 rows, also when they hold no day.
         if (read && m_choice == LevelChoice::Best) {
             if (level == 2)
-                m_consistedMonths.push_back(monthKey(month));
+                m_consistedMonths.push_back(YearMonth::of(month).index());
             m_levelsRead |= 1u << level;
         }
     }
@@ -181,7 +178,7 @@ private:
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_days.size(); ++i) {
             const bool consisted = std::binary_search(m_consistedMonths.begin(), m_consistedMonths.end(),
-                                                      monthKey(m_days[i].date()));
+                                                      YearMonth::of(m_days[i].date()).index());
             if (m_levels[i] != (consisted ? 2 : 1))
                 continue;
             m_days[kept] = m_days[i];

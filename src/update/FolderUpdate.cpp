@@ -16,10 +16,9 @@ FolderUpdate::FolderUpdate() = default;
 
 FolderUpdate::~FolderUpdate() = default;
 
-std::pair<QDate, QDate> FolderUpdate::window(const QDate& lastDay, const Options& options) {
-    const QDate today = QDate::currentDate();
-    const QDate to = options.to.isValid() ? options.to : QDate(today.year(), today.month(), 1);
-    QDate from = QDate(lastDay.year(), lastDay.month(), 1).addMonths(-std::max(0, options.reviseMonths));
+std::pair<YearMonth, YearMonth> FolderUpdate::window(const QDate& lastDay, const Options& options) {
+    const YearMonth to = options.to.isValid() ? options.to : YearMonth::of(QDate::currentDate());
+    YearMonth from = YearMonth::of(lastDay).addMonths(-std::max(0, options.reviseMonths));
     if (from > to)
         from = to;
     return {from, to};
@@ -77,11 +76,9 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         // level: each of its days is to come from the new one.
         auto [from, to] = window(lastDay, options);
         // Never further back than the file was downloaded from: the update brings a file forward.
-        QDate start = recordedFrom.firstDay();
-        if (!start.isValid()) {
-            const QDate firstDay = firstDayOfFile(QDir(folder).filePath(file));
-            start = firstDay.isValid() ? QDate(firstDay.year(), firstDay.month(), 1) : QDate();
-        }
+        YearMonth start = recordedFrom;
+        if (!start.isValid())
+            start = YearMonth::of(firstDayOfFile(QDir(folder).filePath(file)));
         if (start.isValid() && (!lastDay.isValid() || level != recordedLevel || start > from))
             from = std::min(start, to);
         Record station{{"Codigo", code.toStdString()}};
@@ -90,8 +87,8 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
         const std::vector<WebServiceInputField> fields = output->inputFields();
         ParameterMap months;
         if (!fields.empty()) {
-            months[fields.front().parameter] = YearMonth::of(from).text().toStdString();
-            months[fields.back().parameter] = YearMonth::of(to).text().toStdString();
+            months[fields.front().parameter] = from.text().toStdString();
+            months[fields.back().parameter] = to.text().toStdString();
         }
         run.add(output, station, months, level);
     };

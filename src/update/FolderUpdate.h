@@ -3,6 +3,7 @@
 #ifndef ORVALIS_FOLDERUPDATE_H
 #define ORVALIS_FOLDERUPDATE_H
 
+#include "model/YearMonth.h"
 #include "run/DownloadRun.h"
 #include "run/FolderRecord.h"
 #include "services/WebServiceSetRegistry.h"
@@ -18,7 +19,7 @@
 class FolderUpdate {
 public:
     struct Options {
-        QDate to;              // first day of the last month asked for; invalid: this month
+        YearMonth to;          // the last month asked for; invalid: this month
         int reviseMonths = 12; // the window starts this many months before a file's last month
         std::optional<SeriesKind> kindOfUnrecorded; // for .srs files the record does not name
         // The rows asked for; none keeps each file's recorded level. A file whose level changes is
@@ -48,8 +49,8 @@ public:
     QString recordProblem() const { return m_recordProblem; }
     const FolderRecord& record() const { return m_record; }
 
-    // The months asked for a file whose last day is lastDay: "MM/yyyy" from and to.
-    static std::pair<QDate, QDate> window(const QDate& lastDay, const Options& options);
+    // The months asked for a file whose last day is lastDay: from and to.
+    static std::pair<YearMonth, YearMonth> window(const QDate& lastDay, const Options& options);
     // The last day of a series file, read from its end; invalid when its last line is no day.
     static QDate lastDayOfFile(const QString& path);
     static QDate firstDayOfFile(const QString& path);

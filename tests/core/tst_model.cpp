@@ -52,6 +52,8 @@ private slots:
     void dateTreeNodes();
     void monthText_data();
     void monthText();
+    void monthCounting_data();
+    void monthCounting();
 
     void descriptionBasics();
     void dropIncompleteRecords_data();
@@ -163,6 +165,32 @@ void TestModel::monthText() {
     QCOMPARE(month.text(), text);
     QCOMPARE(month.lastDay(), first.addMonths(1).addDays(-1));
     QCOMPARE(YearMonth::of(month.lastDay()), month);
+}
+
+void TestModel::monthCounting_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("to"); // empty: no month
+    QTest::newRow("over a year's end") << QStringLiteral("11/2019") << 3 << QStringLiteral("02/2020");
+    QTest::newRow("back over a year's end") << QStringLiteral("01/2020") << -1 << QStringLiteral("12/2019");
+    QTest::newRow("a year back") << QStringLiteral("03/2020") << -12 << QStringLiteral("03/2019");
+    QTest::newRow("none") << QStringLiteral("03/2020") << 0 << QStringLiteral("03/2020");
+    QTest::newRow("before year 1") << QStringLiteral("06/0001") << -6 << QString();
+    QTest::newRow("after 9999") << QStringLiteral("12/9999") << 1 << QString();
+    QTest::newRow("from no month") << QString() << 1 << QString();
+}
+
+// Months counted by their index: consecutive months one apart, the years 1 to 9999 and no others.
+void TestModel::monthCounting() {
+    QFETCH(QString, from);
+    QFETCH(int, months);
+    QFETCH(QString, to);
+    const YearMonth start = YearMonth::fromText(from);
+    const YearMonth end = start.addMonths(months);
+    QCOMPARE(end.text(), to);
+    QCOMPARE(YearMonth::fromIndex(end.index()), end);
+    if (end.isValid())
+        QCOMPARE(end.index() - start.index(), months);
 }
 
 void TestModel::descriptionBasics() {

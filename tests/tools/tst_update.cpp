@@ -195,7 +195,7 @@ void TestUpdate::merge() {
     settings.retry.retries = 0;
     update.setSettings(settings);
     FolderUpdate::Options options;
-    options.to = QDate(2020, 3, 1);
+    options.to = YearMonth(2020, 3);
     options.reviseMonths = 3;
     FolderUpdate plan;
     plan.prepare(folder.path(), options, update);

@@ -53,14 +53,12 @@ QString SeriesCommand::parse(const QCommandLineParser& parser, const QStringList
         return QStringLiteral("--report needs a file");
     if (!parser.isSet(FromOption) || !parser.isSet(ToOption))
         return QStringLiteral("series needs --from and --to");
-    m_options.from = parser.value(FromOption);
-    m_options.to = parser.value(ToOption);
-    const YearMonth from = YearMonth::fromText(m_options.from);
-    const YearMonth to = YearMonth::fromText(m_options.to);
-    if (!from.isValid() || !to.isValid())
+    m_options.from = YearMonth::fromText(parser.value(FromOption));
+    m_options.to = YearMonth::fromText(parser.value(ToOption));
+    if (!m_options.from.isValid() || !m_options.to.isValid())
         return QStringLiteral("months are written MM/yyyy, such as 03/2012");
-    if (to < from)
-        return QStringLiteral("--from %1 is after --to %2").arg(m_options.from, m_options.to);
+    if (m_options.to < m_options.from)
+        return QStringLiteral("--from %1 is after --to %2").arg(m_options.from.text(), m_options.to.text());
     if (arguments.isEmpty())
         return QStringLiteral("series needs station codes, or - to read them from stdin");
     m_options.codes = arguments;

@@ -152,8 +152,8 @@ void SeriesRun::start() {
     const std::vector<WebServiceInputField> monthFields = m_output->inputFields();
     ParameterMap months;
     if (!monthFields.empty()) {
-        months[monthFields.front().parameter] = m_options.from.toStdString();
-        months[monthFields.back().parameter] = m_options.to.toStdString();
+        months[monthFields.front().parameter] = m_options.from.text().toStdString();
+        months[monthFields.back().parameter] = m_options.to.text().toStdString();
     }
     for (const std::string& code : stationCodes()) {
         Record station;
@@ -168,8 +168,7 @@ void SeriesRun::start() {
 bool SeriesRun::prepareUpdate() {
     m_update = std::make_unique<FolderUpdate>();
     FolderUpdate::Options options;
-    if (!m_options.to.isEmpty())
-        options.to = YearMonth::fromText(m_options.to).firstDay();
+    options.to = m_options.to;
     options.reviseMonths = m_options.reviseMonths;
     options.level = m_options.level;
     options.kindOfUnrecorded = m_options.set;

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "Progress.h"
+#include "model/YearMonth.h"
 #include "run/DownloadRun.h"
 
 #include <QObject>
@@ -22,8 +23,8 @@ class SeriesRun : public QObject {
 public:
     struct Options : CommonOptions {
         bool update = false;
-        QString from; // series: "MM/yyyy"
-        QString to;   // update: empty for the current month
+        YearMonth from; // series
+        YearMonth to;   // update: invalid for the current month
         QString outputFolder;
         QStringList codes;         // series: as given; "-" stands for the codes on stdin
         bool skipExisting = false; // series: stations whose file exists are not asked for

@@ -52,8 +52,8 @@ QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
         return QStringLiteral("--report needs a file");
     if (parser.isSet(ToOption)) {
-        m_options.to = parser.value(ToOption);
-        if (!YearMonth::fromText(m_options.to).isValid())
+        m_options.to = YearMonth::fromText(parser.value(ToOption));
+        if (!m_options.to.isValid())
             return QStringLiteral("months are written MM/yyyy, such as 03/2012");
     }
     if (parser.isSet(ReviseOption)) {
