@@ -1411,6 +1411,14 @@
         <source>FOLDER_IN_USE_PROCESS</source>
         <translation>process %1</translation>
     </message>
+    <message>
+        <source>COMPARE_IMAGE_SIZE</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>COMPARE_EXPORT_TITLE</source>
+        <translation>%1: %2 to %3</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

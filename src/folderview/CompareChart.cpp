@@ -14,15 +14,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace folder_view;
 
 namespace {
 
 constexpr double fewestDaysShown = 7;
-constexpr int leftMargin = 64;
+constexpr int valueLabelsWidth = 64;
 constexpr int rightMargin = 12;
-constexpr int topMargin = 8;
+constexpr int topSpace = 8;
 constexpr int axisHeight = 24;
 constexpr int legendRow = 20;
 
@@ -30,6 +31,31 @@ constexpr int legendRow = 20;
 const QColor stationColours[] = {QColor(0, 0, 0),      QColor(230, 159, 0), QColor(86, 180, 233),
                                  QColor(0, 158, 115),  QColor(0, 114, 178), QColor(213, 94, 0),
                                  QColor(204, 121, 167)};
+
+// A line cut to `area` by hand (Liang and Barsky's way), for painters that do not clip: Qt's SVG output
+// keeps every line whole. Nothing when it runs outside.
+std::optional<QLineF> clippedLine(const QLineF& line, const QRectF& area) {
+    double enter = 0;
+    double leave = 1;
+    const double toward[] = {-line.dx(), line.dx(), -line.dy(), line.dy()};
+    const double room[] = {line.x1() - area.left(), area.right() - line.x1(), line.y1() - area.top(),
+                           area.bottom() - line.y1()};
+    for (int side = 0; side < 4; ++side) {
+        if (toward[side] == 0) {
+            if (room[side] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double at = room[side] / toward[side];
+        if (toward[side] < 0)
+            enter = std::max(enter, at);
+        else
+            leave = std::min(leave, at);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
 
 } // namespace
 
@@ -106,9 +132,48 @@ int CompareChart::legendHeight() const {
     return int((m_series.size() + 1) / 2) * legendRow + 6;
 }
 
+int CompareChart::leftMargin() const {
+    return valueLabelsWidth + (m_valueAxisTitle.isEmpty() ? 0 : fontMetrics().height() + 4);
+}
+
+QFont CompareChart::titleFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+}
+
+QRect CompareChart::titleRect() const {
+    if (m_title.isEmpty())
+        return QRect(0, 0, width(), 0);
+    const QRect room(leftMargin(), topSpace, std::max(1, width() - leftMargin() - rightMargin), height());
+    const QRect needed =
+        QFontMetrics(titleFont()).boundingRect(room, Qt::TextWordWrap | Qt::AlignHCenter, m_title);
+    return QRect(room.left(), room.top(), room.width(), needed.height() + 6);
+}
+
 QRect CompareChart::plotArea() const {
-    return QRect(leftMargin, topMargin, std::max(1, width() - leftMargin - rightMargin),
-                 std::max(1, height() - topMargin - axisHeight - legendHeight()));
+    const int top = titleRect().bottom() + 1 + topSpace;
+    return QRect(leftMargin(), top, std::max(1, width() - leftMargin() - rightMargin),
+                 std::max(1, height() - top - axisHeight - legendHeight()));
+}
+
+void CompareChart::setTitle(const QString& title) {
+    m_title = title;
+    updateValueRange();
+    m_plotStale = true;
+    update();
+}
+
+void CompareChart::setValueAxisTitle(const QString& title) {
+    m_valueAxisTitle = title;
+    updateValueRange();
+    m_plotStale = true;
+    update();
+}
+
+void CompareChart::drawPlot(QPainter& painter) {
+    updateValueRange();
+    paintPlot(painter);
 }
 
 double CompareChart::dayAt(double x) const {
@@ -207,8 +272,24 @@ void CompareChart::paintPlot(QPainter& painter) {
         painter.setPen(grid);
         painter.drawLine(area.left() - 4, at, area.right(), at);
         painter.setPen(text);
-        painter.drawText(QRect(0, at - 10, leftMargin - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRect(0, at - 10, leftMargin() - 8, 20), Qt::AlignRight | Qt::AlignVCenter,
                          QLocale().toString(value, 'f', m_ticks.decimals));
+    }
+    // Its title, turned along it, and the plot's title above.
+    if (!m_valueAxisTitle.isEmpty()) {
+        painter.save();
+        painter.translate(2, area.center().y());
+        painter.rotate(-90);
+        const int along = area.height();
+        painter.drawText(QRect(-along / 2, 0, along, fontMetrics().height()), Qt::AlignCenter,
+                         fontMetrics().elidedText(m_valueAxisTitle, Qt::ElideRight, along));
+        painter.restore();
+    }
+    if (!m_title.isEmpty()) {
+        painter.save();
+        painter.setFont(titleFont());
+        painter.drawText(titleRect(), Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, m_title);
+        painter.restore();
     }
     // Time axis: years, months or days, as many as fit.
     const double span = m_axis->last() - m_axis->first();
@@ -252,6 +333,8 @@ void CompareChart::paintPlot(QPainter& painter) {
             continue;
         painter.setPen(grid);
         painter.drawLine(x, area.top(), x, area.bottom() + 4);
+        if (x + labelWidth / 2 - 8 > width())
+            continue; // its label would run off the picture
         painter.setPen(text);
         const QString label = stepYears    ? QString::number(tick.year())
                               : stepMonths ? QLocale().toString(tick, QStringLiteral("MMM yyyy"))
@@ -289,9 +372,9 @@ void CompareChart::paintPlot(QPainter& painter) {
 
     // The legend: a sample of each line, code and name.
     const int legendTop = area.bottom() + axisHeight + 4;
-    const int columnWidth = (width() - leftMargin) / 2;
+    const int columnWidth = (width() - leftMargin()) / 2;
     for (size_t station = 0; station < m_series.size(); ++station) {
-        const int left = leftMargin + int(station % 2) * columnWidth;
+        const int left = leftMargin() + int(station % 2) * columnWidth;
         const int top = legendTop + int(station / 2) * legendRow;
         QPen pen = stationPen(station);
         pen.setWidthF(2.5);
@@ -310,6 +393,8 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
     // next only where both neighbouring days have a value.
     painter.save();
     painter.setClipRect(QRect(area.left() + fromColumn, area.top(), toColumn - fromColumn, area.height()));
+    // On screen and into pictures the painter clips; into an SVG file the lines are cut here.
+    const bool clips = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     const double span = m_axis->last() - m_axis->first();
     const double daysPerPixel = span / area.width();
     const auto viewX = [&](double day) { return m_axis->x(day, area); };
@@ -403,6 +488,20 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
                 previousX = x;
                 previousLast = lastValue;
             }
+        }
+        if (!clips) {
+            const QRectF part(area.left() + fromColumn, area.top(), toColumn - fromColumn, area.height());
+            QVector<QLineF> cut;
+            for (const QLineF& line : lines) {
+                if (const std::optional<QLineF> inside = clippedLine(line, part))
+                    cut.append(*inside);
+            }
+            lines.swap(cut);
+            for (QRect& span : spans)
+                span = span.intersected(part.toRect());
+            alone.erase(std::remove_if(alone.begin(), alone.end(),
+                                       [&](const QPointF& point) { return !part.contains(point); }),
+                        alone.end());
         }
         painter.setPen(pen);
         painter.drawLines(lines);

@@ -47,6 +47,16 @@ public:
     void setDrawnInParts(bool parts);
     // A station's line: colour-blind-safe colours (Okabe and Ito), then the same dashed.
     static QPen stationPen(size_t station);
+    SeriesKind kind() const { return m_kind; }
+    // Beside the value axis (the kind and its unit), and above the plot (none on screen: the window's
+    // title says it).
+    void setValueAxisTitle(const QString& title);
+    QString valueAxisTitle() const { return m_valueAxisTitle; }
+    void setTitle(const QString& title);
+    QString titleText() const { return m_title; }
+    QRect titleRect() const;
+    // The plot as it stands at the chart's size, without the hover's marks: for a file.
+    void drawPlot(QPainter& painter);
 
 signals:
     void hoverTextChangedSignal(const QString& text);
@@ -74,6 +84,8 @@ private:
     void updateValueRange();
     void setHover(double x);
     int legendHeight() const;
+    int leftMargin() const;
+    QFont titleFont() const;
 
     std::vector<ComparedSeries> m_series;
     std::vector<std::vector<double>> m_dense; // per station from m_firstDay, NaN without a value
@@ -87,6 +99,8 @@ private:
     QString m_hoverText;
     QPixmap m_plot; // all but the hover's marks, drawn again when the view changes
     bool m_plotStale = true;
+    QString m_valueAxisTitle;
+    QString m_title;
 };
 
 #endif // ORVALIS_COMPARECHART_H

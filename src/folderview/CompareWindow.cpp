@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "folderview/CompareChart.h"
 #include "folderview/FolderViewKeys.h"
+#include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "ui_CompareWindow.h"
@@ -46,6 +47,7 @@ CompareWindow::CompareWindow(const std::vector<const InventoryEntry*>& entries, 
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui->m_button_whole->setText(text(COMPARE_WHOLE));
+    m_ui->m_label_size->setText(withSuffix(text(COMPARE_IMAGE_SIZE), ":"));
     m_ui->m_button_export_plot->setText(withSuffix(text(COMPARE_EXPORT_PLOT), "..."));
     m_ui->m_button_export_table->setText(withSuffix(text(COMPARE_EXPORT_TABLE), "..."));
     m_ui->m_label_hover->setText(text(COMPARE_HINT));
@@ -67,6 +69,7 @@ CompareWindow::CompareWindow(const std::vector<const InventoryEntry*>& entries, 
     }
     m_ui->m_label_status->setText(problems.join(QLatin1Char('\n')));
     setWindowTitle(text(COMPARE_TITLE).arg(codes.join(QStringLiteral(", "))));
+    m_ui->m_chart->setValueAxisTitle(seriesValueAxisTitle(kind));
     m_ui->m_chart->setSeries(series, kind);
 
     connect(m_ui->m_button_whole, &QPushButton::clicked, m_ui->m_chart, &CompareChart::showWhole);
@@ -83,32 +86,57 @@ CompareChart* CompareWindow::chart() const {
     return m_ui->m_chart;
 }
 
+std::pair<int32_t, int32_t> CompareWindow::shownDays() const {
+    // A day is shown when its middle is.
+    return {int32_t(std::ceil(m_ui->m_chart->firstVisibleDay())),
+            int32_t(std::floor(m_ui->m_chart->lastVisibleDay()))};
+}
+
+QSize CompareWindow::exportSize() const {
+    return QSize(m_ui->m_spin_width->value(), m_ui->m_spin_height->value());
+}
+
 bool CompareWindow::exportPlot(const QString& path) {
-    CompareChart* chart = m_ui->m_chart;
+    // Drawn anew at the size chosen, the days shown, with a title that says what it shows.
+    const CompareChart* shown = m_ui->m_chart;
+    CompareChart picture;
+    picture.setFont(shown->font());
+    picture.setSeries(shown->series(), shown->kind());
+    picture.setValueAxisTitle(shown->valueAxisTitle());
+    picture.resize(exportSize());
+    QStringList codes;
+    for (const ComparedSeries& one : shown->series())
+        codes << one.code;
+    const auto [first, last] = shownDays();
+    picture.setTitle(text(COMPARE_EXPORT_TITLE)
+                         .arg(codes.join(QStringLiteral(", ")), formatDay(QDate::fromJulianDay(first)),
+                              formatDay(QDate::fromJulianDay(last))));
+    picture.showDays(shown->firstVisibleDay(), shown->lastVisibleDay());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
-        svg.setSize(chart->size());
-        svg.setViewBox(chart->rect());
-        svg.setTitle(windowTitle());
+        svg.setSize(picture.size());
+        svg.setViewBox(picture.rect());
+        svg.setTitle(picture.titleText());
         QPainter painter;
         if (!painter.begin(&svg))
             return false;
-        chart->render(&painter);
+        picture.drawPlot(painter);
         painter.end();
         return file.commit();
     }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && chart->grab().save(&file, "PNG") && file.commit();
+    QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    picture.drawPlot(painter);
+    painter.end();
+    return image.save(&file, "PNG") && file.commit();
 }
 
 bool CompareWindow::exportTable(const QString& path) {
-    // A day is shown when its middle is.
-    const int32_t first = int32_t(std::ceil(m_ui->m_chart->firstVisibleDay()));
-    const int32_t last = int32_t(std::floor(m_ui->m_chart->lastVisibleDay()));
+    const auto [first, last] = shownDays();
     std::vector<SeriesFile> shown;
     for (const SeriesFile& file : m_files) {
         SeriesFile part;

@@ -28,8 +28,10 @@ public:
     ~CompareWindow() override;
 
     CompareChart* chart() const;
-    // PNG, or SVG when the name ends in ".svg"; false when the file could not be written.
+    // PNG, or SVG when the name ends in ".svg", at the size chosen in the window, the days shown with a
+    // title naming the stations and the days; false when the file could not be written.
     bool exportPlot(const QString& path);
+    QSize exportSize() const;
     // The days shown, from the first to the last visible day with a value in any station.
     bool exportTable(const QString& path);
 
@@ -37,6 +39,8 @@ private:
     void onClickExportPlot();
     void onClickExportTable();
     void showSaved(bool saved, const QString& path);
+    // The first and last day shown, as Julian day numbers.
+    std::pair<int32_t, int32_t> shownDays() const;
 
     std::unique_ptr<Ui::CompareWindow> m_ui;
     std::vector<SeriesFile> m_files; // with the values' texts, for the table

@@ -68,6 +68,9 @@ inline const std::string COMPARE_NO_VALUE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_N
 inline const std::string COMPARE_WHOLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_WHOLE");
 inline const std::string COMPARE_EXPORT_PLOT = QT_TRANSLATE_NOOP("VIEW", "COMPARE_EXPORT_PLOT");
 inline const std::string COMPARE_EXPORT_TABLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_EXPORT_TABLE");
+inline const std::string COMPARE_IMAGE_SIZE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_IMAGE_SIZE");
+// An exported plot's title: "%1: %2 to %3", the stations' codes and the first and last day shown.
+inline const std::string COMPARE_EXPORT_TITLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_EXPORT_TITLE");
 inline const std::string COMPARE_PLOT_FILTER = QT_TRANSLATE_NOOP("VIEW", "COMPARE_PLOT_FILTER");
 inline const std::string COMPARE_TABLE_FILTER = QT_TRANSLATE_NOOP("VIEW", "COMPARE_TABLE_FILTER");
 // clang-format on

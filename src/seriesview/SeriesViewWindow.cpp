@@ -37,10 +37,6 @@ QString caption(const std::string& key) {
     return withSuffix(translate(CONTEXT, key), ":");
 }
 
-QString kindName(SeriesKind kind) {
-    return text(kind == SeriesKind::Rainfall ? SERIES_VIEW_KIND_RAINFALL : SERIES_VIEW_KIND_FLOW);
-}
-
 QString formatPercent(double share) {
     return QLocale().toString(share * 100, 'f', 1) + QStringLiteral(" %");
 }
@@ -111,8 +107,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->setupUi(this);
     setWindowFlag(Qt::Window);
     m_ui->m_label_kind->setText(caption(SERIES_VIEW_KIND_LABEL));
-    m_ui->m_combo_kind->addItem(kindName(SeriesKind::Rainfall));
-    m_ui->m_combo_kind->addItem(kindName(SeriesKind::Flow));
+    m_ui->m_combo_kind->addItem(seriesKindName(SeriesKind::Rainfall));
+    m_ui->m_combo_kind->addItem(seriesKindName(SeriesKind::Flow));
     m_ui->m_button_whole_series->setText(text(SERIES_VIEW_BUTTON_WHOLE_SERIES));
     m_ui->m_button_export_plot->setText(withSuffix(text(SERIES_VIEW_BUTTON_EXPORT_PLOT), "..."));
     m_ui->m_button_export_values->setText(withSuffix(text(SERIES_VIEW_BUTTON_EXPORT_VALUES), "..."));
@@ -193,12 +189,11 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_combo_kind->blockSignals(true);
     m_ui->m_combo_kind->setCurrentIndex(kind == SeriesKind::Rainfall ? 0 : 1);
     m_ui->m_combo_kind->blockSignals(false);
-    setWindowTitle(m_station + QString::fromUtf8(" \u2013 ") + kindName(kind));
+    setWindowTitle(m_station + QString::fromUtf8(" \u2013 ") + seriesKindName(kind));
     m_statistics = seriesStatistics(m_file.values, kind);
     m_consisted = m_levels ? m_levels->consistedShares(m_file.values, m_statistics.years)
                            : std::vector<std::optional<double>>();
-    m_ui->m_chart_view->setValueAxisTitle(kindName(kind) + QStringLiteral(" (") + seriesUnit(kind) +
-                                          QLatin1Char(')'));
+    m_ui->m_chart_view->setValueAxisTitle(seriesValueAxisTitle(kind));
     m_ui->m_chart_view->setSeries(m_file.values, kind);
     std::vector<DayLevel> dayLevels;
     if (m_levels && !m_file.values.empty()) {
@@ -438,6 +433,14 @@ void SeriesViewWindow::onYearClicked(int year) {
 
 void SeriesViewWindow::showDays(const QDate& first, const QDate& last) {
     m_ui->m_chart_view->showDays(double(first.toJulianDay()) - 0.5, double(last.toJulianDay()) + 0.5);
+}
+
+QString seriesKindName(SeriesKind kind) {
+    return text(kind == SeriesKind::Rainfall ? SERIES_VIEW_KIND_RAINFALL : SERIES_VIEW_KIND_FLOW);
+}
+
+QString seriesValueAxisTitle(SeriesKind kind) {
+    return seriesKindName(kind) + QStringLiteral(" (") + seriesUnit(kind) + QLatin1Char(')');
 }
 
 SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind, QWidget* parent) {

@@ -80,6 +80,10 @@ private:
 // Why a file cannot be read, in the user's language: "PATH: line N: reason".
 QString seriesReadErrorDisplayText(const QString& path, const SeriesReadError& error);
 
+// A kind's name in the user's language ("Rainfall"), and a value axis's title: that and the unit.
+QString seriesKindName(SeriesKind kind);
+QString seriesValueAxisTitle(SeriesKind kind);
+
 // Opens a window for a series file that deletes itself when closed. With a parent, it stays a
 // window of its own and closes with the parent.
 SeriesViewWindow* openSeriesView(const QString& path, std::optional<SeriesKind> kind = std::nullopt,

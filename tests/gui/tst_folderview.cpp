@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <netcdf.h>
@@ -436,9 +437,63 @@ void TestFolderView::compareHover() {
     const QByteArray bytes = file.readAll();
     QVERIFY2(bytes.startsWith("date,02000001,02000002,02000005\n2003-03-14,14.03,14.03,14.03\n"),
              bytes.constData());
+    // The plot as a file: at the size chosen, with a title, the lines within the frame even zoomed in
+    // to days wider than a pixel (Qt's SVG output does not clip), the PNG the same picture.
+    plot->showDays(QDate(2003, 3, 14).toJulianDay() + 0.3, QDate(2003, 3, 23).toJulianDay() - 0.3);
+    part<QSpinBox>(comparison, "m_spin_width")->setValue(1200);
+    part<QSpinBox>(comparison, "m_spin_height")->setValue(700);
     const QString svg = m_dir.filePath(QStringLiteral("compare.svg"));
     QVERIFY(comparison->exportPlot(svg));
-    QVERIFY(QFileInfo(svg).size() > 1000);
+    const QString png = m_dir.filePath(QStringLiteral("compare.png"));
+    QVERIFY(comparison->exportPlot(png));
+    QCOMPARE(QImage(png).size(), QSize(1200, 700));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svgFile);
+    QStringList strokes; // of the groups the reader is in
+    QStringList texts;
+    QString title;
+    QRectF frame;
+    std::vector<double> lineXs; // of the second and third station, coloured apart from the axes
+    const QStringList stationColours{CompareChart::stationPen(1).color().name(),
+                                     CompareChart::stationPen(2).color().name()};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            strokes.removeLast();
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("g")) {
+            strokes << attributes.value(QLatin1String("stroke")).toString();
+        } else if (xml.name() == QLatin1String("title")) {
+            title = xml.readElementText();
+        } else if (xml.name() == QLatin1String("text")) {
+            texts << xml.readElementText().trimmed();
+        } else if (xml.name() == QLatin1String("rect") &&
+                   attributes.value(QLatin1String("width")).toInt() < 1200) {
+            frame = QRectF(attributes.value(QLatin1String("x")).toDouble(),
+                           attributes.value(QLatin1String("y")).toDouble(),
+                           attributes.value(QLatin1String("width")).toDouble(),
+                           attributes.value(QLatin1String("height")).toDouble());
+        } else if (xml.name() == QLatin1String("polyline") &&
+                   stationColours.contains(strokes.value(strokes.size() - 1))) {
+            for (const QString& point : attributes.value(QLatin1String("points"))
+                                            .toString()
+                                            .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                lineXs.push_back(point.section(QLatin1Char(','), 0, 0).toDouble());
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(title, text(COMPARE_EXPORT_TITLE)
+                        .arg(QStringLiteral("02000001, 02000002, 02000005"), formatDay(QDate(2003, 3, 15)),
+                             formatDay(QDate(2003, 3, 22))));
+    QVERIFY(texts.contains(title));
+    QVERIFY(texts.contains(seriesValueAxisTitle(SeriesKind::Rainfall)));
+    QVERIFY(frame.width() > 1000);
+    QVERIFY(!lineXs.empty());
+    for (const double x : lineXs)
+        QVERIFY2(x >= frame.left() && x <= frame.right() + 1, qPrintable(QString::number(x)));
 }
 
 // Each colour of the legend framed against the window: "no value" is nearly the window's own grey.
