@@ -67,6 +67,7 @@ void AvailabilityChart::setEntries(const std::vector<InventoryEntry>* entries) {
     m_widestLabel = 0;
     for (const InventoryEntry& entry : entries ? *entries : std::vector<InventoryEntry>())
         m_widestLabel = std::max(m_widestLabel, fontMetrics().horizontalAdvance(labelOf(entry)));
+    m_widestLabel += 4; // eliding asks for a little more than the advance
     m_ticked.clear();
     m_rows.clear();
     updateScrollBar();

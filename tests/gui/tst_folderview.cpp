@@ -237,8 +237,8 @@ void TestFolderView::labelsUncut() {
     const QFontMetrics metrics = chart->fontMetrics();
     QVERIFY(chart->labelText(0).endsWith(longName));
     for (int row = 0; row < int(chart->rows().size()); ++row)
-        QVERIFY2(metrics.horizontalAdvance(chart->labelText(row)) <= chart->labelRect(row).width(),
-                 qPrintable(chart->labelText(row)));
+        QCOMPARE(metrics.elidedText(chart->labelText(row), Qt::ElideRight, chart->labelRect(row).width()),
+                 chart->labelText(row));
     // The whole, 2001 to 2005, then the view ending just past the start of 2003.
     for (const double last : {0.0, 2003 * 12 + 0.05}) {
         if (last > 0)

@@ -525,7 +525,8 @@ void TestScreenshots::folderViewScreens_data() {
 }
 
 // A folder of 24 rainfall stations of the stand-in, 30 years each, with gaps and late starts as
-// downloads have them; the usable filter at 20 years; then four of them compared.
+// downloads have them; first a filter none passes, then 20 years from 2000; then four of them compared
+// and their plot exported.
 void TestScreenshots::folderViewScreens() {
     QFETCH(QString, locale);
     QVERIFY(loadTranslationPackage(locale));
@@ -567,7 +568,14 @@ void TestScreenshots::folderViewScreens() {
     window->resize(1100, 720);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    // More years than any station has: why the chart is empty, and the way out.
+    window->findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(40);
+    QVERIFY(window->shownEntries().empty());
+    QCoreApplication::processEvents();
+    DRIVE(checkTextsFit(window, locale + QStringLiteral(" folder-view-none-passes")));
+    DRIVE(keep(window, locale, QStringLiteral("folder-view-none-passes"), QString()));
     window->findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(20);
+    window->findChild<QSpinBox*>(QStringLiteral("m_spin_from"))->setValue(2000);
     AvailabilityChart* chart = window->chart();
     QVERIFY(chart->rows().size() > 4);
     for (int row : {0, 1, 2, 3})
@@ -590,6 +598,8 @@ void TestScreenshots::folderViewScreens() {
     QTRY_VERIFY(!plot->hoverText().isEmpty());
     DRIVE(checkTextsFit(compare, locale + QStringLiteral(" compare")));
     DRIVE(keep(compare, locale, QStringLiteral("compare")));
+    // The plot as exported, at its default size.
+    QVERIFY(compare->exportPlot(shotPath(locale + QStringLiteral("-compare-export"))));
     delete window;
 }
 
