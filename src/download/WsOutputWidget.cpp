@@ -130,11 +130,11 @@ void WsOutputWidget::setInputEnabled(bool enabled) {
 }
 
 LevelChoice WsOutputWidget::levelChoice() const {
-    return chosenLevel(m_combo_level).value_or(LevelChoice::SetDefault);
+    return chosenLevel(m_combo_level);
 }
 
 void WsOutputWidget::setLevelChoice(LevelChoice choice) {
-    chooseLevel(m_combo_level, choice == LevelChoice::SetDefault ? std::nullopt : std::optional(choice));
+    chooseLevel(m_combo_level, choice);
 }
 
 bool WsOutputWidget::isTicked() const {

@@ -15,7 +15,8 @@ const char* levelChoiceName(LevelChoice choice) {
 }
 
 std::optional<LevelChoice> levelChoiceFromName(std::string_view name) {
-    for (const LevelChoice choice : {LevelChoice::Raw, LevelChoice::Consisted, LevelChoice::Best}) {
+    for (const LevelChoice choice :
+         {LevelChoice::SetDefault, LevelChoice::Raw, LevelChoice::Consisted, LevelChoice::Best}) {
         if (name == levelChoiceName(choice))
             return choice;
     }

@@ -94,7 +94,7 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
         }
         // No level is the set's default rows, as a download without a choice records it.
         const QString level = text(object, "level");
-        entry.level = level.isEmpty() ? LevelChoice::SetDefault : levelChoiceFromName(level.toStdString());
+        entry.level = levelChoiceFromName(level.toStdString());
         if (!entry.level)
             entry.unreadTexts.insert(QStringLiteral("level"), level);
         entry.from = month(object, "from", entry);

@@ -70,7 +70,7 @@ void FolderUpdate::prepare(const QString& folder, const Options& options, Downlo
     const auto add = [&](const QString& file, WebServiceOutputInfo* output, const QString& code,
                          const QString& name, YearMonth recordedFrom, LevelChoice recordedLevel) {
         const QDate lastDay = lastDayOfFile(QDir(folder).filePath(file));
-        const LevelChoice level = options.level.value_or(recordedLevel);
+        const LevelChoice level = options.level.forFile(recordedLevel);
         // A file gone or unreadable at its end is asked for over the months it was downloaded for;
         // an unreadable one then fails in the merge and stays as it was. So is a file of another
         // level: each of its days is to come from the new one.

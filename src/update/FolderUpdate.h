@@ -22,9 +22,7 @@ public:
         YearMonth to;          // the last month asked for; invalid: this month
         int reviseMonths = 12; // the window starts this many months before a file's last month
         std::optional<SeriesKind> kindOfUnrecorded; // for .srs files the record does not name
-        // The rows asked for; none keeps each file's recorded level. A file whose level changes is
-        // asked again over all the months it was downloaded for.
-        std::optional<LevelChoice> level;
+        UpdateLevel level;
     };
 
     // One file the update leaves alone, and why.

@@ -166,7 +166,7 @@ void UpdateFolderWindow::onClickRetryButton() {
 FolderUpdate::Options UpdateFolderWindow::options() const {
     FolderUpdate::Options chosen;
     chosen.reviseMonths = m_ui->m_spin_revise->value();
-    chosen.level = chosenLevel(m_ui->m_combo_level);
+    chosen.level = chosenUpdateLevel(m_ui->m_combo_level);
     return chosen;
 }
 

@@ -11,7 +11,7 @@
 void fillLevelChoices(QComboBox* box, QLabel* caption, const QString& first) {
     using namespace view;
     box->clear();
-    box->addItem(first, -1);
+    box->addItem(first, int(LevelChoice::SetDefault));
     box->addItem(translate(CONTEXT, SERVICES_LEVEL_RAW), int(LevelChoice::Raw));
     box->addItem(translate(CONTEXT, SERVICES_LEVEL_BEST), int(LevelChoice::Best));
     box->addItem(translate(CONTEXT, SERVICES_LEVEL_CONSISTED), int(LevelChoice::Consisted));
@@ -22,13 +22,14 @@ void fillLevelChoices(QComboBox* box, QLabel* caption, const QString& first) {
     caption->setBuddy(box);
 }
 
-std::optional<LevelChoice> chosenLevel(const QComboBox* box) {
-    const int level = box->currentData().toInt();
-    if (level < 0)
-        return std::nullopt;
-    return LevelChoice(level);
+LevelChoice chosenLevel(const QComboBox* box) {
+    return LevelChoice(box->currentData().toInt());
 }
 
-void chooseLevel(QComboBox* box, std::optional<LevelChoice> level) {
-    box->setCurrentIndex(std::max(0, box->findData(level ? int(*level) : -1)));
+void chooseLevel(QComboBox* box, LevelChoice level) {
+    box->setCurrentIndex(std::max(0, box->findData(int(level))));
+}
+
+UpdateLevel chosenUpdateLevel(const QComboBox* box) {
+    return box->currentIndex() > 0 ? UpdateLevel(chosenLevel(box)) : UpdateLevel();
 }

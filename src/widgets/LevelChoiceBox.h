@@ -6,18 +6,17 @@
 
 #include <QString>
 
-#include <optional>
-
 class QComboBox;
 class QLabel;
 
-// Fills the box with `first` (none chosen: the set's default, or each file's recorded level), then
-// raw, consisted where available and consisted only; the caption and the box say what the levels
-// are in their tool tip.
+// Fills the box with `first` (the set's default in the services step, each file's recorded level in
+// the update window), then raw, consisted where available and consisted only; the caption and the
+// box say what the levels are in their tool tip.
 void fillLevelChoices(QComboBox* box, QLabel* caption, const QString& first);
-// The level chosen in such a box; none for the first entry.
-std::optional<LevelChoice> chosenLevel(const QComboBox* box);
-// Chooses that level; the first entry for none.
-void chooseLevel(QComboBox* box, std::optional<LevelChoice> level);
+// The services step's: the level chosen, the set's default for the first entry, and back.
+LevelChoice chosenLevel(const QComboBox* box);
+void chooseLevel(QComboBox* box, LevelChoice level);
+// The update window's: the first entry keeps each file's level.
+UpdateLevel chosenUpdateLevel(const QComboBox* box);
 
 #endif // ORVALIS_LEVELCHOICEBOX_H

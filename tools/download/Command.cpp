@@ -106,13 +106,14 @@ QString Command::parseWait(const QCommandLineParser& parser, int& seconds) {
     return {};
 }
 
-QString Command::parseLevel(const QCommandLineParser& parser, std::optional<LevelChoice>& level) {
-    level.reset();
+QString Command::parseLevel(const QCommandLineParser& parser, LevelChoice& level) {
     if (!parser.isSet(LevelOption))
         return {};
-    level = levelChoiceFromName(parser.value(LevelOption).toStdString());
-    if (!level)
+    // The set's default has no name to give: it is what no --level asks for.
+    const std::optional<LevelChoice> named = levelChoiceFromName(parser.value(LevelOption).toStdString());
+    if (!named || *named == LevelChoice::SetDefault)
         return QStringLiteral("--level takes raw, consisted or best");
+    level = *named;
     return {};
 }
 

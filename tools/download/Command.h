@@ -58,8 +58,8 @@ public:
     QString parseCommon(const QCommandLineParser& parser);
     // Reads --wait into `seconds` (0 when not given); returns the usage error, if any.
     static QString parseWait(const QCommandLineParser& parser, int& seconds);
-    // Reads --level into `level` (none when not given); returns the usage error, if any.
-    static QString parseLevel(const QCommandLineParser& parser, std::optional<LevelChoice>& level);
+    // Reads --level into `level` when given (else it stays as it is); returns the usage error, if any.
+    static QString parseLevel(const QCommandLineParser& parser, LevelChoice& level);
 
     static const QCommandLineOption ServiceOption;
     static const QCommandLineOption SetOption;

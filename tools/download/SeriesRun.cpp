@@ -159,7 +159,7 @@ void SeriesRun::start() {
         Record station;
         if (codeField != stationFields.end())
             station[codeField->second] = code;
-        m_run.add(m_output, station, months, m_options.level.value_or(LevelChoice::SetDefault));
+        m_run.add(m_output, station, months, m_options.level);
     }
     m_progress = std::make_unique<Progress>(int(m_run.items().size()));
     m_run.start(m_options.outputFolder);
@@ -170,7 +170,7 @@ bool SeriesRun::prepareUpdate() {
     FolderUpdate::Options options;
     options.to = m_options.to;
     options.reviseMonths = m_options.reviseMonths;
-    options.level = m_options.level;
+    options.level = m_options.updateLevel;
     options.kindOfUnrecorded = m_options.set;
     m_update->prepare(m_options.outputFolder, options, m_run);
     if (!m_update->recordProblem().isEmpty())

@@ -26,13 +26,13 @@ public:
         YearMonth from; // series
         YearMonth to;   // update: invalid for the current month
         QString outputFolder;
-        QStringList codes;         // series: as given; "-" stands for the codes on stdin
-        bool skipExisting = false; // series: stations whose file exists are not asked for
-        QString reportFile;        // a CSV of every station's outcome
-        int reviseMonths = 12;     // update: months before a file's last month asked again
-        int waitSeconds = 0;       // for another run to let go of the folder
-        // The rows the series are made of; update: none keeps each file's recorded level.
-        std::optional<LevelChoice> level;
+        QStringList codes;                           // series: as given; "-" stands for the codes on stdin
+        bool skipExisting = false;                   // series: stations whose file exists are not asked for
+        QString reportFile;                          // a CSV of every station's outcome
+        int reviseMonths = 12;                       // update: months before a file's last month asked again
+        int waitSeconds = 0;                         // for another run to let go of the folder
+        LevelChoice level = LevelChoice::SetDefault; // series: the rows the series are made of
+        UpdateLevel updateLevel;
     };
 
     // Runs it in the event loop; the exit status.

@@ -46,8 +46,11 @@ QString UpdateCommand::parse(const QCommandLineParser& parser, const QStringList
     m_options.update = true;
     if (const QString error = parseWait(parser, m_options.waitSeconds); !error.isEmpty())
         return error;
-    if (const QString error = parseLevel(parser, m_options.level); !error.isEmpty())
+    LevelChoice level = LevelChoice::SetDefault;
+    if (const QString error = parseLevel(parser, level); !error.isEmpty())
         return error;
+    if (parser.isSet(LevelOption))
+        m_options.updateLevel = UpdateLevel(level);
     m_options.reportFile = parser.value(ReportOption);
     if (parser.isSet(ReportOption) && m_options.reportFile.isEmpty())
         return QStringLiteral("--report needs a file");
