@@ -128,6 +128,22 @@ char* twoDigits(char* out, int number) {
     return out;
 }
 
+void appendOptional(QByteArray& out, const std::optional<double>& value) {
+    out += ',';
+    if (value)
+        appendShortestNumber(out, *value);
+}
+
+void appendValueOnDay(QByteArray& out, const std::optional<double>& value,
+                      const std::optional<int32_t>& day) {
+    appendOptional(out, value);
+    out += ',';
+    if (day)
+        appendIsoDate(out, *day);
+}
+
+} // namespace
+
 void appendIsoDate(QByteArray& out, int32_t day) {
     int year = 0;
     int month = 0;
@@ -145,22 +161,6 @@ void appendIsoDate(QByteArray& out, int32_t day) {
     twoDigits(p, dayOfMonth);
     out.append(text, 10);
 }
-
-void appendOptional(QByteArray& out, const std::optional<double>& value) {
-    out += ',';
-    if (value)
-        appendShortestNumber(out, *value);
-}
-
-void appendValueOnDay(QByteArray& out, const std::optional<double>& value,
-                      const std::optional<int32_t>& day) {
-    appendOptional(out, value);
-    out += ',';
-    if (day)
-        appendIsoDate(out, *day);
-}
-
-} // namespace
 
 std::vector<double> FigureOptions::defaultDurationPercents() {
     return {1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 95, 99};

@@ -85,6 +85,9 @@ void appendDurationCsv(QByteArray& out, const QByteArray& codeField, const Durat
 // The code as one CSV field.
 QByteArray figuresCsvCode(const QString& code);
 
+// The day as yyyy-MM-dd.
+void appendIsoDate(QByteArray& out, int32_t day);
+
 // The shortest text that reads back as the same double.
 void appendShortestNumber(QByteArray& out, double value);
 QByteArray shortestNumber(double value);

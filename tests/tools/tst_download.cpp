@@ -479,7 +479,7 @@ void DownloadTest::commandHelp_data() {
         << QStringLiteral("Usage: orvalis-download stats monthly|annual|maxima|low7|duration [--set "
                           "rainfall|flow]")
         << QStringList{QStringLiteral(
-               "  --year-start <MM>      stats, frequency: the month a year starts in, 1")}
+               "  --year-start <MM>      stats, frequency, doublemass: the month a year")}
         << QStringLiteral("--levels");
     QTest::newRow("frequency")
         << QStringList{QStringLiteral("frequency"), help}
@@ -491,6 +491,21 @@ void DownloadTest::commandHelp_data() {
                            "quantile,lower,upper,ks,note"),
                        QStringLiteral("  --ci <LEVEL>"), QStringLiteral("  --min-years <N>")}
         << QStringLiteral("--percent");
+    QTest::newRow("check") << QStringList{QStringLiteral("check"), help}
+                           << QStringLiteral(
+                                  "Usage: orvalis-download check [--set rainfall|flow] [--rules LIST] "
+                                  "[--places FILE]")
+                           << QStringList{QStringLiteral("    code,date,value,rule,detail"),
+                                          QStringLiteral("  --isolated-km <KM>")}
+                           << QStringLiteral("--breaks");
+    QTest::newRow("doublemass")
+        << QStringList{QStringLiteral("doublemass"), help}
+        << QStringLiteral("Usage: orvalis-download doublemass [--set rainfall|flow] [--station CODE]")
+        << QStringList{QStringLiteral("    code,year,value,reference_mean,cumulative,reference_cumulative"),
+                       QStringLiteral("    code,references,years,break_year,pettitt_k,p_value,significant,"
+                                      "ratio_before,ratio_after,note"),
+                       QStringLiteral("  --min-coverage <X>")}
+        << QStringLiteral("--rules");
     QTest::newRow("netcdf") << QStringList{QStringLiteral("netcdf"), help}
                             << QStringLiteral("Usage: orvalis-download netcdf --output FILE [--set "
                                               "rainfall|flow] FOLDER|FILE...")

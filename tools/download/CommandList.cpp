@@ -1,8 +1,11 @@
 #include "CommandList.h"
 
+#include "CheckCommand.h"
+#include "DoubleMassCommand.h"
 #include "FrequencyCommand.h"
 #include "ListsCommand.h"
 #include "NetcdfCommand.h"
+#include "QualityRun.h"
 #include "SeriesCommand.h"
 #include "StationsCommand.h"
 #include "StatsCommand.h"
@@ -23,6 +26,8 @@ std::vector<std::unique_ptr<Command>> allCommands() {
     commands.push_back(std::make_unique<NetcdfCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
     commands.push_back(std::make_unique<FrequencyCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<DoubleMassCommand>());
     return commands;
 }
 
@@ -39,6 +44,11 @@ QList<QCommandLineOption> optionsInHelpOrder() {
             << StatsCommand::MinimumCoverageOption << StatsCommand::PercentOption
             << FrequencyCommand::DaysOption << FrequencyCommand::DistributionOption
             << FrequencyCommand::ReturnPeriodsOption << FrequencyCommand::ConfidenceOption
-            << FrequencyCommand::BootstrapOption << FrequencyCommand::SeedOption;
+            << FrequencyCommand::BootstrapOption << FrequencyCommand::SeedOption << CheckCommand::RulesOption
+            << PlacesOption << CheckCommand::MaxDailyOption << CheckCommand::FlatDaysOption
+            << CheckCommand::SpikeFactorOption << CheckCommand::IsolatedMmOption
+            << CheckCommand::IsolatedKmOption << DoubleMassCommand::StationOption
+            << DoubleMassCommand::ReferenceOption << DoubleMassCommand::NearestOption
+            << DoubleMassCommand::WithinOption << DoubleMassCommand::BreaksOption;
     return options;
 }

@@ -43,12 +43,13 @@ bool parsePercents(const QString& text, std::vector<double>& percents) {
 
 const QCommandLineOption StatsCommand::YearStartOption(
     QStringLiteral("year-start"),
-    QStringLiteral("stats, frequency: the month a year starts in, 1 (default) to 12."), QStringLiteral("MM"));
+    QStringLiteral("stats, frequency, doublemass: the month a year starts in, 1 (default) to 12."),
+    QStringLiteral("MM"));
 const QCommandLineOption StatsCommand::MinimumCoverageOption(
     QStringLiteral("min-coverage"),
     QStringLiteral(
-        "stats, frequency: the share of days with a value from which a period is complete, 0 to 1 (default "
-        "0.9)."),
+        "stats, frequency, doublemass: the share of days with a value from which a period is complete, 0 "
+        "to 1 (default 0.9)."),
     QStringLiteral("X"));
 const QCommandLineOption StatsCommand::PercentOption(
     QStringLiteral("percent"),

@@ -19,7 +19,8 @@ public:
     // rainfall, or monthly or annual figures of rainfall and flow together.
     int execute() override;
 
-    // Reads --year-start and --min-coverage, which frequency takes too; the usage error, if any.
+    // Reads --year-start and --min-coverage, which frequency and doublemass take too; the usage error, if
+    // any.
     static QString parseYearsCounted(const QCommandLineParser& parser, int& yearStartMonth,
                                      double& minimumCoverage);
 

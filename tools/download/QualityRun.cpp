@@ -1,0 +1,59 @@
+#include "QualityRun.h"
+
+#include "Output.h"
+#include "SeriesFileRun.h"
+
+#include <QSet>
+
+#include <map>
+
+const QCommandLineOption PlacesOption(
+    QStringLiteral("places"),
+    QStringLiteral("check, doublemass: the places of stations the folder record has none for, a CSV with "
+                   "the columns code, latitude and longitude (degrees; any order, other columns ignored)."),
+    QStringLiteral("FILE"));
+
+bool readQualityRun(const QStringList& paths, std::optional<SeriesKind> set, const QString& placesPath,
+                    QualityRun& run, QString& problem) {
+    std::map<QString, GeoPlace> places;
+    if (!placesPath.isEmpty()) {
+        QStringList skipped;
+        if (!readPlacesCsv(placesPath, places, problem, skipped))
+            return false;
+        for (const QString& line : skipped)
+            printError(line);
+    }
+    SeriesSources sources = seriesSources(paths);
+    for (const QString& text : sources.problems + sources.recordProblems) {
+        printError(text);
+        run.status = 1;
+    }
+    run.sources = std::move(sources.files);
+    for (const SeriesSource& source : run.sources) {
+        QualityStation station;
+        station.code = source.code;
+        station.kind =
+            source.record && source.record->kind ? *source.record->kind : set.value_or(SeriesKind::Rainfall);
+        if (source.record && source.record->latitude && source.record->longitude)
+            station.place = validPlace(*source.record->latitude, *source.record->longitude);
+        if (!station.place) {
+            const auto found = places.find(source.code);
+            if (found != places.end())
+                station.place = found->second;
+        }
+        run.stations.push_back(station);
+    }
+    return true;
+}
+
+void printWithoutPlace(const QStringList& codes, const QString& what) {
+    QSet<QString> named;
+    for (const QString& code : codes) {
+        if (named.contains(code))
+            continue;
+        named.insert(code);
+        printError(QStringLiteral("%1: no place (latitude and longitude) in orvalis-downloads.json or "
+                                  "--places; left out of %2")
+                       .arg(code, what));
+    }
+}
