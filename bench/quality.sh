@@ -30,7 +30,7 @@ before=$(md5sum "${files[@]}" | md5sum)
 echo "check and doublemass of ${#files[@]} files of $years years ($(du -sh "$work/files" | cut -f1))," \
     "repeats: $repeat (medians), $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-printf '  %-34s %8s %8s %9s %9s\n' command wall_s cpu_s peak_MiB rows
+printf '  %-48s %8s %8s %9s %9s\n' command wall_s cpu_s peak_MiB rows
 missed=0
 for run in "check" "check --rules negative,limit,flat,accumulated" "doublemass --breaks" "doublemass"; do
     # shellcheck disable=SC2086
@@ -40,7 +40,7 @@ for run in "check" "check --rules negative,limit,flat,accumulated" "doublemass -
         if (y != 30 || n != 1000 || (r != "check" && r != "doublemass --breaks")) print "";
         else if (w <= 2) print "goal met"; else if (c / 2 <= 2) print "goal met in CPU time over 2 cores";
         else print "goal MISSED" }')
-    printf '  %-34s %8.2f %8.2f %9.1f %9d   %s\n' "$run" "$wall" "$cpu" "$peak" "$rows" "$verdict"
+    printf '  %-48s %8.2f %8.2f %9.1f %9d   %s\n' "$run" "$wall" "$cpu" "$peak" "$rows" "$verdict"
     [ "$verdict" = "goal MISSED" ] && missed=1
     if [ -n "${CHECK:-}" ] && [ "$run" != "check --rules negative,limit,flat,accumulated" ]; then
         # shellcheck disable=SC2086
