@@ -20,8 +20,8 @@
 #include "GuiDriving.h"
 #include "StationStep.h"
 #include "TurnProbe.h"
-#include "map/StationMapLayer.h"
-#include "map/StationMapWidget.h"
+#include "mapplugin/StationMapLayer.h"
+#include "mapplugin/StationMapWidget.h"
 
 #include <marble/GeoPainter.h>
 #include <marble/MarbleWidget.h>

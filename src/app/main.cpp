@@ -1,10 +1,10 @@
 #include "app/MainWidget.h"
 #include "app/Translation.h"
 #include "folderview/FolderWindow.h"
-#include "mapplugin/WebEngineStart.h"
 #include "net/BackgroundWork.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"
+#include "stationmap/WebEngineStart.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,14 +3,12 @@
 
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
-#include "mapplugin/StationMap.h"
-#include "mapplugin/StationMapLoader.h"
+#include "download/StationMapPane.h"
 #include "model/WebServiceSet.h"
 #include "net/Answer.h"
 #include "settings/UserSettings.h"
 #include "stations/StationExport.h"
 #include "widgets/FolderDialog.h"
-#include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
 #include <QHeaderView>
@@ -19,7 +17,6 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -101,9 +98,10 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     m_ui->m_button_export->setMenu(exportMenu);
 
     m_ui->m_button_map->setText(translate(view::CONTEXT, view::LIST_STATIONS_MAP_BUTTON));
-    m_ui->m_label_map_unavailable->hide();
+    m_mapPane = new StationMapPane(this, m_ui->m_splitter_stations, m_ui->m_table_view,
+                                   m_ui->m_label_map_unavailable, [this] { return tableContentWidth(); });
     connect(m_ui->m_button_map, &QToolButton::toggled, this, [this](bool shown) {
-        if (!showMap(shown)) {
+        if (!m_mapPane->show(shown)) {
             const QSignalBlocker still(m_ui->m_button_map);
             m_ui->m_button_map->setChecked(false);
             return;
@@ -119,6 +117,7 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
     // Rows come in the service's order; no column is sorted until the user asks.
     header->setSortIndicator(-1, Qt::AscendingOrder);
     m_ui->m_table_view->setModel(m_model);
+    m_mapPane->setModel(m_model);
     // Column widths measured on the first few hundred rows: every row would hold up large lists.
     header->setResizeContentsPrecision(500);
     m_ui->m_table_view->viewport()->installEventFilter(this);
@@ -126,10 +125,6 @@ ListStationsWidget::ListStationsWidget(WebServiceSet* set, RecordList* selectedS
         if (section != nameColumn())
             fitNameColumn();
     });
-    // A divider the user moved stays where it was left, the next time too; written once, not at
-    // every step of the drag.
-    connect(m_ui->m_splitter_stations, &QSplitter::splitterMoved, this,
-            [this] { m_movedTableWidth = m_ui->m_splitter_stations->sizes().value(0); });
     applyColumnChoice();
     updateCount();
     m_ui->m_button_map->setChecked(UserSettings().stationMapShown());
@@ -201,93 +196,6 @@ int ListStationsWidget::tableContentWidth() const {
     return width;
 }
 
-void ListStationsWidget::splitTableAndMap(int tableWidth) {
-    // Narrower than this, the map shows too little of a state to pick stations on.
-    constexpr int mapMinimum = 240;
-    QSplitter* splitter = m_ui->m_splitter_stations;
-    const int room = splitter->width() - splitter->handleWidth();
-    const int table = std::min(tableWidth, std::max(room - mapMinimum, room / 2));
-    splitter->setSizes({table, room - table});
-}
-
-bool ListStationsWidget::showMap(bool shown) {
-    if (shown && !m_map) {
-        const StationMapLoad load = createStationMap(m_ui->m_splitter_stations);
-        if (!load.map) {
-            showMapUnavailable(load.installed, load.failure);
-            return false;
-        }
-        m_ui->m_label_map_unavailable->hide();
-        m_stationMap = load.map;
-        m_map = load.map->widget();
-        m_map->setObjectName(QStringLiteral("m_station_map"));
-        m_map->hide();
-        m_ui->m_splitter_stations->addWidget(m_map);
-        m_ui->m_splitter_stations->setStretchFactor(1, 1);
-        m_stationMap->setStations(m_model, m_ui->m_table_view->selectionModel(), m_model,
-                                  StationTableModel::mapRoles);
-        m_stationMap->setRequests(
-            [this](const std::vector<int>& rows, bool ticked) { m_model->setRowsTicked(rows, ticked); },
-            [this](int row) { showRow(row); });
-    }
-    if (!m_map || m_map->isVisibleTo(this) == shown)
-        return true;
-    if (!shown) {
-        // Back to the width the window had before the map came.
-        m_map->hide();
-        QWidget* top = window();
-        if (m_mapGrowth > 0 && top->isVisible())
-            top->resize(top->width() - m_mapGrowth, top->height());
-        m_mapGrowth = 0;
-        return true;
-    }
-    m_mapTableWidth = m_ui->m_table_view->isVisible() ? m_ui->m_table_view->width() : 0;
-    m_map->show();
-    // Once the page is laid out with the map in it.
-    QTimer::singleShot(0, this, &ListStationsWidget::growForMap);
-    return true;
-}
-
-void ListStationsWidget::showMapUnavailable(bool installed, const QString& failure) {
-    QString text;
-    if (installed) {
-        text = translate(view::CONTEXT, view::LIST_STATIONS_MAP_FAILED).arg(failure);
-        qWarning("orvalis: the station map could not be loaded: %s", qUtf8Printable(failure));
-    } else {
-        text = withSuffix(translate(view::CONTEXT, view::LIST_STATIONS_MAP_NOT_INSTALLED), ".");
-        qInfo("orvalis: the station map is not installed (package orvalis-map), none in %s",
-              qUtf8Printable(stationMapPluginFolders().join(QStringLiteral(", "))));
-    }
-    // The package name, which the user types to install it, is never broken at its hyphen: a
-    // non-breaking one is drawn instead.
-    m_ui->m_label_map_unavailable->setText(
-        text.replace(QStringLiteral("orvalis-map"), QStringLiteral("orvalis\u2011map")));
-    m_ui->m_label_map_unavailable->show();
-}
-
-void ListStationsWidget::growForMap() {
-    QWidget* top = window();
-    if (!m_map || !m_map->isVisible() || !top->isVisible() || m_mapGrowth > 0)
-        return;
-    // The map comes beside the table, which keeps its width, or the width the user left it at, and
-    // shows at least its names whole: the window grows instead.
-    constexpr int mapWidth = 480;
-    const int remembered = UserSettings().stationTableWidth();
-    const int tableWidth = remembered > 0 ? remembered : std::max(m_mapTableWidth, tableContentWidth());
-    QSplitter* splitter = m_ui->m_splitter_stations;
-    const int before = top->width();
-    growWindowToFit(this,
-                    [&] { return tableWidth + splitter->handleWidth() + mapWidth - splitter->width(); });
-    m_mapGrowth = top->width() - before;
-    splitTableAndMap(tableWidth);
-}
-
-void ListStationsWidget::showRow(int row) {
-    const QModelIndex index = m_model->index(row, 1);
-    m_ui->m_table_view->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    m_ui->m_table_view->selectRow(row);
-}
-
 std::vector<StationTableModel::Column> ListStationsWidget::tableColumns() const {
     const WebServiceListInfo* listInfo = m_set->listInfo();
     const auto captions = listInfo->columnCaptions();
@@ -345,8 +253,6 @@ void ListStationsWidget::showColumnMenu(const QPoint& position) {
 
 ListStationsWidget::~ListStationsWidget() {
     m_requester.cancelAll();
-    if (m_movedTableWidth > 0)
-        UserSettings().setStationTableWidth(m_movedTableWidth);
 }
 
 void ListStationsWidget::clearTable() {
@@ -366,17 +272,12 @@ void ListStationsWidget::replaceTable(std::shared_ptr<StationTable> table) {
     QItemSelectionModel* oldSelection = m_ui->m_table_view->selectionModel();
     m_ui->m_table_view->setModel(m_model);
     delete oldSelection; // the view does not free it
-    if (m_stationMap)
-        m_stationMap->setStations(m_model, m_ui->m_table_view->selectionModel(), m_model,
-                                  StationTableModel::mapRoles);
+    m_mapPane->setModel(m_model);
     m_model->setSearch(m_ui->m_line_edit_search->text());
     applyColumnChoice();
     updateCount();
-    // The names came with the stations: a table beside the map that is too narrow for them widens,
-    // unless the user set its width.
-    if (m_map && m_map->isVisible() && UserSettings().stationTableWidth() == 0 &&
-        m_ui->m_splitter_stations->sizes().value(0) < tableContentWidth())
-        splitTableAndMap(tableContentWidth());
+    // The names came with the stations.
+    m_mapPane->fitTable();
 
     // Freeing tens of thousands of stations takes longer than a frame.
     old->disconnect(this);
@@ -402,7 +303,7 @@ void ListStationsWidget::enterStep() {
     clearTable();
     requestStations();
     // A map remembered as shown comes with the step.
-    QTimer::singleShot(0, this, &ListStationsWidget::growForMap);
+    QTimer::singleShot(0, m_mapPane, &StationMapPane::growWindow);
 }
 
 void ListStationsWidget::requestStations() {

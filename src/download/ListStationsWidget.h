@@ -17,7 +17,7 @@
 
 class ListStationsWidget;
 class QMovie;
-class StationMap;
+class StationMapPane;
 class StationTableModel;
 class WebServiceSet;
 class WebServiceSetupWidget;
@@ -90,21 +90,12 @@ private:
     int nameColumn() const;
     // The table's width with every shown column whole, scroll bar included.
     int tableContentWidth() const;
-    // Divides the splitter's room: the table as wide as asked where the map keeps a usable width.
-    void splitTableAndMap(int tableWidth);
     void updateCount();
     // Puts a new model behind the view and lets the old one go on another thread.
     void replaceTable(std::shared_ptr<StationTable> table);
     void showLoadingState();
     void setAllChecked(bool checked);
     void updateNext();
-    // Shows or hides the map beside the table; made the first time it is shown. False when there is
-    // no map to show, which the page then says.
-    bool showMap(bool shown);
-    void showMapUnavailable(bool installed, const QString& failure);
-    void growForMap();
-    // The row's station in the middle of the table, selected.
-    void showRow(int row);
 
     ParameterMap* m_filterValues;
     RecordList* m_selectedStations;
@@ -114,13 +105,9 @@ private:
     std::unique_ptr<ListStationsWidgetListener> m_listener;
     std::unique_ptr<Ui::ListStationsWidget> m_ui;
     StationTableModel* m_model;
-    StationMap* m_stationMap = nullptr; // from the map's plugin
-    QWidget* m_map = nullptr;           // its widget
-    int m_mapGrowth = 0;                // how much wider the window became for the map
-    int m_mapTableWidth = 0;            // the table's width before the map came
-    int m_nameWidth = 0;                // the name column's width for its contents
-    int m_movedTableWidth = 0;          // where the user left the divider, to be remembered
-    bool m_listShown = false;           // the table holds the service's list, not an empty stand-in
+    StationMapPane* m_mapPane;
+    int m_nameWidth = 0;      // the name column's width for its contents
+    bool m_listShown = false; // the table holds the service's list, not an empty stand-in
     std::unique_ptr<QMovie> m_loadingMovie;
     ResponsePool m_responses;
     BackgroundWork m_work; // last: its destructor waits for parsing that reads the set

@@ -4,9 +4,9 @@
 #ifndef ORVALIS_STATIONTABLEMODEL_H
 #define ORVALIS_STATIONTABLEMODEL_H
 
-#include "mapplugin/StationMap.h"
 #include "model/Record.h"
 #include "model/WebServiceInfo.h"
+#include "stationmap/StationMap.h"
 
 #include <QAbstractTableModel>
 #include <QPointF>

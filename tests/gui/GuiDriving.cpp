@@ -1,6 +1,6 @@
 #include "GuiDriving.h"
 
-#include "mapplugin/WebEngineStart.h"
+#include "stationmap/WebEngineStart.h"
 
 namespace {
 

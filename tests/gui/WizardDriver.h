@@ -11,7 +11,7 @@
 #include "download/ListStationsWidget.h"
 #include "download/ServicesWidget.h"
 #include "download/WsOutputWidget.h"
-#include "mapplugin/StationMap.h"
+#include "stationmap/StationMap.h"
 #include "support/TestService.h"
 #include "widgets/FolderDialog.h"
 #include "wizard/WebServiceSetupWidget.h"

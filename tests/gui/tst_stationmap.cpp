@@ -4,9 +4,9 @@
 #include "WizardDriver.h"
 
 #include "download/StationTableModel.h"
-#include "mapplugin/StationMapLoader.h"
 #include "services/WebServiceSetVEZ.h"
 #include "settings/UserSettings.h"
+#include "stationmap/StationMapLoader.h"
 #include "support/TestService.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #ifndef ORVALIS_STATIONMAPWIDGET_H
 #define ORVALIS_STATIONMAPWIDGET_H
 
-#include "mapplugin/StationMap.h"
+#include "stationmap/StationMap.h"
 
 #include <QPointF>
 #include <QPointer>

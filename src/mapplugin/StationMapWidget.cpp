@@ -1,7 +1,7 @@
-#include "map/StationMapWidget.h"
+#include "mapplugin/StationMapWidget.h"
 
 #include "app/ViewKeys.h"
-#include "map/StationMapLayer.h"
+#include "mapplugin/StationMapLayer.h"
 
 #include <marble/AbstractFloatItem.h>
 #include <marble/HttpDownloadManager.h>

@@ -1,4 +1,4 @@
-#include "mapplugin/WebEngineStart.h"
+#include "stationmap/WebEngineStart.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "map/StationMapLayer.h"
+#include "mapplugin/StationMapLayer.h"
 
 #include <marble/GeoDataLatLonAltBox.h>
 #include <marble/GeoPainter.h>

@@ -1,7 +1,7 @@
-#include "map/StationMapPlugin.h"
+#include "mapplugin/StationMapPlugin.h"
 
-#include "map/StationMapWidget.h"
-#include "mapplugin/WebEngineStart.h"
+#include "mapplugin/StationMapWidget.h"
+#include "stationmap/WebEngineStart.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "mapplugin/StationMapLoader.h"
+#include "stationmap/StationMapLoader.h"
 
-#include "mapplugin/StationMap.h"
+#include "stationmap/StationMap.h"
 
 #include <QCoreApplication>
 #include <QDir>

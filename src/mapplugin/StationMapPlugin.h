@@ -3,7 +3,7 @@
 #ifndef ORVALIS_STATIONMAPPLUGIN_H
 #define ORVALIS_STATIONMAPPLUGIN_H
 
-#include "mapplugin/StationMap.h"
+#include "stationmap/StationMap.h"
 
 #include <QObject>
 
