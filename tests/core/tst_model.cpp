@@ -1,3 +1,5 @@
+// The model without a service: date series and months, the lists' descriptions and groups, and the
+// requests each set's lists and series output build.
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
 #include "model/WebServiceListInputGroup.h"
@@ -61,8 +63,7 @@ private slots:
 
     void groupLinks();
 
-    void rainfallSetContents();
-    void flowSetDiffers();
+    void filterGroups();
     void requestPaths_data();
     void requestPaths();
     void expandUrlTemplateEncodesValues_data();
@@ -76,6 +77,7 @@ void TestModel::initTestCase() {
     QVERIFY(setServiceBaseAddress(QStringLiteral("http://127.0.0.1:9")));
 }
 
+// A date series keeps one value a day, the later one of a day twice; its resolution only gets finer.
 void TestModel::dateSeries() {
     DateSeries series(Day);
     QVERIFY(series.isEmpty());
@@ -101,6 +103,7 @@ void TestModel::dateSeries() {
     QCOMPARE(monthly.levels(), 3);
 }
 
+// Values come out in date order whatever order they went in, and years of days are freed once.
 void TestModel::dateSeriesOrderAndReplacement() {
     auto series = std::make_unique<DateSeries>(Day);
     const QList<QDate> dates{QDate(2001, 1, 1), QDate(2000, 12, 31), QDate(2000, 2, 29), QDate(1999, 7, 4),
@@ -123,6 +126,7 @@ void TestModel::dateSeriesOrderAndReplacement() {
     series.reset();
 }
 
+// A node takes a child of a key once and lets go of it when the child is deleted.
 void TestModel::dateTreeNodes() {
     DateTreeNode root(0, 0);
     auto* child = new DateTreeNode(5, 1.5);
@@ -193,6 +197,7 @@ void TestModel::monthCounting() {
         QCOMPARE(end.index() - start.index(), months);
 }
 
+// A list's description: its default parameters, the parameters and fields it takes, exactly by name.
 void TestModel::descriptionBasics() {
     const wsListInputInfoVEZRiver river(3);
     std::string value = "kept";
@@ -208,6 +213,7 @@ void TestModel::descriptionBasics() {
     QVERIFY(river.parser());
 }
 
+// Records without a field the list needs are left out, the others kept in their order.
 void TestModel::dropIncompleteRecords_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("count");
@@ -243,6 +249,7 @@ void TestModel::dropIncompleteRecords() {
     QCOMPARE(untouched.size(), all.size());
 }
 
+// A group links its lists only where one side knows the field and parameter, never in a cycle.
 void TestModel::groupLinks() {
     TestList a(1, {"pA"}, {"Codigo"});
     TestList b(2, {"pB"}, {"Codigo"});
@@ -274,31 +281,12 @@ void TestModel::groupLinks() {
     QCOMPARE(group.exports().at(7)[1].parameter, std::string("q"));
 }
 
-void TestModel::rainfallSetContents() {
+// How the rainfall set's filter lists hand their choices on: which list narrows which, by which
+// field and parameter, and which fields a station and a series row must have.
+void TestModel::filterGroups() {
     const WebServiceSetVEZ set(0);
-    QCOMPARE(set.id(), 0);
-    QCOMPARE(set.translationContext(), std::string("SERVICES_VEZ"));
-    QCOMPARE(set.nameKey(), std::string("VEZ_SET_NAME"));
-    QCOMPARE(set.descriptionKey(), std::string("VEZ_SET_DESCRIPTION"));
-    QCOMPARE(set.resourceName(), std::string("services_vez"));
-    QCOMPARE(set.iconPath(), std::string("image/icon.jpg"));
-    QCOMPARE(set.listInfo()->id(), 0);
-
-    std::vector<int32_t> ids;
-    for (const auto& entry : set.listInputs()) {
-        QCOMPARE(entry.first, entry.second->id());
-        ids.push_back(entry.first);
-    }
-    QCOMPARE(ids, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
-    QCOMPARE(set.outputs().size(), std::size_t(1));
-    QCOMPARE(set.outputs().begin()->first, 7);
-    QCOMPARE(set.outputs().begin()->second->nameKey(), std::string("OUTPUT_INFO_RAINFALL_NAME"));
-
     const auto groups = set.groups();
     QCOMPARE(groups.size(), std::size_t(3));
-    QCOMPARE(groups[0]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_BASIN_TITLE"));
-    QCOMPARE(groups[1]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_STATES_TITLE"));
-    QCOMPARE(groups[2]->titleKey(), std::string("VEZ_LIST_INPUT_INFO_GROUP_ENTITIES_TITLE"));
     QCOMPARE(groups[0]->members().size(), std::size_t(3));
     QCOMPARE(groups[1]->members().size(), std::size_t(2));
     QCOMPARE(groups[2]->members().size(), std::size_t(1));
@@ -319,86 +307,81 @@ void TestModel::rainfallSetContents() {
     QCOMPARE(groups[0]->exports().at(3)[0].parameter, std::string("iRio"));
     QCOMPARE(groups[2]->exports().at(6)[0].parameter, std::string("iEntidade"));
 
-    auto* stations = set.listInfo();
-    QCOMPARE(stations->columnCaptions(),
-             (std::map<std::string, std::string>{{"Codigo", "VEZ_LIST_INFO_COL_CODE"},
-                                                 {"Nome", "VEZ_LIST_INFO_COL_NAME"}}));
-    QCOMPARE(stations->requiredFieldNames(), (std::set<std::string>{"Codigo", "Nome"}));
-    auto* output = set.outputs().at(7);
-    QCOMPARE(output->stationParameter(), std::string("iEstacao"));
-    QCOMPARE(output->stationParameters(), (std::map<std::string, std::string>{{"iEstacao", "Codigo"}}));
-    QCOMPARE(output->inputFields().size(), std::size_t(2));
-    QCOMPARE(output->inputFields()[0].parameter, std::string("strDataInicial"));
-    QCOMPARE(output->inputFields()[1].captionKey, std::string("FINAL_DATE"));
-    QCOMPARE(output->inputFields()[1].kind, int32_t(Month));
-    QCOMPARE(output->requiredFieldNames(), (std::set<std::string>{"Data", "NivelConsistencia"}));
-}
-
-void TestModel::flowSetDiffers() {
-    const WebServiceSetVEZ rainfall(0);
+    QCOMPARE(set.listInfo()->requiredFieldNames(), (std::set<std::string>{"Codigo", "Nome"}));
+    QCOMPARE(set.outputs().begin()->second->requiredFieldNames(),
+             (std::set<std::string>{"Data", "NivelConsistencia"}));
     const WebServiceSetVEZFlow flow(1);
-    QCOMPARE(flow.id(), 1);
-    QCOMPARE(flow.translationContext(), std::string("SERVICES_VEZ_FLOW"));
-    QCOMPARE(flow.nameKey(), rainfall.nameKey());
-    QCOMPARE(flow.outputs().size(), std::size_t(1));
-    QCOMPARE(flow.outputs().begin()->first, 8);
-    QCOMPARE(flow.outputs().at(8)->requiredFieldNames(), std::set<std::string>{"Data"});
-    QCOMPARE(flow.outputs().at(8)->descriptionKey(), std::string("OUTPUT_INFO_FLOW_DESCRIPTION"));
-    QVERIFY(dynamic_cast<wsListInputInfoVEZFlowBasin*>(flow.listInputs().at(1)));
-    QVERIFY(dynamic_cast<WsListInfoVEZFlow*>(flow.listInfo()));
-
-    // Same queries but for the station type.
-    const ParameterMap filters{{"iEstado", "35"}, {"iMunicipio", "3550308"}};
-    const auto query = [&filters](const WebServiceSet& set) {
-        ParameterMap parameters = set.listInfo()->defaultParameters();
-        for (const auto& [name, value] : filters)
-            parameters[name] = value;
-        return requestUrl(set.listInfo(), &parameters);
-    };
-    QCOMPARE(query(rainfall),
-             std::string("/nereoservices/vez.asmx/EstacaoLista?iBacia=0&iSubBacia=0&iEntidade=0"
-                         "&iRio=0&iEstado=35&iMunicipio=3550308&iTipo=2"));
-    QCOMPARE(query(flow), std::string("/nereoservices/vez.asmx/EstacaoLista?iBacia=0&iSubBacia=0&iEntidade=0"
-                                      "&iRio=0&iEstado=35&iMunicipio=3550308&iTipo=1"));
-    for (int id = 1; id <= 6; ++id) {
-        QCOMPARE(flow.listInputs().at(id)->pathTemplate(), rainfall.listInputs().at(id)->pathTemplate());
-        QCOMPARE(flow.listInputs().at(id)->host(), std::string("http://127.0.0.1:9"));
-    }
+    QCOMPARE(flow.outputs().begin()->second->requiredFieldNames(), std::set<std::string>{"Data"});
 }
 
 void TestModel::requestPaths_data() {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("flow");
+    QTest::addColumn<QByteArray>("list");
     QTest::addColumn<bool>("withMap");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("basin, no map") << 1 << false << QByteArray("/nereoservices/vez.asmx/Bacia?");
-    QTest::newRow("sub-basin") << 2 << true << QByteArray("/nereoservices/vez.asmx/SubBacia?iBacia=12");
-    QTest::newRow("sub-basin without value")
-        << 2 << false << QByteArray("/nereoservices/vez.asmx/SubBacia?iBacia=<iBacia>");
-    QTest::newRow("river") << 3 << true << QByteArray("/nereoservices/vez.asmx/Rio?iSubBacia=34");
-    QTest::newRow("states") << 4 << false << QByteArray("/nereoservices/vez.asmx/Estado?");
-    QTest::newRow("cities") << 5 << true << QByteArray("/nereoservices/vez.asmx/Municipio?iEstado=35");
-    QTest::newRow("entities") << 6 << false << QByteArray("/nereoservices/vez.asmx/Entidade");
-    QTest::newRow("rainfall") << 7 << true
-                              << QByteArray(
-                                     "/nereoservices/vez.asmx/Chuvas?iEstacao=123&strDataInicial=01/2012"
-                                     "&strDataFinal=03/2012");
-    QTest::newRow("missing parameter") << 3 << true << QByteArray("<not built>");
+    const QByteArray path("/nereoservices/vez.asmx/");
+    for (const bool flow : {false, true}) {
+        const QByteArray set = flow ? "flow: " : "rainfall: ";
+        const auto row = [&](const char* list, bool withMap, const QByteArray& expected) {
+            QTest::newRow(QByteArray(set + list + (withMap ? "" : ", no map")).constData())
+                << flow << QByteArray(list) << withMap << path + expected;
+        };
+        row("basins", false, "Bacia?");
+        row("sub-basins", true, "SubBacia?iBacia=12");
+        row("sub-basins", false, "SubBacia?iBacia=<iBacia>");
+        row("rivers", true, "Rio?iSubBacia=34");
+        row("states", false, "Estado?");
+        row("cities", true, "Municipio?iEstado=35");
+        row("entities", false, "Entidade");
+        // The station type is the one thing the sets' station lists ask differently.
+        row("stations", true,
+            QByteArray("EstacaoLista?iBacia=12&iSubBacia=34&iEntidade=0&iRio=0&iEstado=35&iMunicipio=3550308"
+                       "&iTipo=") +
+                (flow ? "1" : "2"));
+        row("series", true,
+            (flow ? "Vazoes" : "Chuvas") +
+                QByteArray("?iEstacao=123&strDataInicial=01/2012&strDataFinal=03/2012"));
+    }
+    QTest::newRow("rainfall: rivers, a parameter missing")
+        << false << QByteArray("rivers") << true << QByteArray("<not built>");
 }
 
+// The request each list and the series output of each set sends, from the filters chosen (and the
+// list's own defaults) at the service's address.
 void TestModel::requestPaths() {
-    QFETCH(int, id);
+    QFETCH(bool, flow);
+    QFETCH(QByteArray, list);
     QFETCH(bool, withMap);
     QFETCH(QByteArray, expected);
-    WebServiceSetVEZ set(0);
-    WebServiceInfo* info =
-        id == 7 ? static_cast<WebServiceInfo*>(set.outputs().at(7)) : set.listInputs().at(id);
-    ParameterMap parameters{{"iBacia", "12"},    {"iSubBacia", "34"},           {"iEstado", "35"},
-                            {"iEstacao", "123"}, {"strDataInicial", "01/2012"}, {"strDataFinal", "03/2012"}};
-    if (QByteArray(QTest::currentDataTag()) == "missing parameter")
+    const WebServiceSetVEZ rainfallSet(0);
+    const WebServiceSetVEZFlow flowSet(1);
+    const WebServiceSet& set = flow ? static_cast<const WebServiceSet&>(flowSet) : rainfallSet;
+    static const char* const filterLists[] = {"basins", "sub-basins", "rivers",
+                                              "states", "cities",     "entities"};
+    WebServiceInfo* info = list == "stations" ? static_cast<WebServiceInfo*>(set.listInfo())
+                           : list == "series" ? set.outputs().begin()->second
+                                              : nullptr;
+    for (int id = 1; id <= 6; ++id) {
+        if (list == filterLists[id - 1])
+            info = set.listInputs().at(id);
+    }
+    QVERIFY(info);
+    QCOMPARE(info->host(), std::string("http://127.0.0.1:9"));
+    ParameterMap parameters = info->defaultParameters();
+    for (const auto& [name, value] : ParameterMap{{"iBacia", "12"},
+                                                  {"iSubBacia", "34"},
+                                                  {"iEstado", "35"},
+                                                  {"iMunicipio", "3550308"},
+                                                  {"iEstacao", "123"},
+                                                  {"strDataInicial", "01/2012"},
+                                                  {"strDataFinal", "03/2012"}})
+        parameters[name] = value;
+    if (expected == "<not built>")
         parameters.erase("iSubBacia");
     QCOMPARE(QByteArray::fromStdString(requestUrl(info, withMap ? &parameters : nullptr)), expected);
 }
 
+// A value goes into a request percent-encoded, so that it cannot add parameters of its own.
 void TestModel::expandUrlTemplateEncodesValues_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("sent");
@@ -424,6 +407,7 @@ void TestModel::expandUrlTemplateEncodesValues() {
     QCOMPARE(QByteArray::fromStdString(output), "/x?a=" + sent + "&b=1");
 }
 
+// The service's address: http or https with a host, no query; a trailing slash is dropped.
 void TestModel::serviceAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");

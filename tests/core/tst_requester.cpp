@@ -1,3 +1,5 @@
+// The requester against the stand-in service over loopback HTTP: the paths it asks, the values that
+// arrive, failures, answers in any order, cancelling, and thousands of requests queued.
 #include "support/TestService.h"
 
 #include "net/WebServiceRequester.h"

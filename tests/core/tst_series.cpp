@@ -1,3 +1,5 @@
+// A series from the service's rows (rainfall, flow and the level choices), the day values as read
+// and written, and the .srs files written, their names and a failed write.
 #include "series/SeriesFileWriter.h"
 #include "services/VezOutputs.h"
 

@@ -1,3 +1,5 @@
+// The XML answers read into records, from small documents and from one shaped as the service's,
+// and the display templates filled from a record.
 #include "AnswerFixtures.h"
 
 #include "model/Record.h"
