@@ -289,6 +289,7 @@ std::unique_ptr<DownloadRun> ServicesWidget::newRun() const {
     if (m_set->listInfo()) {
         settings.latitudeField = m_set->listInfo()->latitudeField();
         settings.longitudeField = m_set->listInfo()->longitudeField();
+        settings.altitudeField = m_set->listInfo()->altitudeField();
     }
     run->setSettings(settings);
     connect(run.get(), &DownloadRun::stationSettledSignal, this, &ServicesWidget::onStationSettled);
@@ -332,7 +333,8 @@ void ServicesWidget::onClickRequestButton() {
         std::vector<std::string> fields{m_nameField};
         if (m_set->listInfo())
             fields.insert(fields.end(),
-                          {m_set->listInfo()->latitudeField(), m_set->listInfo()->longitudeField()});
+                          {m_set->listInfo()->latitudeField(), m_set->listInfo()->longitudeField(),
+                           m_set->listInfo()->altitudeField()});
         for (const auto& [parameter, field] : output->second->stationParameters())
             fields.push_back(field);
         // A station without the fields the output needs is not asked for; one ticked twice is asked once.

@@ -41,3 +41,7 @@ std::string WebServiceListInfo::latitudeField() const {
 std::string WebServiceListInfo::longitudeField() const {
     return detailField(m_details, StationDetail::Kind::Longitude);
 }
+
+std::string WebServiceListInfo::altitudeField() const {
+    return detailField(m_details, StationDetail::Kind::Altitude);
+}

@@ -62,7 +62,7 @@ public:
 
 // A station field the service may send beside the required ones: an optional column of the table.
 struct StationDetail {
-    enum class Kind { Text, Number, Latitude, Longitude };
+    enum class Kind { Text, Number, Latitude, Longitude, Altitude }; // altitude: metres above sea level
     std::string field;
     std::string captionKey; // translated under the set's context
     Kind kind = Kind::Text;
@@ -77,9 +77,10 @@ public:
     // The fields a station is found by when the user searches.
     const std::string& codeField() const { return m_codeField; }
     const std::string& nameField() const { return m_nameField; }
-    // The fields holding a station's place, or empty texts when the list has none.
+    // The fields holding a station's place and altitude, or empty texts when the list has none.
     std::string latitudeField() const;
     std::string longitudeField() const;
+    std::string altitudeField() const;
 
 protected:
     std::map<std::string, std::string> m_columnCaptions; // field name to caption key

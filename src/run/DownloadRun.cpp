@@ -8,6 +8,7 @@
 #include "series/SeriesFileWriter.h"
 #include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
+#include "services/ServiceAddress.h"
 #include "stations/StationSearch.h"
 
 #include <QFile>
@@ -409,6 +410,10 @@ std::vector<DownloadRun::SavedFile> DownloadRun::savedFiles() const {
             saved.entry.latitude = latitude;
             saved.entry.longitude = longitude;
         }
+        if (double altitude = 0; !m_settings.altitudeField.empty() &&
+                                 stationAltitude(item.station, m_settings.altitudeField, altitude))
+            saved.entry.altitude = altitude;
+        saved.entry.service = QString::fromStdString(serviceBaseAddress());
         saved.entry.written = now;
         saved.entry.from = YearMonth::of(item.periodFirst);
         saved.entry.to = YearMonth::of(item.periodLast);
@@ -436,6 +441,8 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
                     entry.latitude = known->second.latitude;
                     entry.longitude = known->second.longitude;
                 }
+                if (!entry.altitude)
+                    entry.altitude = known->second.altitude;
             }
             record.set(saved.file, entry);
         }

@@ -84,6 +84,7 @@ public:
         // The station record's fields of its place, kept in the folder's record for maps and NetCDF.
         std::string latitudeField;
         std::string longitudeField;
+        std::string altitudeField;
     };
 
     explicit DownloadRun(QObject* parent = nullptr);

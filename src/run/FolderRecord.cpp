@@ -92,6 +92,9 @@ FolderRecord FolderRecord::read(const QString& folder, QString* problem) {
             entry.latitude = latitude.toDouble();
             entry.longitude = longitude.toDouble();
         }
+        if (const QJsonValue altitude = object.value(QLatin1String("altitude")); altitude.isDouble())
+            entry.altitude = altitude.toDouble();
+        entry.service = text(object, "service");
         // No level is the set's default rows, as a download without a choice records it.
         const QString level = text(object, "level");
         entry.level = levelChoiceFromName(level.toStdString());
@@ -129,6 +132,10 @@ bool FolderRecord::write(const QString& folder, QString* problem) const {
             file.insert(QStringLiteral("latitude"), *entry.latitude);
             file.insert(QStringLiteral("longitude"), *entry.longitude);
         }
+        if (entry.altitude)
+            file.insert(QStringLiteral("altitude"), *entry.altitude);
+        if (!entry.service.isEmpty())
+            file.insert(QStringLiteral("service"), entry.service);
         files.append(file);
     }
     const QJsonObject root{{QStringLiteral("format"), recordFormat}, {QStringLiteral("files"), files}};

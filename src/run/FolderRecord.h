@@ -23,6 +23,8 @@ struct FolderRecordEntry {
     // The station's place in degrees, when the run knew it.
     std::optional<double> latitude;
     std::optional<double> longitude;
+    std::optional<double> altitude; // metres above sea level, when the service gave it
+    QString service;                // the service's base address the run asked, when known
     // The consistency level asked; none when the record names a level this program does not know.
     std::optional<LevelChoice> level = LevelChoice::SetDefault;
     YearMonth from; // the months asked; invalid when the record does not say them

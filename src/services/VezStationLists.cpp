@@ -25,7 +25,7 @@ VezStationList::VezStationList(int32_t id, const char* stationType)
         {"ResponsavelSigla", services_vez::VEZ_LIST_INFO_COL_OPERATOR, Kind::Text},
         {"Latitude", services_vez::VEZ_LIST_INFO_COL_LATITUDE, Kind::Latitude},
         {"Longitude", services_vez::VEZ_LIST_INFO_COL_LONGITUDE, Kind::Longitude},
-        {"Altitude", services_vez::VEZ_LIST_INFO_COL_ALTITUDE, Kind::Number},
+        {"Altitude", services_vez::VEZ_LIST_INFO_COL_ALTITUDE, Kind::Altitude},
         {"AreaDrenagem", services_vez::VEZ_LIST_INFO_COL_DRAINAGE_AREA, Kind::Number},
     };
 }

@@ -27,13 +27,17 @@ QString stationSearchText(const Record& station, const std::string& codeField, c
 
 namespace {
 
-bool degrees(const Record& station, const std::string& field, double limit, double& value) {
+bool number(const Record& station, const std::string& field, double low, double high, double& value) {
     const auto found = station.find(field);
     if (found == station.end())
         return false;
     bool ok = false;
     value = QByteArray::fromStdString(found->second).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && std::fabs(value) <= limit;
+    return ok && std::isfinite(value) && value >= low && value <= high;
+}
+
+bool degrees(const Record& station, const std::string& field, double limit, double& value) {
+    return number(station, field, -limit, limit, value);
 }
 
 } // namespace
@@ -41,4 +45,8 @@ bool degrees(const Record& station, const std::string& field, double limit, doub
 bool stationPlace(const Record& station, const std::string& latitudeField, const std::string& longitudeField,
                   double& latitude, double& longitude) {
     return degrees(station, latitudeField, 90, latitude) && degrees(station, longitudeField, 180, longitude);
+}
+
+bool stationAltitude(const Record& station, const std::string& altitudeField, double& metres) {
+    return number(station, altitudeField, -450, 8900, metres);
 }

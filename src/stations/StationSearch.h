@@ -31,5 +31,8 @@ private:
 // out of range (never a place at 0,0 for a station without one).
 bool stationPlace(const Record& station, const std::string& latitudeField, const std::string& longitudeField,
                   double& latitude, double& longitude);
+// The station's altitude in metres; false when it is missing, not a number or beyond any place on
+// land (below the Dead Sea's shore, above Everest).
+bool stationAltitude(const Record& station, const std::string& altitudeField, double& metres);
 
 #endif // ORVALIS_STATIONSEARCH_H
