@@ -223,13 +223,14 @@ void DownloadTest::mixedRun() {
          {QStringLiteral("99999901"), QStringLiteral("1000004"), QStringLiteral("1000006")})
         QCOMPARE(readFileBytes(file(code)), QByteArray("earlier download\r\n"));
 
-    // Sent once each, the duplicate too; network faults, timeouts and 5xx once more; nothing for bad codes.
+    // Sent once each, the duplicate too; network faults, timeouts and 5xx once more; nothing for bad
+    // codes; and the station list once, for the names and places in the folder's record.
     for (const char* once :
          {"1000001", "1000002", "99999901", "1000003", "1000006", "1000007", "1000008", "1000009"})
         QCOMPARE(requestsFor(once), 1);
     for (const char* twice : {"1000004", "1000005", "1000010"})
         QCOMPARE(requestsFor(twice), 2);
-    QCOMPARE(int(m_service.receivedRequests().size()), 14);
+    QCOMPARE(int(m_service.receivedRequests().size()), 15);
 }
 
 void DownloadTest::retries_data() {

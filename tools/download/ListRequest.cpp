@@ -23,9 +23,8 @@ int ListRequest::run(const Options& options) {
 
 ListRequest::ListRequest(const Options& options, const WebServiceSet& set)
     : m_name(options.name)
-    , m_format(options.format) {
-    m_retry.retries = options.common.retries;
-    m_requester.setTransferTimeout(options.common.timeoutMilliseconds);
+    , m_format(options.format)
+    , m_fetch(options.common) {
     if (!options.listKind) {
         WebServiceListInfo* stations = set.listInfo();
         m_info = stations;
@@ -55,41 +54,22 @@ ListRequest::ListRequest(const Options& options, const WebServiceSet& set)
 }
 
 void ListRequest::start() {
-    send();
+    m_fetch.start(m_info, m_parameters, m_what,
+                  [this](const RecordList& records, const QString& problem) { answered(records, problem); });
 }
 
-void ListRequest::send() {
-    ++m_tries;
-    m_response = WebServiceResponse();
-    if (!m_info || !m_requester.request(m_info, &m_response, this, &m_parameters)) {
-        printError(QStringLiteral("cannot build the address of %1").arg(m_what));
-        QCoreApplication::exit(1);
-    }
-}
-
-void ListRequest::onRequestFinished(WebServiceInfo*, WebServiceResponse* response) {
-    if (const Failure failure = replyFailure(*response); failure.failed()) {
-        if (m_retry.shouldRetry(failure, m_tries)) {
-            QTimer::singleShot(m_retry.pause(m_tries, failure), this, [this] { send(); });
-            return;
-        }
-        printError(
-            QStringLiteral("cannot get %1: %2").arg(m_what, QString::fromStdString(failure.describe())));
-        QCoreApplication::exit(1);
-        return;
-    }
-    const Answer answer = readAnswer(m_info, response->body);
-    if (!answer.readable()) {
-        printError(QStringLiteral("cannot get %1: unreadable answer").arg(m_what));
+void ListRequest::answered(const RecordList& records, const QString& problem) {
+    if (!problem.isEmpty()) {
+        printError(problem);
         QCoreApplication::exit(1);
         return;
     }
     if (!m_nameField.empty()) {
-        printStations(answer.records);
+        printStations(records);
         QCoreApplication::exit(0);
         return;
     }
-    for (const Record& record : answer.records) {
+    for (const Record& record : records) {
         std::string code;
         std::string text;
         findValue(record, m_codeField, code);

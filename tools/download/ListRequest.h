@@ -3,8 +3,7 @@
 #define ORVALIS_DOWNLOAD_LISTREQUEST_H
 
 #include "Command.h"
-#include "net/RetryPolicy.h"
-#include "net/WebServiceRequester.h"
+#include "ListFetch.h"
 #include "services/VezFilterLists.h"
 
 #include <QObject>
@@ -15,7 +14,7 @@ class WebServiceSet;
 
 enum class StationFormat { Text, Csv, GeoJson };
 
-class ListRequest : public QObject, private WebServiceRequestListener {
+class ListRequest : public QObject {
 public:
     struct Options {
         CommonOptions common;
@@ -35,9 +34,7 @@ public:
     void start();
 
 private:
-    void send();
-    void onRequestStarted(WebServiceInfo*) override {}
-    void onRequestFinished(WebServiceInfo* info, WebServiceResponse* response) override;
+    void answered(const RecordList& records, const QString& problem);
     // The stations that the search keeps, in the chosen format.
     void printStations(const RecordList& records);
 
@@ -51,10 +48,7 @@ private:
     std::string m_nameField; // set for the station list only
     std::string m_latitudeField;
     std::string m_longitudeField;
-    RetryPolicy m_retry;
-    int m_tries = 0;
-    WebServiceResponse m_response;
-    WebServiceRequester m_requester;
+    ListFetch m_fetch;
 };
 
 #endif // ORVALIS_DOWNLOAD_LISTREQUEST_H

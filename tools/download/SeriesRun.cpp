@@ -1,5 +1,6 @@
 #include "SeriesRun.h"
 
+#include "ListFetch.h"
 #include "Output.h"
 #include "model/CsvField.h"
 #include "model/WebServiceInfo.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <map>
 #include <set>
 
 #include <fcntl.h>
@@ -52,16 +54,24 @@ void printShortfall(const QString& code, const StationOutcome& outcome, int& noD
 int SeriesRun::run(const Options& options) {
     const WebServiceSetRegistry registry;
     const WebServiceSet* set = registry.setOf(options.kind());
-    SeriesRun series(options, set->outputs().begin()->second);
+    SeriesRun series(options, set->outputs().begin()->second, set->listInfo());
     // Started from the event loop, so that a run that ends at once can still end it.
     QTimer::singleShot(0, &series, &SeriesRun::start);
     return QCoreApplication::exec();
 }
 
-SeriesRun::SeriesRun(const Options& options, WebServiceOutputInfo* output)
+SeriesRun::SeriesRun(const Options& options, WebServiceOutputInfo* output, WebServiceListInfo* stations)
     : m_options(options)
-    , m_output(output) {
+    , m_output(output)
+    , m_stations(stations) {
     DownloadRun::Settings settings;
+    // The folder's record names the stations and knows their place, as after the program's downloads.
+    if (stations) {
+        settings.nameField = stations->nameField();
+        settings.latitudeField = stations->latitudeField();
+        settings.longitudeField = stations->longitudeField();
+        settings.altitudeField = stations->altitudeField();
+    }
     settings.retry.retries = options.retries;
     settings.transferTimeout = options.timeoutMilliseconds;
     settings.skipExisting = options.skipExisting;
@@ -145,6 +155,27 @@ void SeriesRun::start() {
         m_run.start(m_options.outputFolder);
         return;
     }
+    if (!m_stations) {
+        addStations({}, 0);
+        return;
+    }
+    // One list for every station of the run: its names and places go into the folder's record.
+    m_listFetch = new ListFetch(m_options, this);
+    m_listFetch->start(m_stations, m_stations->defaultParameters(), QStringLiteral("the station list"),
+                       [this](const RecordList& records, const QString& problem) {
+                           if (!m_listFetch)
+                               return; // stopped by a signal meanwhile
+                           if (!problem.isEmpty())
+                               printError(problem + QStringLiteral("; the folder's record names no station"));
+                           addStations(records, 0);
+                       });
+}
+
+void SeriesRun::addStations(const RecordList& list, int interruptedBy) {
+    // Not deleted here: this may be its answer's call.
+    if (m_listFetch)
+        m_listFetch->deleteLater();
+    m_listFetch = nullptr;
     // The station's record holds its code under the field the output's station parameter is taken
     // from; the month range goes into the output's first and last month fields.
     const auto stationFields = m_output->stationParameters();
@@ -155,13 +186,25 @@ void SeriesRun::start() {
         months[monthFields.front().parameter] = m_options.from.text().toStdString();
         months[monthFields.back().parameter] = m_options.to.text().toStdString();
     }
+    std::map<std::string, const Record*> listed; // by code; a station listed twice is its first row
+    if (codeField != stationFields.end()) {
+        for (const Record& record : list) {
+            if (const auto code = record.find(codeField->second); code != record.end())
+                listed.emplace(code->second, &record);
+        }
+    }
     for (const std::string& code : stationCodes()) {
-        Record station;
+        const auto found = listed.find(code);
+        Record station = found != listed.end() ? *found->second : Record();
         if (codeField != stationFields.end())
             station[codeField->second] = code;
         m_run.add(m_output, station, months, m_options.level);
     }
     m_progress = std::make_unique<Progress>(int(m_run.items().size()));
+    if (interruptedBy) {
+        report(interruptedBy); // stopped before any series was asked for
+        return;
+    }
     m_run.start(m_options.outputFolder);
 }
 
@@ -191,6 +234,10 @@ void SeriesRun::settled(int index) {
 }
 
 void SeriesRun::interrupted(int signal) {
+    if (m_listFetch) {
+        addStations({}, signal);
+        return;
+    }
     if (!m_run.isRunning())
         return;
     m_run.cancel();

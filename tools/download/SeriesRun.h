@@ -16,7 +16,9 @@
 #include <vector>
 
 class FolderUpdate;
+class ListFetch;
 class QSocketNotifier;
+class WebServiceListInfo;
 class WebServiceOutputInfo;
 
 class SeriesRun : public QObject {
@@ -39,7 +41,8 @@ public:
     static int run(const Options& options);
 
     // output: the series output asked for; unused by update, which takes each file's from the record.
-    SeriesRun(const Options& options, WebServiceOutputInfo* output);
+    // stations: the set's station list, asked once by series for the names and places it records.
+    SeriesRun(const Options& options, WebServiceOutputInfo* output, WebServiceListInfo* stations);
     ~SeriesRun() override;
 
     // Sends the requests; when every station is settled, or SIGINT or SIGTERM stops the run, reports
@@ -48,6 +51,9 @@ public:
 
 private:
     std::vector<std::string> stationCodes() const;
+    // Adds a download of every code given, each with its record from the station list when it is
+    // there; starts the run unless a signal came first.
+    void addStations(const RecordList& list, int interruptedBy);
     bool prepareUpdate();
     void settled(int index);
     void reportUpdate(int interruptedBy);
@@ -60,6 +66,8 @@ private:
 
     Options m_options;
     WebServiceOutputInfo* m_output;
+    WebServiceListInfo* m_stations;
+    ListFetch* m_listFetch = nullptr; // a child, while the station list is asked for
     DownloadRun m_run;
     std::unique_ptr<Progress> m_progress;
     std::unique_ptr<FolderUpdate> m_update;
