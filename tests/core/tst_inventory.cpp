@@ -162,12 +162,20 @@ void TestInventory::netcdfReadsBack() {
     QCOMPARE(stations, size_t(5));
     QCOMPARE(days, size_t(QDate(2001, 1, 1).daysTo(QDate(2004, 12, 31)) + 1));
 
-    QCOMPARE(textAttribute(NC_GLOBAL, "Conventions"), QByteArray("CF-1.8"));
+    QCOMPARE(textAttribute(NC_GLOBAL, "Conventions"), QByteArray("CF-1.8, ACDD-1.3"));
     QCOMPARE(textAttribute(NC_GLOBAL, "featureType"), QByteArray("timeSeries"));
-    QVERIFY(textAttribute(NC_GLOBAL, "source").endsWith(" " ORVALIS_VERSION));
+    // What the record says of each download (here without the service's address), and of the rest.
+    QCOMPARE(textAttribute(NC_GLOBAL, "source"),
+             QByteArray("daily series downloaded from the hydrological web service (Chuvas), months 01/2001 "
+                        "to 12/2003: 1 station; the hydrological web service (Chuvas), months 01/2001 to "
+                        "12/2004: 1 station; 3 series files without a download record"));
+    QVERIFY(textAttribute(NC_GLOBAL, "history").endsWith(" " ORVALIS_VERSION));
+    QCOMPARE(textAttribute(NC_GLOBAL, "time_coverage_start"), QByteArray("2001-01-01"));
+    QCOMPARE(textAttribute(NC_GLOBAL, "time_coverage_end"), QByteArray("2004-12-31"));
     const int timeVar = variable("time");
     QCOMPARE(textAttribute(timeVar, "units"), QByteArray("days since 1900-01-01"));
-    QCOMPARE(textAttribute(timeVar, "calendar"), QByteArray("standard"));
+    QCOMPARE(textAttribute(timeVar, "calendar"), QByteArray("proleptic_gregorian"));
+    QCOMPARE(textAttribute(timeVar, "bounds"), QByteArray("time_bnds"));
     QCOMPARE(textAttribute(timeVar, "standard_name"), QByteArray("time"));
     int firstTime = 0;
     const size_t zero = 0;
@@ -178,7 +186,10 @@ void TestInventory::netcdfReadsBack() {
     const int rainfall = variable("rainfall");
     QCOMPARE(textAttribute(rainfall, "units"), QByteArray("mm"));
     QCOMPARE(textAttribute(rainfall, "standard_name"), QByteArray("lwe_thickness_of_precipitation_amount"));
-    QCOMPARE(textAttribute(rainfall, "coordinates"), QByteArray("lat lon station_id"));
+    QCOMPARE(textAttribute(rainfall, "coordinates"), QByteArray("lat lon station_id station_name"));
+    QCOMPARE(textAttribute(rainfall, "cell_methods"), QByteArray("time: sum"));
+    QCOMPARE(variable("alt"), -1);   // no altitude in the record
+    QCOMPARE(variable("level"), -1); // nor levels beside the files
     nc_type type = 0;
     nc_inq_vartype(nc, rainfall, &type);
     QCOMPARE(type, nc_type(NC_DOUBLE));

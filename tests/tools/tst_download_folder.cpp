@@ -39,6 +39,8 @@ void TestDownloadFolder::initTestCase() {
     QVERIFY(writeFixtureFolder(QStringLiteral("data")));
     QVERIFY(writeFixtureFolder(QStringLiteral("mixed"), true));
     QVERIFY(QFile::remove(QStringLiteral("mixed/02000009.srs")));
+    QVERIFY(QDir().mkpath(QStringLiteral("again")));
+    QVERIFY(QFile::copy(QStringLiteral("data/02000002.srs"), QStringLiteral("again/02000002.srs")));
 }
 
 TestDownloadFolder::Run TestDownloadFolder::run(const QStringList& arguments) {
@@ -165,7 +167,11 @@ void TestDownloadFolder::netcdf() {
     const Run result =
         run(QStringList{QStringLiteral("netcdf"), QStringLiteral("--output"), path} + arguments);
     QCOMPARE(result.exitCode, exitCode);
-    QCOMPARE(result.err, err);
+    if (exitCode == 2)
+        QVERIFY2(result.err.startsWith(err) && result.err.endsWith("for more information.\n"),
+                 result.err.constData());
+    else
+        QCOMPARE(result.err, err);
     QCOMPARE(result.out, QByteArray());
     QCOMPARE(QFile::exists(path), !variable.isEmpty());
     // Nothing half-written lies beside it.

@@ -1,7 +1,11 @@
 #include "Command.h"
 
+#include "series/SeriesFileReader.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
+
+#include <map>
 
 Command::~Command() = default;
 
@@ -132,6 +136,16 @@ QString parseYearOptions(const QCommandLineParser& parser, const QString& comman
     }
     if (fromYear && toYear && fromYear > toYear)
         return QStringLiteral("--from %1 is after --to %2").arg(fromYear).arg(toYear);
+    return {};
+}
+
+QString sameStationError(const QStringList& paths) {
+    std::map<QString, QString> pathOfCode;
+    for (const QString& path : paths) {
+        const auto [known, added] = pathOfCode.emplace(stationCodeOfSeriesFile(path), path);
+        if (!added)
+            return QStringLiteral("%1 and %2 are both station %3").arg(known->second, path, known->first);
+    }
     return {};
 }
 

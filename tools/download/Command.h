@@ -87,6 +87,10 @@ protected:
 QString parseYearOptions(const QCommandLineParser& parser, const QString& command, int& fromYear,
                          int& toYear);
 
+// "A and B are both station C" for the first two paths of one station code, or an empty text: two
+// columns or rows of one code would leave a script guessing which is which.
+QString sameStationError(const QStringList& paths);
+
 // The usage error for a filter given an empty code, or an empty text.
 QString emptyFilterCodeError(const ParameterMap& parameters);
 

@@ -1,10 +1,29 @@
 #include "NetcdfCommand.h"
 
 #include "Output.h"
-#include "inventory/FolderInventory.h"
 #include "netcdf/NetcdfExport.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// The command line as a shell takes it back, for the file's history.
+QString commandLine() {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=,@%+-]+$"));
+    QStringList words{QCoreApplication::applicationName()};
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        words << (plain.match(argument).hasMatch()
+                      ? argument
+                      : QLatin1Char('\'') +
+                            QString(argument).replace(QLatin1String("'"), QLatin1String("'\\''")) +
+                            QLatin1Char('\''));
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
 
 QStringList NetcdfCommand::synopsis() const {
     return {QStringLiteral("netcdf --output FILE [--set rainfall|flow] FOLDER|FILE...")};
@@ -16,7 +35,10 @@ QString NetcdfCommand::description() const {
         "               orthogonal multidimensional: station x time, a day each from the first to the\n"
         "               last day of any file, NaN where a file has no value). Each file's set comes from\n"
         "               its folder's orvalis-downloads.json, else from --set; rainfall and flow together\n"
-        "               are refused. No file is written when a series cannot be read.\n");
+        "               are refused, and so are two files of one station code. Where the records\n"
+        "               say, each station has its name, place and altitude; where CODE.levels files\n"
+        "               are there, a level variable says which days are raw (1) and consisted (2).\n"
+        "               No file is written when a series cannot be read.\n");
 }
 
 QList<QCommandLineOption> NetcdfCommand::options() const {
@@ -30,11 +52,16 @@ QString NetcdfCommand::parse(const QCommandLineParser& parser, const QStringList
     if (arguments.isEmpty())
         return QStringLiteral("netcdf needs folders or .srs files");
     m_paths = arguments;
-    return {};
+    // One row per station: a code twice would repeat station_id.
+    m_sources = seriesSources(m_paths);
+    QStringList files;
+    for (const SeriesSource& source : m_sources.files)
+        files << source.path;
+    return sameStationError(files);
 }
 
 int NetcdfCommand::execute() {
-    const SeriesSources sources = seriesSources(m_paths);
+    const SeriesSources& sources = m_sources;
     int status = 0;
     // Without its record a folder's sets are unknown: a flow file could go out as rainfall.
     for (const QString& problem : sources.problems + sources.recordProblems) {
@@ -56,7 +83,7 @@ int NetcdfCommand::execute() {
         return status; // no file rather than one lacking a station
     QString problem;
     const auto kind = sharedSeriesKind(entries, m_common.kind(), &problem);
-    if (!kind || !writeSeriesNetcdf(m_output, entries, *kind, &problem)) {
+    if (!kind || !writeSeriesNetcdf(m_output, entries, *kind, &problem, {}, commandLine())) {
         printError(problem);
         return 1;
     }

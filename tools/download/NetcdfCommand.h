@@ -3,6 +3,7 @@
 #define ORVALIS_DOWNLOAD_NETCDFCOMMAND_H
 
 #include "Command.h"
+#include "inventory/FolderInventory.h"
 
 class NetcdfCommand : public Command {
 public:
@@ -17,6 +18,7 @@ public:
 
 private:
     QStringList m_paths;
+    SeriesSources m_sources; // of the paths
     QString m_output;
 };
 

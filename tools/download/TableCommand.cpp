@@ -8,8 +8,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <map>
-
 const QCommandLineOption TableCommand::LevelsOption(
     QStringLiteral("levels"),
     QStringLiteral(
@@ -31,14 +29,7 @@ QString TableCommand::parse(const QCommandLineParser& parser, const QStringList&
         return QStringLiteral("table needs .srs files");
     m_files = arguments;
     m_levels = parser.isSet(LevelsOption);
-    // Two table columns of one name would leave a script guessing which is which.
-    std::map<QString, QString> pathOfCode;
-    for (const QString& path : arguments) {
-        const auto [known, added] = pathOfCode.emplace(stationCodeOfSeriesFile(path), path);
-        if (!added)
-            return QStringLiteral("%1 and %2 are both station %3").arg(known->second, path, known->first);
-    }
-    return {};
+    return sameStationError(arguments);
 }
 
 int TableCommand::execute() {
