@@ -1,5 +1,6 @@
 // orvalis-download usable and netcdf over a folder whose answers are known, run as users run them.
 #include "FolderFixtures.h"
+#include "ToolProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,7 @@ private slots:
     void netcdf();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Run = ToolRun;
     Run run(const QStringList& arguments);
 
     QString m_tool;
@@ -44,15 +41,7 @@ void TestDownloadFolder::initTestCase() {
 }
 
 TestDownloadFolder::Run TestDownloadFolder::run(const QStringList& arguments) {
-    QProcess process;
-    process.start(m_tool, arguments);
-    Run result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runDownloadTool(arguments);
 }
 
 void TestDownloadFolder::usable_data() {

@@ -1,6 +1,7 @@
 // orvalis-download frequency over .srs files, run as users run it. The numbers themselves are
 // checked against independent computations in tst_frequency; here the command's options, columns,
 // rows and their order, the sets from the folder record and the exit statuses.
+#include "ToolProcess.h"
 #include "frequency/FrequencyAnalysis.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFileReader.h"
@@ -28,11 +29,7 @@ QByteArray dailyLines(int firstYear, int years, double base) {
     return text;
 }
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ToolRun;
 
 const QByteArray header =
     "code,series,distribution,n,zero_years,return_period,non_exceedance,quantile,lower,upper,ks,note\n";
@@ -86,15 +83,7 @@ void TestDownloadFrequency::initTestCase() {
 }
 
 Run TestDownloadFrequency::run(const QStringList& arguments) {
-    QProcess process;
-    process.start(m_tool, arguments);
-    Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runDownloadTool(arguments);
 }
 
 QByteArray TestDownloadFrequency::expected(const QStringList& files, SeriesKind kind,

@@ -4,6 +4,7 @@
 #include "DemoService.h"
 #include "SeriesFixtures.h"
 #include "TestService.h"
+#include "ToolProcess.h"
 #include "run/FolderRecord.h"
 
 #include <QDir>
@@ -18,11 +19,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ToolRun;
 
 // Debian's interpreter, where python3-xarray puts the module.
 const QString python = QStringLiteral("/usr/bin/python3");
@@ -104,15 +101,7 @@ void TestDownloadNetcdf::initTestCase() {
 }
 
 Run TestDownloadNetcdf::run(const QStringList& arguments) {
-    QProcess process;
-    process.start(m_tool, arguments);
-    Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runDownloadTool(arguments);
 }
 
 const DemoStation& TestDownloadNetcdf::station(const QString& code) const {
