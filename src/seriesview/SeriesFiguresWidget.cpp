@@ -15,6 +15,8 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
@@ -153,6 +155,8 @@ void SeriesFiguresWidget::setSeries(const QString& path, const QString& code,
     const bool flow = kind == SeriesKind::Flow;
     m_ui->m_tabs->setTabVisible(3, flow);
     m_ui->m_tabs->setTabVisible(4, flow);
+    // Every tab in sight: the plot beside takes only what the figures leave.
+    m_ui->m_tabs->setMinimumWidth(m_ui->m_tabs->tabBar()->sizeHint().width());
     compute();
 }
 
@@ -312,6 +316,9 @@ void SeriesFiguresWidget::showDuration() {
     chart->addSeries(curve);
     curve->attachAxis(percentAxis);
     curve->attachAxis(valueAxis);
+    // The legend names the marks only, so that their values fit beside the plot.
+    for (QLegendMarker* marker : chart->legend()->markers(curve))
+        marker->setVisible(false);
     for (size_t i = curvePoints; i < m_durationPlot.points.size(); ++i) {
         const DurationPoint& point = m_durationPlot.points[i];
         if (!point.value || *point.value <= 0)

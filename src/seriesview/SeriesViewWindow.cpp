@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QSvgGenerator>
 
@@ -118,6 +119,9 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_group_figures->setTitle(text(SERIES_VIEW_FIGURES_TITLE));
     m_ui->m_splitter_figures->setStretchFactor(0, 3);
     m_ui->m_splitter_figures->setStretchFactor(1, 2);
+    // Opened large, within the screen: the plot and the rows of the tables need the room.
+    if (const QScreen* shown = screen())
+        resize(QSize(1440, 960).boundedTo(shown->availableGeometry().size() * 0.9));
     m_ui->m_label_first_caption->setText(caption(SERIES_VIEW_FIRST_DAY));
     m_ui->m_label_last_caption->setText(caption(SERIES_VIEW_LAST_DAY));
     m_ui->m_label_days_caption->setText(caption(SERIES_VIEW_DAYS_WITH_VALUE));
@@ -126,6 +130,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_consisted_caption->setText(caption(SERIES_VIEW_CONSISTED_CAPTION));
     m_ui->m_label_status->clear();
     m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
+    // Room for two lines: a long hover wraps beside the figures without moving the plot.
+    m_ui->m_label_hover->setMinimumHeight(2 * m_ui->m_label_hover->fontMetrics().lineSpacing());
     m_yearModel->setSortRole(Qt::UserRole);
     m_ui->m_table_years->setModel(m_yearModel);
     m_ui->m_table_years->viewport()->installEventFilter(this);
@@ -396,6 +402,19 @@ bool SeriesViewWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The plot, with the strip of the years under it, takes the larger part of the width at first; the
+// figures beside it have the height of both, for rows of their tables.
+void SeriesViewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    // Laid out first: the splitter shares out the width it has.
+    layout()->activate();
+    const int width = m_ui->m_splitter_figures->width();
+    m_ui->m_splitter_figures->setSizes({width * 55 / 100, width - width * 55 / 100});
 }
 
 void SeriesViewWindow::onClickCopyTableButton() {

@@ -50,6 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void onClickExportPlotButton();
@@ -73,6 +74,7 @@ private:
     QString m_station;                    // the code, and the name the folder's record gives
     std::optional<SeriesLevels> m_levels; // when the file's levels record matches it
     bool m_readable = false;
+    bool m_shownBefore = false;
     SeriesStatistics m_statistics;
     std::vector<std::optional<double>> m_consisted; // of each year, when the levels are known
 };

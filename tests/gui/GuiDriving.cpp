@@ -74,9 +74,11 @@ void pointerMove(QWidget* widget, const QPoint& position, Qt::MouseButtons butto
     QApplication::sendEvent(widget, &event);
 }
 
+// ORVALIS_SHOTS names another folder, so that runs side by side keep their own pictures.
 QString shotPath(const QString& name) {
-    QDir().mkpath(QStringLiteral("/tmp/orvalis-shots"));
-    return QStringLiteral("/tmp/orvalis-shots/") + name + QStringLiteral(".png");
+    const QString folder = qEnvironmentVariable("ORVALIS_SHOTS", QStringLiteral("/tmp/orvalis-shots"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name + QStringLiteral(".png"));
 }
 
 QPoint centredOnDefaultScreen(const QWidget& window) {

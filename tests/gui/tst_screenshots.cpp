@@ -404,7 +404,7 @@ void TestScreenshots::seriesViewScreens() {
         // The 7-day low flows, whose axis title is the longest.
         window->findChild<SeriesFiguresWidget*>()->showFigure(FigureKind::Low7);
         DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-low7")));
-        DRIVE(keep(window, locale, QStringLiteral("series-low7")));
+        DRIVE(keep(window, locale, QStringLiteral("series-low7"), QString()));
     }
     delete window;
 }

@@ -19,6 +19,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +95,8 @@ private slots:
     void levelsOfTheDays_data();
     void levelsOfTheDays();
     void titleNamesTheStation();
+    void plotHasTheRoom_data();
+    void plotHasTheRoom();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -604,6 +609,47 @@ void TestSeriesView::titleNamesTheStation() {
     QVERIFY(writeFileBytes(recordPath, "{ not a record"));
     window = open(SeriesKind::Flow);
     QCOMPARE(window->windowTitle(), QString::fromUtf8("02045012 \u2013 ") + text(SERIES_VIEW_KIND_FLOW));
+}
+
+void TestSeriesView::plotHasTheRoom_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("size"); // empty: as the window opens
+    QTest::newRow("as opened, German") << QStringLiteral("de_DE") << QSize();
+    QTest::newRow("1280 x 800, Brazilian Portuguese") << QStringLiteral("pt_BR") << QSize(1280, 800);
+    QTest::newRow("1100 x 780, English") << QStringLiteral("en_US") << QSize(1100, 780);
+}
+
+// The daily plot takes the larger part of the width, the figures' tables show rows enough to read,
+// and every tab of the flow figures is in sight.
+void TestSeriesView::plotHasTheRoom() {
+    QFETCH(QString, locale);
+    QFETCH(QSize, size);
+    QVERIFY(loadTranslationPackage(locale));
+    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    auto* window = new SeriesViewWindow(m_path, SeriesKind::Flow);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (size.isValid())
+        window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(window->frameGeometry().width() <= screen.width() &&
+                 window->frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+    if (!size.isValid())
+        QVERIFY2(window->width() >= 1100 && window->height() >= 850,
+                 qPrintable(QString::number(window->height())));
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    QVERIFY2(chart->width() >= window->width() / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(chart->width()).arg(window->width())));
+    auto* table = part<QTableView>(window, "m_table_monthly");
+    QVERIFY(table->isVisible());
+    const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+    QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
+    auto* tabs = part<QTabWidget>(window, "m_tabs");
+    QVERIFY(tabs->width() >= tabs->tabBar()->sizeHint().width());
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("series-room_") + locale)));
+    window->close();
 }
 
 QTEST_MAIN(TestSeriesView)
