@@ -350,11 +350,9 @@ void TestFolderView::noneShownSaysWhy() {
     // No axis of year 0 over the empty chart: every pixel is the background.
     AvailabilityChart* chart = window->chart();
     const QImage empty = chart->viewport()->grab().toImage();
-    const QColor base = chart->palette().base().color();
-    for (int y = 0; y < empty.height(); y += 2) {
-        for (int x = 0; x < empty.width(); x += 2)
-            QCOMPARE(empty.pixelColor(x, y), base);
-    }
+    QImage blank(empty.size(), empty.format());
+    blank.fill(chart->palette().base().color());
+    QCOMPARE(empty, blank);
 
     const QString nc = m_dir.filePath(QStringLiteral("empty.nc"));
     FolderDialog::setNextAnswer(nc);

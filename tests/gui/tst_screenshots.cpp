@@ -586,6 +586,14 @@ void TestScreenshots::folderViewScreens() {
     QCoreApplication::processEvents(); // the layout takes the count's new text
     DRIVE(checkTextsFit(window, locale + QStringLiteral(" folder-view")));
     DRIVE(keep(window, locale, QStringLiteral("folder-view")));
+    // A click on that cell: the station's series at that month.
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    SeriesViewWindow* series = nullptr;
+    QTRY_VERIFY((series = window->findChild<SeriesViewWindow*>()) != nullptr);
+    series->resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(series));
+    DRIVE(keep(series, locale, QStringLiteral("folder-view-series-month"), QString()));
+    delete series;
 
     CompareWindow* compare = window->compareTicked();
     QVERIFY(compare);
