@@ -5,7 +5,8 @@
 // stations-nomap.png (the map's package missing), services.png,
 // series-rainfall.png, series-flow.png, series-figures.png, folder-view.png and compare.png, and the
 // Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
-// services-failures.png and about.png (scripts/screenshots).
+// services-failures.png and about.png (scripts/screenshots); and what a window says of a folder another
+// run holds.
 #include "WizardDriver.h"
 
 #include "app/AboutDialog.h"
@@ -14,6 +15,7 @@
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderWindow.h"
+#include "run/FolderLock.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesLevels.h"
 #include "seriesview/CompletenessStrip.h"
@@ -23,6 +25,7 @@
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
+#include "widgets/FolderInUse.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
 
@@ -31,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -122,6 +126,8 @@ private slots:
     void firstUseScreens();
     void folderViewScreens_data();
     void folderViewScreens();
+    void folderInUseScreens_data();
+    void folderInUseScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in that language).
@@ -609,6 +615,32 @@ void TestScreenshots::folderViewScreens() {
     // The plot as exported, at its default size.
     QVERIFY(compare->exportPlot(shotPath(locale + QStringLiteral("-compare-export"))));
     delete window;
+}
+
+void TestScreenshots::folderInUseScreens_data() {
+    addLocaleRows();
+}
+
+// What a window says when a run of the program on another machine holds the folder: its program
+// and process as the lock file records them.
+void TestScreenshots::folderInUseScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("rainfall-2023"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFileBytes(QDir(folder).filePath(QString::fromLatin1(FolderLock::fileName)),
+                           "4711\norvalis\nfield-laptop\n"));
+    QWidget window;
+    window.resize(600, 420);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!lockFolderForRun(&window, folder, [] {}));
+    auto* message = window.findChild<QMessageBox*>(QStringLiteral("m_message_folder_in_use"));
+    QVERIFY(message);
+    QVERIFY(QTest::qWaitForWindowExposed(message));
+    QVERIFY2(message->text().contains(QStringLiteral("(orvalis, ")), qPrintable(message->text()));
+    DRIVE(keep(message, locale, QStringLiteral("folder-in-use")));
 }
 
 QTEST_MAIN(TestScreenshots)
