@@ -11,6 +11,7 @@
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
+#include "support/ToolProcess.h"
 #include "updateview/UpdateFolderWindow.h"
 #include "widgets/FolderDialog.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -343,12 +343,10 @@ void TestUpdateWindow::anotherFolderAndItsReport() {
                                          .arg(QDir::toNativeSeparators(report + QStringLiteral(".csv")))),
              qPrintable(status->text()));
     const QString expected = first.filePath(QStringLiteral("expected.csv"));
-    QProcess tool;
-    tool.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"),
-               {QStringLiteral("--service"), m_service.baseUrl(), QStringLiteral("update"),
-                QStringLiteral("--report"), expected, onCommandLine.path()});
-    QVERIFY(tool.waitForFinished(60000));
-    QCOMPARE(tool.exitCode(), 1); // a station failed
+    const ToolRun tool =
+        runDownloadTool({QStringLiteral("--service"), m_service.baseUrl(), QStringLiteral("update"),
+                         QStringLiteral("--report"), expected, onCommandLine.path()});
+    QCOMPARE(tool.exitCode, 1); // a station failed
     const QByteArray saved = readFileBytes(report + QStringLiteral(".csv"));
     QVERIFY2(
         saved.startsWith("code,outcome,reason,tries,days,first,last,missing_share,added,revised,removed\n"),
