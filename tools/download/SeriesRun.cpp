@@ -193,9 +193,18 @@ void SeriesRun::addStations(const RecordList& list, int interruptedBy) {
                 listed.emplace(code->second, &record);
         }
     }
+    // Of a listed station only what the record keeps: a list has a score of fields per station.
+    const DownloadRun::Settings& settings = m_run.settings();
+    const std::string* kept[] = {&settings.nameField, &settings.latitudeField, &settings.longitudeField,
+                                 &settings.altitudeField};
     for (const std::string& code : stationCodes()) {
-        const auto found = listed.find(code);
-        Record station = found != listed.end() ? *found->second : Record();
+        Record station;
+        if (const auto found = listed.find(code); found != listed.end()) {
+            for (const std::string* field : kept) {
+                if (const auto value = found->second->find(*field); value != found->second->end())
+                    station.insert(*value);
+            }
+        }
         if (codeField != stationFields.end())
             station[codeField->second] = code;
         m_run.add(m_output, station, months, m_options.level);
