@@ -353,18 +353,24 @@ void DownloadTest::skipExistingAndReport() {
 void DownloadTest::signalStopsRun_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("name");
-    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("SIGINT");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
+    QTest::addColumn<bool>("listStalls"); // stopped while the station list is still asked for
+    QTest::newRow("SIGINT") << int(SIGINT) << QStringLiteral("SIGINT") << false;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM") << false;
+    QTest::newRow("SIGINT before the series") << int(SIGINT) << QStringLiteral("SIGINT") << true;
 }
 
 // Stopped mid-run: out within two seconds, the summary so far, only whole files left.
 void DownloadTest::signalStopsRun() {
     QFETCH(int, signal);
     QFETCH(QString, name);
+    QFETCH(bool, listStalls);
+    const int written = listStalls ? 0 : 3;
+    if (listStalls)
+        m_service.setFault("op:EstacaoLista", DemoFault::Stall);
     QStringList codes;
     for (int i = 0; i < 40; ++i) {
         const std::string code = std::to_string(1000200 + i);
-        if (i >= 3)
+        if (i >= written)
             faults(DemoFault::Stall, {code});
         codes << QString::fromStdString(code);
     }
@@ -376,8 +382,8 @@ void DownloadTest::signalStopsRun() {
                       codes);
     QVERIFY(process.waitForStarted(10000));
     QTRY_COMPARE_WITH_TIMEOUT(
-        int(QDir(m_folder->path()).entryList({QStringLiteral("*.srs")}, QDir::Files).size()), 3, 10000);
-    QTest::qWait(200);
+        int(QDir(m_folder->path()).entryList({QStringLiteral("*.srs")}, QDir::Files).size()), written, 10000);
+    QTest::qWait(listStalls ? 1000 : 200);
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(process.processId()), signal);
@@ -386,12 +392,15 @@ void DownloadTest::signalStopsRun() {
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 128 + signal);
     const QStringList err = lines(process.readAllStandardError());
-    QVERIFY(err.contains(QStringLiteral("written: 3, no data: 0, failed: 0, not done: 37")));
+    QVERIFY2(err.contains(QStringLiteral("written: %1, no data: 0, failed: 0, not done: %2")
+                              .arg(written)
+                              .arg(40 - written)),
+             qPrintable(err.join(QLatin1Char('\n'))));
     QCOMPARE(err.last(), QStringLiteral("orvalis-download: stopped by ") + name);
     QStringList names = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(names.removeAll(FolderRecord::fileName()), 1);
-    QCOMPARE(names.size(), 3);
-    for (const QString& code : codes.mid(0, 3))
+    QCOMPARE(names.removeAll(FolderRecord::fileName()), written ? 1 : 0);
+    QCOMPARE(names.size(), written);
+    for (const QString& code : codes.mid(0, written))
         QCOMPARE(readFileBytes(file(code)), expected(code.toStdString()));
 }
 
