@@ -202,7 +202,8 @@ void TestDownloadRoad::wholeRoad() {
     for (const QString& code : expectedRequested)
         expectedFiles << code + QStringLiteral(".srs");
     QCOMPARE(files, expectedFiles);
-    // The record keeps each station's place, for the folder window's list as GeoJSON and NetCDF.
+    // The record keeps each station's place and altitude, for the folder window's list as GeoJSON and
+    // NetCDF.
     const FolderRecord record = FolderRecord::read(folder.path());
     for (const QString& code : ticked) {
         const auto station =
@@ -213,6 +214,7 @@ void TestDownloadRoad::wholeRoad() {
         QVERIFY(entry.latitude && entry.longitude);
         QVERIFY(std::abs(*entry.latitude - station->latitude) < 1e-4);
         QVERIFY(std::abs(*entry.longitude - station->longitude) < 1e-4);
+        QCOMPARE(entry.altitude.value_or(-1), double(station->altitude));
     }
     for (const QString& code : ticked) {
         const auto served = m_service->expectedDailyValues(code, kind, firstMonth, lastMonth);
