@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "folderview/FolderViewKeys.h"
 #include "model/YearMonth.h"
+#include "widgets/TimeAxisTicks.h"
 
 #include <QLocale>
 #include <QMouseEvent>
@@ -272,22 +273,18 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
 std::vector<std::pair<int, QRect>> AvailabilityChart::yearLabels() const {
     std::vector<std::pair<int, QRect>> labels;
     const QRect area = timeArea();
-    const double yearWidth = 12 * area.width() / (m_axis->last() - m_axis->first());
-    const int advance = fontMetrics().horizontalAdvance(QStringLiteral("2000"));
-    const int labelYears = yearWidth <= 0 ? 1 : [&] {
-        for (int step : {1, 2, 5, 10, 20, 50, 100}) {
-            if (step * yearWidth >= advance + 12)
-                return step;
-        }
-        return 200;
-    }();
+    // The axis counts months; a year of them as long in days as the steps count a year.
+    const double span = (m_axis->last() - m_axis->first()) * TimeStep{0, 0, 1}.length() / 12;
+    const TimeStep step = timeStep(span, area.width(), QFontMetricsF(font()), 12, true);
     const int firstYear = int(std::floor(m_axis->first() / 12));
     const int lastYear = int(std::floor(m_axis->last() / 12));
-    for (int year = firstYear; year <= lastYear + 1; ++year) {
+    for (QDate tick = firstTick(QDate(firstYear, 1, 1), step); tick.isValid() && tick.year() <= lastYear + 1;
+         tick = nextTick(tick, step)) {
+        const int year = tick.year();
         const int x = int(xOfMonth(year * 12.0));
-        const QRect label(x + 2, 0, fontMetrics().horizontalAdvance(QString::number(year)), axisHeight - 2);
+        const QRect label(x + 2, 0, fontMetrics().horizontalAdvance(timeLabel(tick, step)), axisHeight - 2);
         // A year whose label either edge would cut goes unlabelled, without its line.
-        if (year % labelYears == 0 && x >= area.left() && label.right() <= area.right())
+        if (x >= area.left() && label.right() <= area.right())
             labels.push_back({year, label});
     }
     return labels;

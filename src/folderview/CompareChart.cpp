@@ -3,6 +3,8 @@
 #include "app/Translation.h"
 #include "folderview/FolderViewKeys.h"
 #include "series/SeriesFormat.h"
+#include "widgets/DayColumn.h"
+#include "widgets/TimeAxisTicks.h"
 
 #include <QLocale>
 #include <QMouseEvent>
@@ -294,40 +296,12 @@ void CompareChart::paintPlot(QPainter& painter) {
     // Time axis: years, months or days, as many as fit.
     const double span = m_axis->last() - m_axis->first();
     const double pixelsPerDay = area.width() / span;
+    const TimeStep step = timeStep(span, area.width(), QFontMetricsF(font()), 16);
     const int labelWidth = fontMetrics().horizontalAdvance(formatDay(QDate(2000, 12, 28))) + 16;
-    QDate tick;
-    int stepYears = 0;
-    int stepMonths = 0;
-    int stepDays = 0;
-    for (int years : {1, 2, 5, 10, 20, 50}) {
-        if (years * 365.25 * pixelsPerDay >= labelWidth) {
-            stepYears = years;
-            break;
-        }
-    }
-    if (stepYears == 1 && 30.44 * pixelsPerDay * 3 >= labelWidth) {
-        stepYears = 0;
-        stepMonths = 30.44 * pixelsPerDay >= labelWidth ? 1 : 3;
-        if (stepMonths == 1 && pixelsPerDay * 7 >= labelWidth) {
-            stepMonths = 0;
-            stepDays = pixelsPerDay >= labelWidth ? 1 : 7;
-        }
-    }
-    if (!stepYears && !stepMonths && !stepDays)
-        stepYears = 100;
-    const QDate first = QDate::fromJulianDay(int64_t(std::ceil(m_axis->first())));
-    if (stepYears)
-        tick = QDate(first.year() + stepYears - 1 - (first.year() + stepYears - 1) % stepYears, 1, 1);
-    else if (stepMonths)
-        tick = QDate(first.year(), first.month(), 1).addMonths(1);
-    else
-        tick = first;
     painter.save();
     painter.setClipRect(QRect(area.left() - 40, 0, area.width() + 80, height()));
-    for (; tick.isValid() && tick.toJulianDay() <= m_axis->last(); tick = stepYears ? tick.addYears(stepYears)
-                                                                          : stepMonths
-                                                                              ? tick.addMonths(stepMonths)
-                                                                              : tick.addDays(stepDays)) {
+    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_axis->first()))), step);
+         tick.isValid() && tick.toJulianDay() <= m_axis->last(); tick = nextTick(tick, step)) {
         const int x = int(viewX(double(tick.toJulianDay()) - 0.5));
         if (x < area.left())
             continue;
@@ -336,11 +310,8 @@ void CompareChart::paintPlot(QPainter& painter) {
         if (x + labelWidth / 2 - 8 > width())
             continue; // its label would run off the picture
         painter.setPen(text);
-        const QString label = stepYears    ? QString::number(tick.year())
-                              : stepMonths ? QLocale().toString(tick, QStringLiteral("MMM yyyy"))
-                                           : formatDay(tick);
         painter.drawText(QRect(x - labelWidth / 2, area.bottom() + 4, labelWidth, axisHeight - 4),
-                         Qt::AlignCenter, label);
+                         Qt::AlignCenter, timeLabel(tick, step));
     }
     painter.restore();
     painter.setPen(text);
@@ -443,27 +414,16 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
                     std::max(m_firstDay, int32_t(std::ceil(m_axis->first() + column * daysPerPixel)));
                 const int32_t to = std::min(
                     m_lastDay, int32_t(std::ceil(m_axis->first() + (column + 1) * daysPerPixel)) - 1);
-                double low = std::numeric_limits<double>::infinity();
-                double high = -low;
-                double firstValue = std::numeric_limits<double>::quiet_NaN();
-                double lastValue = std::numeric_limits<double>::quiet_NaN();
-                bool gap = false;
-                for (int32_t day = from; day <= to; ++day) {
-                    const double value = dense[size_t(day - m_firstDay)];
-                    if (std::isnan(value)) {
-                        gap = true;
-                        lastValue = std::numeric_limits<double>::quiet_NaN();
-                        continue;
-                    }
-                    if (std::isnan(firstValue) && !gap)
-                        firstValue = value;
-                    lastValue = value;
-                    low = std::min(low, value);
-                    high = std::max(high, value);
-                }
+                DayColumn days;
+                for (int32_t day = from; day <= to; ++day)
+                    days.add(day, dense[size_t(day - m_firstDay)]);
+                double low = days.low;
+                double high = days.high;
+                const double firstValue = days.valueOfFirstDay();
+                const double lastValue = days.valueOfLastDay();
                 const double x = area.left() + column + 0.5;
                 const bool joined = havePrevious && !std::isnan(firstValue);
-                if (low <= high && column + 1 >= fromColumn && pen.style() == Qt::SolidLine) {
+                if (days.count > 0 && column + 1 >= fromColumn && pen.style() == Qt::SolidLine) {
                     // A solid line's join to the column before is a run in this column: one rectangle
                     // a column, from the lowest to the highest of its values and the joined one.
                     if (joined) {
@@ -476,7 +436,7 @@ void CompareChart::paintLines(QPainter& painter, const QRect& area, int fromColu
                         spans.append(QRect(int(x), top, 1, bottom - top + 1));
                     else
                         alone.append(QPointF(x, y(low)));
-                } else if (low <= high && column + 1 >= fromColumn) {
+                } else if (days.count > 0 && column + 1 >= fromColumn) {
                     if (joined)
                         lines.append(QLineF(previousX, y(previousLast), x, y(firstValue)));
                     if (high > low)

@@ -1,9 +1,11 @@
 #include "seriesview/FigureBarsView.h"
 
+#include "widgets/TimeAxisTicks.h"
 #include "widgets/ValueTicks.h"
 
 #include <QDate>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QtCharts/QCategoryAxis>
@@ -41,7 +43,10 @@ FigureBarsView::FigureBarsView(QWidget* parent)
     m_frame->setPen(Qt::NoPen);
     const std::unique_ptr<QChart> madeByView(this->chart());
     setChart(chart);
-    connect(chart, &QChart::plotAreaChanged, this, &FigureBarsView::updateValueAxis);
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        updateValueAxis();
+        updateTimeAxis();
+    });
     setRenderHint(QPainter::Antialiasing, false);
     setMinimumSize(300, 200);
 }
@@ -63,24 +68,35 @@ void FigureBarsView::setBars(std::vector<FigureBar> bars, const QString& valueTi
     }
     m_low = low;
     m_high = high;
+    m_first = first;
+    m_last = last;
     updateValueAxis();
-    // Whole years as ticks, a round step of them, eight at the most.
-    for (const QString& label : m_timeAxis->categoriesLabels())
-        m_timeAxis->remove(label);
-    const int firstYear = int(std::ceil(first));
-    const int lastYear = int(std::floor(last));
-    int step = 1;
-    for (int years : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
-        step = years;
-        if ((lastYear - firstYear) / years < 8)
-            break;
-    }
-    m_timeAxis->setStartValue(first);
-    for (int year = firstYear + (step - firstYear % step) % step; year <= lastYear; year += step)
-        m_timeAxis->append(QString::number(year), year);
+    updateTimeAxis();
     m_timeAxis->setRange(first, last);
     m_frame->replace(QVector<QPointF>{{first, low}, {last, high}});
     viewport()->update();
+}
+
+// Whole years as ticks, a round step of them, as many as their labels have room for.
+void FigureBarsView::updateTimeAxis() {
+    const TimeStep step =
+        timeStep((m_last - m_first) * TimeStep{0, 0, 1}.length(), std::max(1.0, chart()->plotArea().width()),
+                 QFontMetricsF(m_timeAxis->labelsFont()), 24, true);
+    std::vector<std::pair<QString, int>> ticks;
+    for (QDate tick = firstTick(QDate(int(std::ceil(m_first)), 1, 1), step);
+         tick.isValid() && tick.year() <= int(std::floor(m_last)); tick = nextTick(tick, step))
+        ticks.push_back({timeLabel(tick, step), tick.year()});
+    QStringList labels;
+    for (const auto& tick : ticks)
+        labels << tick.first;
+    // Only when they change: new labels lay the chart out again.
+    if (labels == m_timeAxis->categoriesLabels() && m_timeAxis->startValue() == m_first)
+        return;
+    for (const QString& label : m_timeAxis->categoriesLabels())
+        m_timeAxis->remove(label);
+    m_timeAxis->setStartValue(m_first);
+    for (const auto& [label, year] : ticks)
+        m_timeAxis->append(label, year);
 }
 
 // Round steps for the plot's height, and a title of as many lines as the height needs: Qt Charts

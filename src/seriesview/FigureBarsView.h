@@ -39,6 +39,7 @@ protected:
 
 private:
     void updateValueAxis();
+    void updateTimeAxis();
 
     QtCharts::QCategoryAxis* m_timeAxis; // labelled with whole years, written as years ("2019", not "2,019")
     QtCharts::QValueAxis* m_valueAxis;
@@ -47,6 +48,8 @@ private:
     QString m_valueTitle; // plain text
     double m_low = 0;
     double m_high = 1;
+    double m_first = 0; // the bars' first and last year, fractional
+    double m_last = 1;
 };
 
 // The day (a Julian day number) as a fractional year for the time axis.

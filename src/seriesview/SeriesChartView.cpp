@@ -2,6 +2,8 @@
 
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
+#include "widgets/DayColumn.h"
+#include "widgets/TimeAxisTicks.h"
 #include "widgets/ValueTicks.h"
 
 #include <QGraphicsItem>
@@ -36,65 +38,13 @@ const int bandHeight = 6;
 const int bandGap = 3;
 const QMargins chartMargins(4, 8, 12, 4);
 
-// A step between the labels of the time axis.
-struct TimeStep {
-    int days;
-    int months;
-    int years;
-    double length() const { return days + months * 30.44 + years * 365.25; }
-};
-
-const TimeStep timeSteps[] = {{1, 0, 0}, {2, 0, 0},  {7, 0, 0},  {14, 0, 0}, {0, 1, 0},
-                              {0, 2, 0}, {0, 3, 0},  {0, 6, 0},  {0, 0, 1},  {0, 0, 2},
-                              {0, 0, 5}, {0, 0, 10}, {0, 0, 20}, {0, 0, 50}, {0, 0, 100}};
-
-QString timeLabel(const QDate& date, const TimeStep& step) {
-    if (step.years)
-        return QString::number(date.year());
-    if (step.months)
-        return QLocale().toString(date, QStringLiteral("MMM yyyy"));
-    return formatDay(date);
-}
-
-// The first date at or after `date` on the step's grid: 1 January of a multiple of the years, the
-// first of a month, or a day whose Julian number is a multiple of the days.
-QDate firstTick(const QDate& date, const TimeStep& step) {
-    if (step.years) {
-        int year = date.year() + (date.dayOfYear() > 1 ? 1 : 0);
-        year += (step.years - year % step.years) % step.years;
-        return QDate(year, 1, 1);
-    }
-    if (step.months) {
-        QDate month(date.year(), date.month(), 1);
-        if (month < date)
-            month = month.addMonths(1);
-        while ((month.month() - 1) % step.months)
-            month = month.addMonths(1);
-        return month;
-    }
-    const int64_t day = date.toJulianDay();
-    return QDate::fromJulianDay(day + (step.days - day % step.days) % step.days);
-}
-
-QDate nextTick(const QDate& date, const TimeStep& step) {
-    if (step.years)
-        return date.addYears(step.years);
-    if (step.months)
-        return date.addMonths(step.months);
-    return date.addDays(step.days);
-}
-
 } // namespace
 
-// One column of the plot: a pixel wide, or a day wide when a day takes more than a pixel.
-struct PlotColumn {
+// One column of the plot: a pixel wide, or a day wide when a day takes more than a pixel; its days are
+// those of the series.
+struct PlotColumn : DayColumn {
     double left = 0, right = 0;
-    int count = 0, missing = 0; // days with and without a value
-    double low = 0, high = 0, firstValue = 0, lastValue = 0;
-    int64_t firstDay = 0, lastDay = 0; // with a value
-    int64_t lowDay = 0, highDay = 0;   // the first day of the lowest and of the highest value
-    int64_t fromDay = 0, toDay = -1;   // every day of the series in the column, with a value or not
-    int raw = 0, consisted = 0;        // of the days with a value, when the levels are known
+    int raw = 0, consisted = 0; // of the days with a value, when the levels are known
 };
 
 // Draws the values inside the chart's plot area. At most one column of the values per pixel: where
@@ -182,31 +132,13 @@ std::vector<PlotColumn> SeriesPlotItem::columns(const QRectF& area) const {
         for (; day < end; ++day) {
             if (day < firstDay || day > lastDay)
                 continue;
-            if (column.toDay < column.fromDay)
-                column.fromDay = day;
-            column.toDay = day;
             const double value = m_view.valueOf(day);
-            if (std::isnan(value)) {
-                ++column.missing;
+            column.add(day, value);
+            if (std::isnan(value))
                 continue;
-            }
             const DayLevel level = m_view.levelOf(day);
             column.raw += level == 1 ? 1 : 0;
             column.consisted += level == 2 ? 1 : 0;
-            if (column.count++ == 0) {
-                column.low = column.high = column.firstValue = value;
-                column.firstDay = column.lowDay = column.highDay = day;
-            }
-            if (value < column.low) {
-                column.low = value;
-                column.lowDay = day;
-            }
-            if (value > column.high) {
-                column.high = value;
-                column.highDay = day;
-            }
-            column.lastValue = value;
-            column.lastDay = day;
         }
         columns.push_back(column);
     }
@@ -459,23 +391,15 @@ void SeriesChartView::updateAxes() {
     const double width = std::max(1.0, plotArea().width());
     const double span = m_axis->last() - m_axis->first();
     const QFontMetricsF metrics(m_timeAxis->labelsFont());
-    const QDate wide(2000, 12, 28);
-    const TimeStep* step = &timeSteps[std::size(timeSteps) - 1];
-    for (const TimeStep& candidate : timeSteps) {
-        const double labelWidth = metrics.horizontalAdvance(timeLabel(wide, candidate)) + 24;
-        if (span / candidate.length() <= width / labelWidth) {
-            step = &candidate;
-            break;
-        }
-    }
+    const TimeStep step = timeStep(span, width, metrics, 24);
     for (const QString& label : m_timeAxis->categoriesLabels())
         m_timeAxis->remove(label);
     m_timeAxis->setRange(m_axis->first(), m_axis->last());
     m_timeAxis->setStartValue(m_axis->first());
     const QDate last = QDate::fromJulianDay(int64_t(std::floor(m_axis->last() + 0.5)));
-    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_axis->first() + 0.5))), *step);
-         tick.isValid() && tick <= last; tick = nextTick(tick, *step)) {
-        const QString label = timeLabel(tick, *step);
+    for (QDate tick = firstTick(QDate::fromJulianDay(int64_t(std::ceil(m_axis->first() + 0.5))), step);
+         tick.isValid() && tick <= last; tick = nextTick(tick, step)) {
+        const QString label = timeLabel(tick, step);
         const double position = double(tick.toJulianDay()) - 0.5;
         // A label centred on a tick near the right end would stick out of the chart.
         if ((position - m_axis->first()) / span * width + metrics.horizontalAdvance(label) / 2 > width + 8)

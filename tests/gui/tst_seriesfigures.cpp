@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QScatterSeries>
 #include <QtTest>
@@ -66,6 +67,7 @@ private slots:
     void shownValues();
     void longAxisTitleIsWhole_data();
     void longAxisTitleIsWhole();
+    void barsYearLabelsFollowTheWidth();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -261,6 +263,41 @@ void TestSeriesFigures::longAxisTitleIsWhole() {
     for (const QString& line : lines)
         QVERIFY2(metrics.horizontalAdvance(line) <= bars->chart()->plotArea().height(), qPrintable(line));
     QVERIFY(window->grab().save(shotPath(QStringLiteral("series-low7_") + locale)));
+}
+
+// The bars' time axis is labelled as the other charts' are: whole years a round step apart, on
+// multiples of the step, as many as have room, and more of them as the plot widens.
+void TestSeriesFigures::barsYearLabelsFollowTheWidth() {
+    FigureBarsView view;
+    std::vector<FigureBar> bars;
+    for (int year = 1961; year <= 2024; ++year)
+        bars.push_back({double(year), year + 1.0, double(year % 7), true});
+    view.setBars(bars, QStringLiteral("Total (mm)"));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* axis = qobject_cast<QCategoryAxis*>(view.chart()->axes(Qt::Horizontal).first());
+    QVERIFY(axis);
+    int coarser = 1000;
+    int narrowest = 0;
+    for (const int width : {320, 640, 1280}) {
+        view.resize(width, 300);
+        QTRY_COMPARE(int(view.chart()->size().width()), width);
+        QCoreApplication::processEvents();
+        const QStringList labels = axis->categoriesLabels();
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(QLatin1Char(' '))));
+        const int step = labels[1].toInt() - labels[0].toInt();
+        QVERIFY2(QList<int>({1, 2, 5, 10, 20, 50}).contains(step), qPrintable(labels.join(QLatin1Char(' '))));
+        QVERIFY(step <= coarser);
+        coarser = step;
+        narrowest = narrowest ? narrowest : step;
+        const double yearWidth = view.chart()->plotArea().width() / 64;
+        QVERIFY(step * yearWidth >= QFontMetricsF(axis->labelsFont()).horizontalAdvance(labels[0]));
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i].toInt() % step, 0);
+            QCOMPARE(labels[i].toInt(), labels[0].toInt() + i * step);
+        }
+    }
+    QVERIFY2(coarser < narrowest, "a wide plot labels more years than a narrow one");
 }
 
 // The text of the one label in the window that shows it (none or several: empty).
