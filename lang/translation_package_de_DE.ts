@@ -1419,6 +1419,106 @@
         <source>COMPARE_EXPORT_TITLE</source>
         <translation>%1: %2 bis %3</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_COLUMN</source>
+        <translation>Auffällige Tage</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_HOVER</source>
+        <translation>%1: von den Prüfregeln markierte Tage: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NONE</source>
+        <translation>%1: kein Tag von den Prüfregeln markiert</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_CHECKING</source>
+        <translation>Die Tage werden mit den Prüfregeln geprüft...</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WITHOUT_FLAGS</source>
+        <translation>Ohne Markierungen der Regel</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_RULE</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULES_BUTTON</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FLAGGED_DAYS</source>
+        <translation>auffällige Tage</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ALL_FLAGGED</source>
+        <translation>Jede der %1 Messstellen, die den Filter passieren, hat von der Regel %2 markierte Tage.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ANY_FLAGS</source>
+        <translation>Mit ihren Markierungen zeigen</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ACCUMULATED</source>
+        <translation>aufsummiert</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_FLAT</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ISOLATED</source>
+        <translation>vereinzelt</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_LIMIT</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_NEGATIVE</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_SPIKE</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>QUALITY_TITLE</source>
+        <translation>Prüfregeln</translation>
+    </message>
+    <message>
+        <source>QUALITY_HINT</source>
+        <translation>Die Regeln markieren verdächtige Tage und ändern nie einen Wert, wie orvalis-download check: Grenzwert und vereinzelt für Niederschlag, Spitze für Abfluss, gleichbleibend und negativ für beide.</translation>
+    </message>
+    <message>
+        <source>QUALITY_MAX_DAILY</source>
+        <translation>Grenzwert: Niederschlag über (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_DAYS</source>
+        <translation>Gleichbleibend: ein Wert wiederholt ab (Tage)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_BY_SET</source>
+        <translation>je nach Art: 3 Niederschlag, 10 Abfluss</translation>
+    </message>
+    <message>
+        <source>QUALITY_SPIKE_FACTOR</source>
+        <translation>Spitze: Abfluss jenseits der Nachbartage um den Faktor</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_MM</source>
+        <translation>Vereinzelt: Niederschlag ab (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_KM</source>
+        <translation>bei allen Nachbarn im Umkreis von (km) mit 0</translation>
+    </message>
+    <message>
+        <source>QUALITY_DEFAULTS</source>
+        <translation>Standardwerte</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

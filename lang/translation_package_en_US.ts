@@ -1419,6 +1419,106 @@
         <source>COMPARE_EXPORT_TITLE</source>
         <translation>%1: %2 to %3</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_COLUMN</source>
+        <translation>Flagged days</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_HOVER</source>
+        <translation>%1: days flagged by the quality rules: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NONE</source>
+        <translation>%1: no day flagged by the quality rules</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_CHECKING</source>
+        <translation>Checking the days with the quality rules...</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WITHOUT_FLAGS</source>
+        <translation>Without flags of</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_RULE</source>
+        <translation>(no rule)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULES_BUTTON</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FLAGGED_DAYS</source>
+        <translation>flagged days</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ALL_FLAGGED</source>
+        <translation>Each of the %1 stations that pass the filter has days flagged by the rule %2.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ANY_FLAGS</source>
+        <translation>Show them with their flags</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ACCUMULATED</source>
+        <translation>accumulated</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_FLAT</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ISOLATED</source>
+        <translation>isolated</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_LIMIT</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_NEGATIVE</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_SPIKE</source>
+        <translation>spike</translation>
+    </message>
+    <message>
+        <source>QUALITY_TITLE</source>
+        <translation>Quality rules</translation>
+    </message>
+    <message>
+        <source>QUALITY_HINT</source>
+        <translation>The rules flag suspicious days and never change a value, as orvalis-download check does: limit and isolated for rainfall, spike for flow, flat and negative for both.</translation>
+    </message>
+    <message>
+        <source>QUALITY_MAX_DAILY</source>
+        <translation>Limit: rainfall above (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_DAYS</source>
+        <translation>Flat: one value repeated from (days)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_BY_SET</source>
+        <translation>by set: 3 rainfall, 10 flow</translation>
+    </message>
+    <message>
+        <source>QUALITY_SPIKE_FACTOR</source>
+        <translation>Spike: flow beyond the days around it by a factor of</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_MM</source>
+        <translation>Isolated: rainfall from (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_KM</source>
+        <translation>with every neighbour within (km) at 0</translation>
+    </message>
+    <message>
+        <source>QUALITY_DEFAULTS</source>
+        <translation>Defaults</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1419,6 +1419,106 @@
         <source>COMPARE_EXPORT_TITLE</source>
         <translation>%1: de %2 a %3</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_COLUMN</source>
+        <translation>Dias marcados</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_HOVER</source>
+        <translation>%1: dias marcados pelas regras de qualidade: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NONE</source>
+        <translation>%1: nenhum dia marcado pelas regras de qualidade</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_CHECKING</source>
+        <translation>Verificando os dias com as regras de qualidade...</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_WITHOUT_FLAGS</source>
+        <translation>Sem marcas da regra</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_NO_RULE</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULES_BUTTON</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_SORT_FLAGGED_DAYS</source>
+        <translation>dias marcados</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ALL_FLAGGED</source>
+        <translation>Cada uma das %1 estações que passam no filtro tem dias marcados pela regra %2.</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_ANY_FLAGS</source>
+        <translation>Mostrá-las com suas marcas</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ACCUMULATED</source>
+        <translation>acumulado</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_FLAT</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_ISOLATED</source>
+        <translation>isolado</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_LIMIT</source>
+        <translation>limite</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_NEGATIVE</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>FOLDER_VIEW_RULE_SPIKE</source>
+        <translation>pico</translation>
+    </message>
+    <message>
+        <source>QUALITY_TITLE</source>
+        <translation>Regras de qualidade</translation>
+    </message>
+    <message>
+        <source>QUALITY_HINT</source>
+        <translation>As regras marcam dias suspeitos e nunca mudam um valor, como orvalis-download check: limite e isolado para chuva, pico para vazão, constante e negativo para ambas.</translation>
+    </message>
+    <message>
+        <source>QUALITY_MAX_DAILY</source>
+        <translation>Limite: chuva acima de (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_DAYS</source>
+        <translation>Constante: um valor repetido a partir de (dias)</translation>
+    </message>
+    <message>
+        <source>QUALITY_FLAT_BY_SET</source>
+        <translation>conforme o tipo: 3 chuva, 10 vazão</translation>
+    </message>
+    <message>
+        <source>QUALITY_SPIKE_FACTOR</source>
+        <translation>Pico: vazão além dos dias vizinhos por um fator de</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_MM</source>
+        <translation>Isolado: chuva a partir de (mm)</translation>
+    </message>
+    <message>
+        <source>QUALITY_ISOLATED_KM</source>
+        <translation>com todas as vizinhas até (km) em 0</translation>
+    </message>
+    <message>
+        <source>QUALITY_DEFAULTS</source>
+        <translation>Padrões</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -116,9 +116,37 @@ void AvailabilityChart::zoom(double factor, double anchorX) {
     m_axis->zoom(factor, monthAt(anchorX));
 }
 
+int AvailabilityChart::flagWidth() const {
+    if (m_flagCounts.empty())
+        return 0;
+    return std::max(fontMetrics().horizontalAdvance(translate(CONTEXT, FOLDER_VIEW_FLAGS_COLUMN)),
+                    fontMetrics().horizontalAdvance(QStringLiteral("000000"))) +
+           12;
+}
+
+void AvailabilityChart::setFlagCounts(const std::vector<int>& counts, const QStringList& hovers) {
+    m_flagCounts = counts;
+    m_flagHovers = hovers;
+    viewport()->update();
+}
+
+QRect AvailabilityChart::flagRect(int row) const {
+    if (m_flagCounts.empty())
+        return QRect();
+    const int top = axisHeight + row * rowHeight - verticalScrollBar()->value();
+    return QRect(labelWidth(), top, flagWidth() - 8, rowHeight);
+}
+
+QString AvailabilityChart::flagText(int row) const {
+    const size_t index = size_t(m_rows[size_t(row)]);
+    if (index >= m_flagCounts.size())
+        return {};
+    return m_flagCounts[index] < 0 ? QStringLiteral("...") : QLocale().toString(m_flagCounts[index]);
+}
+
 QRect AvailabilityChart::timeArea() const {
     const QRect all = viewport()->rect();
-    const int labels = labelWidth();
+    const int labels = labelWidth() + flagWidth();
     return QRect(labels, axisHeight, std::max(1, all.width() - labels - 4),
                  std::max(1, all.height() - axisHeight));
 }
@@ -212,6 +240,14 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(period.left(), axisHeight - 5, period.width(), 4), shade);
     }
 
+    if (!m_flagCounts.empty()) {
+        const QRect header(labelWidth(), 0, flagWidth() - 8, axisHeight - 2);
+        painter.setPen(palette().text().color());
+        painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter,
+                         fontMetrics().elidedText(translate(CONTEXT, FOLDER_VIEW_FLAGS_COLUMN),
+                                                  Qt::ElideRight, header.width()));
+    }
+
     // The axis: years, spaced so that their labels do not touch.
     painter.save();
     painter.setClipRect(QRect(area.left(), 0, area.width(), viewport()->height()));
@@ -240,6 +276,8 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         painter.setPen(palette().text().color());
         painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
                          fontMetrics().elidedText(labelText(row), Qt::ElideRight, labelArea.width()));
+        if (!m_flagCounts.empty())
+            painter.drawText(flagRect(row), Qt::AlignRight | Qt::AlignVCenter, flagText(row));
 
         const Availability& availability = entry.availability;
         if (availability.isEmpty())
@@ -313,7 +351,11 @@ void AvailabilityChart::setHover(const QPoint& at) {
     QString text;
     const int row = rowAt(at.y());
     const QRect area = timeArea();
-    if (m_entries && row >= 0 && at.x() >= area.left() && at.x() <= area.right()) {
+    const size_t flagIndex = row >= 0 ? size_t(m_rows[size_t(row)]) : 0;
+    if (row >= 0 && at.x() >= labelWidth() && at.x() < area.left() &&
+        flagIndex < size_t(m_flagHovers.size())) {
+        text = m_flagHovers[int(flagIndex)];
+    } else if (m_entries && row >= 0 && at.x() >= area.left() && at.x() <= area.right()) {
         const InventoryEntry& entry = (*m_entries)[size_t(m_rows[size_t(row)])];
         const YearMonth month = YearMonth::fromIndex(int(std::floor(monthAt(at.x()))));
         const int year = month.year();

@@ -1,4 +1,5 @@
-// The folder's stations at a glance: a row per station (a tick box, code and name), time across, a
+// The folder's stations at a glance: a row per station (a tick box, code and name, the days the quality
+// rules flag), time across, a
 // cell per month, or per year when zoomed out, coloured by the share of its days with a value. The
 // wheel zooms the time axis around the pointer, dragging pans it, hovering tells station, month and
 // share; a click on a cell asks for the station's series at that month (or year). The filter's
@@ -12,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QDate>
+#include <QStringList>
 
 #include <set>
 #include <vector>
@@ -52,6 +54,11 @@ public:
     // The years labelled on the time axis (a line each) and where their labels stand; a year whose
     // label the chart's edges would cut is left out.
     std::vector<std::pair<int, QRect>> yearLabels() const;
+    // The column of flagged days between the labels and the time axis: a count per entry (-1 while
+    // not known) and what hovering a row's count tells. Without counts there is no column.
+    void setFlagCounts(const std::vector<int>& counts, const QStringList& hovers);
+    QRect flagRect(int row) const;
+    QString flagText(int row) const;
     // The filter's From and To years (0: the stations' own first or last), shaded in the chart; where
     // the shade is, empty when neither is set or it is out of view.
     void setPeriod(int fromYear, int toYear);
@@ -80,6 +87,7 @@ protected:
 private:
     QRect timeArea() const;
     int labelWidth() const;
+    int flagWidth() const;
     static QString labelOf(const InventoryEntry& entry);
     double monthAt(double x) const;
     double xOfMonth(double month) const;
@@ -95,6 +103,8 @@ private:
     int m_widestLabel = 0;
     int m_periodFrom = 0;
     int m_periodTo = 0;
+    std::vector<int> m_flagCounts; // by entry
+    QStringList m_flagHovers;
 };
 
 #endif // ORVALIS_AVAILABILITYCHART_H

@@ -62,6 +62,37 @@ inline const std::string FOLDER_VIEW_LEGEND_ALL = QT_TRANSLATE_NOOP("VIEW", "FOL
 inline const std::string FOLDER_VIEW_LIST_FILTER_CSV = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LIST_FILTER_CSV");
 inline const std::string FOLDER_VIEW_LIST_FILTER_GEOJSON = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_LIST_FILTER_GEOJSON");
 inline const std::string FOLDER_VIEW_NETCDF_FILTER = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NETCDF_FILTER");
+// The chart's column of days the quality rules flag, and its hover: "%1: days flagged: %2 (%3)",
+// the station, the count and the count of each rule ("flat 3, negative 1").
+inline const std::string FOLDER_VIEW_FLAGS_COLUMN = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_COLUMN");
+inline const std::string FOLDER_VIEW_FLAGS_HOVER = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_HOVER");
+// "%1: no day flagged"
+inline const std::string FOLDER_VIEW_FLAGS_NONE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_NONE");
+inline const std::string FOLDER_VIEW_FLAGS_CHECKING = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_CHECKING");
+inline const std::string FOLDER_VIEW_WITHOUT_FLAGS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_WITHOUT_FLAGS");
+inline const std::string FOLDER_VIEW_NO_RULE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NO_RULE");
+inline const std::string FOLDER_VIEW_RULES_BUTTON = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULES_BUTTON");
+inline const std::string FOLDER_VIEW_SORT_FLAGGED_DAYS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_SORT_FLAGGED_DAYS");
+// Every station the usable filter passes has flags of the rule chosen: "Each of the %1 stations
+// that pass the filter has days flagged by the rule %2."
+inline const std::string FOLDER_VIEW_ALL_FLAGGED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_ALL_FLAGGED");
+inline const std::string FOLDER_VIEW_ANY_FLAGS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_ANY_FLAGS");
+// The rules by name, in the order of QualityRule.
+inline const std::string FOLDER_VIEW_RULE_ACCUMULATED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_ACCUMULATED");
+inline const std::string FOLDER_VIEW_RULE_FLAT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_FLAT");
+inline const std::string FOLDER_VIEW_RULE_ISOLATED = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_ISOLATED");
+inline const std::string FOLDER_VIEW_RULE_LIMIT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_LIMIT");
+inline const std::string FOLDER_VIEW_RULE_NEGATIVE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_NEGATIVE");
+inline const std::string FOLDER_VIEW_RULE_SPIKE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_RULE_SPIKE");
+inline const std::string QUALITY_TITLE = QT_TRANSLATE_NOOP("VIEW", "QUALITY_TITLE");
+inline const std::string QUALITY_HINT = QT_TRANSLATE_NOOP("VIEW", "QUALITY_HINT");
+inline const std::string QUALITY_MAX_DAILY = QT_TRANSLATE_NOOP("VIEW", "QUALITY_MAX_DAILY");
+inline const std::string QUALITY_FLAT_DAYS = QT_TRANSLATE_NOOP("VIEW", "QUALITY_FLAT_DAYS");
+inline const std::string QUALITY_FLAT_BY_SET = QT_TRANSLATE_NOOP("VIEW", "QUALITY_FLAT_BY_SET");
+inline const std::string QUALITY_SPIKE_FACTOR = QT_TRANSLATE_NOOP("VIEW", "QUALITY_SPIKE_FACTOR");
+inline const std::string QUALITY_ISOLATED_MM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_MM");
+inline const std::string QUALITY_ISOLATED_KM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_KM");
+inline const std::string QUALITY_DEFAULTS = QT_TRANSLATE_NOOP("VIEW", "QUALITY_DEFAULTS");
 inline const std::string COMPARE_TITLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_TITLE");
 inline const std::string COMPARE_HINT = QT_TRANSLATE_NOOP("VIEW", "COMPARE_HINT");
 inline const std::string COMPARE_NO_VALUE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_NO_VALUE");

@@ -4,6 +4,7 @@
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderViewKeys.h"
+#include "folderview/QualityRulesDialog.h"
 #include "inventory/UsableList.h"
 #include "netcdf/NetcdfExport.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -35,6 +36,40 @@ QString caption(const std::string& key) {
 constexpr int fewestCompared = 2;
 constexpr int mostCompared = 12;
 
+const std::string& ruleKey(QualityRule rule) {
+    switch (rule) {
+    case QualityRule::Accumulated:
+        return FOLDER_VIEW_RULE_ACCUMULATED;
+    case QualityRule::Flat:
+        return FOLDER_VIEW_RULE_FLAT;
+    case QualityRule::Isolated:
+        return FOLDER_VIEW_RULE_ISOLATED;
+    case QualityRule::Limit:
+        return FOLDER_VIEW_RULE_LIMIT;
+    case QualityRule::Negative:
+        return FOLDER_VIEW_RULE_NEGATIVE;
+    case QualityRule::Spike:
+        break;
+    }
+    return FOLDER_VIEW_RULE_SPIKE;
+}
+
+// Days with at least one flag.
+int flaggedDays(const std::vector<DayFlag>& flags) {
+    int days = 0;
+    for (size_t i = 0; i < flags.size(); ++i) {
+        if (i == 0 || flags[i].day != flags[i - 1].day)
+            ++days;
+    }
+    return days;
+}
+
+bool hasFlagOf(const std::vector<DayFlag>& flags, QualityRule rule) {
+    return std::any_of(flags.begin(), flags.end(), [rule](const DayFlag& flag) { return flag.rule == rule; });
+}
+
+const std::vector<DayFlag> noFlags;
+
 } // namespace
 
 FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
@@ -54,10 +89,15 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     m_ui->m_label_to->setText(caption(FOLDER_VIEW_TO_YEAR));
     m_ui->m_spin_from->setSpecialValueText(text(FOLDER_VIEW_FIRST_YEAR));
     m_ui->m_spin_to->setSpecialValueText(text(FOLDER_VIEW_LAST_YEAR));
+    m_ui->m_label_without_flags->setText(caption(FOLDER_VIEW_WITHOUT_FLAGS));
+    m_ui->m_combo_without_flags->addItem(text(FOLDER_VIEW_NO_RULE));
+    for (const QualityRule rule : qualityRules)
+        m_ui->m_combo_without_flags->addItem(text(ruleKey(rule)));
+    m_ui->m_button_rules->setText(withSuffix(text(FOLDER_VIEW_RULES_BUTTON), "..."));
     m_ui->m_label_sort->setText(caption(FOLDER_VIEW_SORT));
     for (const std::string* key :
          {&FOLDER_VIEW_SORT_CODE, &FOLDER_VIEW_SORT_NAME, &FOLDER_VIEW_SORT_FIRST_YEAR,
-          &FOLDER_VIEW_SORT_LAST_YEAR, &FOLDER_VIEW_SORT_COMPLETE_YEARS})
+          &FOLDER_VIEW_SORT_LAST_YEAR, &FOLDER_VIEW_SORT_COMPLETE_YEARS, &FOLDER_VIEW_SORT_FLAGGED_DAYS})
         m_ui->m_combo_sort->addItem(text(*key));
     m_ui->m_button_compare->setText(text(FOLDER_VIEW_COMPARE));
     m_ui->m_button_export_list->setText(withSuffix(text(FOLDER_VIEW_EXPORT_LIST), "..."));
@@ -81,6 +121,11 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
             &FolderWindow::applyFilter);
     connect(m_ui->m_spin_from, qOverload<int>(&QSpinBox::valueChanged), this, &FolderWindow::applyFilter);
     connect(m_ui->m_spin_to, qOverload<int>(&QSpinBox::valueChanged), this, &FolderWindow::applyFilter);
+    connect(m_ui->m_combo_without_flags, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &FolderWindow::applyFilter);
+    connect(m_ui->m_button_rules, &QPushButton::clicked, this, &FolderWindow::onClickRules);
+    connect(&m_quality, &QFutureWatcher<QualityFiles>::finished, this, &FolderWindow::onCheckingFinished);
+    m_rules = QualityRulesDialog::remembered();
     connect(m_ui->m_combo_sort, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { setSortKey(SortKey(index)); });
     connect(m_ui->m_chart, &AvailabilityChart::hoverTextChangedSignal, this, [this](const QString& hover) {
@@ -89,8 +134,13 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     connect(m_ui->m_chart, &AvailabilityChart::stationClickedSignal, this, &FolderWindow::onStationClicked);
     connect(m_ui->m_chart, &AvailabilityChart::tickedChangedSignal, this, &FolderWindow::updateCompareButton);
     connect(m_ui->m_button_compare, &QPushButton::clicked, this, &FolderWindow::compareTicked);
-    connect(m_ui->m_button_show_all, &QPushButton::clicked, this,
-            [this] { m_ui->m_spin_min_years->setValue(0); });
+    connect(m_ui->m_button_show_all, &QPushButton::clicked, this, [this] {
+        // Whichever filter left none: the usable one, else the flags'.
+        if (m_ui->m_button_show_all->property("flags").toBool())
+            m_ui->m_combo_without_flags->setCurrentIndex(0);
+        else
+            m_ui->m_spin_min_years->setValue(0);
+    });
     connect(m_ui->m_button_export_list, &QPushButton::clicked, this, &FolderWindow::onClickExportList);
     connect(m_ui->m_button_export_netcdf, &QPushButton::clicked, this, &FolderWindow::onClickExportNetcdf);
     connect(&m_export, &QFutureWatcher<QString>::finished, this, &FolderWindow::onExportFinished);
@@ -108,6 +158,9 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
 }
 
 FolderWindow::~FolderWindow() {
+    if (m_qualityStop)
+        *m_qualityStop = true;
+    m_quality.waitForFinished();
     m_listing.waitForFinished();
     m_reading.cancel();
     m_reading.waitForFinished();
@@ -193,10 +246,89 @@ void FolderWindow::onReadingFinished() {
           static_cast<QWidget*>(m_ui->m_button_export_list),
           static_cast<QWidget*>(m_ui->m_button_export_netcdf)})
         widget->setEnabled(!m_entries.empty());
+    m_stations = qualityStations(m_sources.files, std::nullopt, {});
     applyFilter();
     updateCompareButton();
     m_read = true;
     emit readSignal();
+    startChecking();
+}
+
+void FolderWindow::startChecking() {
+    // A run under older settings stops at its next file.
+    if (m_qualityStop)
+        *m_qualityStop = true;
+    m_quality.waitForFinished();
+    m_checked.reset();
+    if (m_entries.empty())
+        return;
+    QStringList checking;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        checking << text(FOLDER_VIEW_FLAGS_CHECKING);
+    m_ui->m_chart->setFlagCounts(std::vector<int>(m_entries.size(), -1), checking);
+    m_qualityStop = std::make_shared<std::atomic<bool>>(false);
+    m_quality.setFuture(QtConcurrent::run(
+        [sources = m_sources.files, stations = m_stations, rules = m_rules, stop = m_qualityStop] {
+            return readQualityFiles(sources, stations, &rules, nullptr, stop.get());
+        }));
+}
+
+void FolderWindow::onCheckingFinished() {
+    QualityFiles checked = m_quality.result();
+    if (checked.stopped || checked.files.size() != m_entries.size())
+        return;
+    m_checked = std::move(checked);
+    std::vector<int> counts(m_entries.size(), 0);
+    QStringList hovers;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const std::vector<DayFlag>& flags = m_checked->files[i].flags;
+        const InventoryEntry& entry = m_entries[i];
+        const QString station =
+            entry.name().isEmpty() ? entry.source.code : entry.source.code + QLatin1Char(' ') + entry.name();
+        counts[i] = flaggedDays(flags);
+        QStringList byRule;
+        for (const QualityRule rule : qualityRules) {
+            const auto count = std::count_if(flags.begin(), flags.end(),
+                                             [rule](const DayFlag& flag) { return flag.rule == rule; });
+            if (count > 0)
+                byRule << text(ruleKey(rule)) + QLatin1Char(' ') + QLocale().toString(qlonglong(count));
+        }
+        hovers << (flags.empty()
+                       ? text(FOLDER_VIEW_FLAGS_NONE).arg(station)
+                       : text(FOLDER_VIEW_FLAGS_HOVER)
+                             .arg(station, QLocale().toString(counts[i]), byRule.join(QStringLiteral(", "))));
+    }
+    m_ui->m_chart->setFlagCounts(counts, hovers);
+    applyFilter();
+    emit checkedSignal();
+}
+
+void FolderWindow::setQualitySettings(const QualitySettings& settings) {
+    m_rules = settings;
+    QualityRulesDialog::remember(settings);
+    if (m_read)
+        startChecking();
+}
+
+void FolderWindow::onClickRules() {
+    QualityRulesDialog dialog(m_rules, this);
+    if (dialog.exec() == QDialog::Accepted)
+        setQualitySettings(dialog.settings());
+}
+
+const std::vector<DayFlag>& FolderWindow::flagsOf(size_t entry) const {
+    return m_checked && entry < m_checked->files.size() ? m_checked->files[entry].flags : noFlags;
+}
+
+std::optional<QualityRule> FolderWindow::withoutFlagsOf() const {
+    const int index = m_ui->m_combo_without_flags->currentIndex();
+    if (index <= 0)
+        return std::nullopt;
+    return qualityRules[index - 1];
+}
+
+void FolderWindow::setWithoutFlagsOf(std::optional<QualityRule> rule) {
+    m_ui->m_combo_without_flags->setCurrentIndex(rule ? int(*rule) + 1 : 0);
 }
 
 UsableCriteria FolderWindow::criteria() const {
@@ -236,18 +368,30 @@ void FolderWindow::applyFilter() {
     const UsableCriteria usable = criteria();
     std::vector<int> rows;
     std::vector<int> completeYears(m_entries.size(), 0);
+    const std::optional<QualityRule> without = withoutFlagsOf();
     int readable = 0;
+    int usableCount = 0;
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (!m_entries[i].readable)
             continue;
         ++readable;
         completeYears[i] = m_entries[i].availability.completeYears(usable);
-        if (completeYears[i] >= usable.minimumYears)
+        if (completeYears[i] < usable.minimumYears)
+            continue;
+        ++usableCount;
+        if (!without || !hasFlagOf(flagsOf(i), *without))
             rows.push_back(int(i));
     }
-    // An empty chart says why: a young folder has no station with the years the filter asks.
+    // An empty chart says why: a young folder has no station with the years the filter asks, or each
+    // one has flags of the rule chosen.
     m_ui->m_widget_none_passes->setVisible(rows.empty() && readable > 0);
-    if (rows.empty() && readable > 0) {
+    const bool flagsLeftNone = rows.empty() && usableCount > 0;
+    m_ui->m_button_show_all->setProperty("flags", flagsLeftNone);
+    m_ui->m_button_show_all->setText(text(flagsLeftNone ? FOLDER_VIEW_ANY_FLAGS : FOLDER_VIEW_SHOW_ALL));
+    if (flagsLeftNone) {
+        m_ui->m_label_none_passes->setText(
+            text(FOLDER_VIEW_ALL_FLAGGED).arg(QString::number(usableCount), text(ruleKey(*without))));
+    } else if (rows.empty() && readable > 0) {
         const int most = *std::max_element(completeYears.begin(), completeYears.end());
         m_ui->m_label_none_passes->setText(
             text(FOLDER_VIEW_NONE_PASSES)
@@ -281,6 +425,14 @@ void FolderWindow::applyFilter() {
         std::stable_sort(rows.begin(), rows.end(),
                          [&](int a, int b) { return completeYears[size_t(a)] > completeYears[size_t(b)]; });
         break;
+    case SortKey::FlaggedDays: {
+        std::vector<int> flagged(m_entries.size(), 0);
+        for (const int row : rows)
+            flagged[size_t(row)] = flaggedDays(flagsOf(size_t(row)));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](int a, int b) { return flagged[size_t(a)] > flagged[size_t(b)]; });
+        break;
+    }
     }
     m_ui->m_chart->setRows(rows);
     m_ui->m_chart->setPeriod(usable.fromYear, usable.toYear);

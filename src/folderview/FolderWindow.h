@@ -1,11 +1,13 @@
 // A folder of series files at a glance: every .srs file read on worker threads while a progress bar
-// runs, the availability chart, the usable filter applied live with its count, the list of passing
-// stations as CSV or GeoJSON, their series as NetCDF, and the comparison of ticked stations.
+// runs, the availability chart, the usable filter applied live with its count, the days the quality
+// rules flag and a filter on them, the list of passing stations as CSV or GeoJSON, their series as
+// NetCDF, and the comparison of ticked stations.
 #ifndef ORVALIS_FOLDERWINDOW_H
 #define ORVALIS_FOLDERWINDOW_H
 
 #include "inventory/FolderInventory.h"
 #include "model/SeriesKind.h"
+#include "quality/QualityFiles.h"
 
 #include <QFutureWatcher>
 #include <QTimer>
@@ -13,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -25,7 +28,7 @@ class FolderWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class SortKey { Code, Name, FirstYear, LastYear, CompleteYears };
+    enum class SortKey { Code, Name, FirstYear, LastYear, CompleteYears, FlaggedDays };
 
     explicit FolderWindow(const QString& folder, QWidget* parent = nullptr);
     ~FolderWindow() override;
@@ -41,6 +44,18 @@ public:
     // The stations shown (passing the filter), in the chart's order.
     std::vector<const InventoryEntry*> shownEntries() const;
 
+    // The quality rules over every file, on worker threads after the files are read and again when
+    // their settings change; until they are done, no flag is known and the flag filter lets every
+    // station pass.
+    bool isChecking() const { return m_quality.isRunning() || !m_checked; }
+    QualitySettings qualitySettings() const { return m_rules; }
+    void setQualitySettings(const QualitySettings& settings);
+    // The flags of entries()[i], sorted; empty while checking or when unreadable.
+    const std::vector<DayFlag>& flagsOf(size_t entry) const;
+    // The rule whose flagged stations the filter leaves out; none by default.
+    std::optional<QualityRule> withoutFlagsOf() const;
+    void setWithoutFlagsOf(std::optional<QualityRule> rule);
+
     // CSV, or GeoJSON when the name ends in ".geojson"; false when it could not be written.
     bool exportList(const QString& path);
     // Opens the comparison of the ticked stations (2 to 12); null otherwise.
@@ -53,6 +68,7 @@ public:
 signals:
     void readSignal();     // the folder's files are read and shown
     void exportedSignal(); // a NetCDF export ended, written or not
+    void checkedSignal();  // the quality rules are done and shown
 
 private:
     void onListingFinished();
@@ -64,6 +80,9 @@ private:
     void onClickExportNetcdf();
     void onExportFinished();
     void addLegend();
+    void startChecking();
+    void onCheckingFinished();
+    void onClickRules();
     SeriesKind kindOf(const InventoryEntry& entry) const;
 
     std::unique_ptr<Ui::FolderWindow> m_ui;
@@ -79,6 +98,11 @@ private:
     std::shared_ptr<std::atomic<int>> m_exportDone;
     std::shared_ptr<std::atomic<bool>> m_exportStop;
     QTimer m_exportProgress;
+    QualitySettings m_rules;
+    std::vector<QualityStation> m_stations; // of the entries
+    QFutureWatcher<QualityFiles> m_quality;
+    std::shared_ptr<std::atomic<bool>> m_qualityStop;
+    std::optional<QualityFiles> m_checked;
 };
 
 // Opens a folder window that deletes itself when closed. With a parent, it stays a window of its own

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace {
 
 QString& chosenFile() {
@@ -222,4 +224,29 @@ QStringList UserSettings::stationColumns() const {
 void UserSettings::setStationColumns(const QStringList& fields) {
     if (m_settings)
         m_settings->setValue(StationColumnsKey, fields.join(QLatin1Char(',')));
+}
+
+std::map<QString, double> UserSettings::numbers(const QString& group) const {
+    std::map<QString, double> numbers;
+    if (!m_settings)
+        return numbers;
+    m_settings->beginGroup(QStringLiteral("numbers/") + group);
+    const QStringList keys = m_settings->childKeys();
+    m_settings->endGroup();
+    for (const QString& key : keys) {
+        bool ok = false;
+        const double number = text(QStringLiteral("numbers/") + group + QLatin1Char('/') + key).toDouble(&ok);
+        if (ok && std::isfinite(number))
+            numbers[key] = number;
+    }
+    return numbers;
+}
+
+void UserSettings::setNumbers(const QString& group, const std::map<QString, double>& numbers) {
+    if (!m_settings)
+        return;
+    const QString prefix = QStringLiteral("numbers/") + group;
+    m_settings->remove(prefix);
+    for (const auto& [key, number] : numbers)
+        m_settings->setValue(prefix + QLatin1Char('/') + key, QString::number(number, 'g', 17));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,12 @@ public:
     // The station table's width beside the map, as the user left the divider; 0 when not moved.
     int stationTableWidth() const;
     void setStationTableWidth(int width);
+
+    // Numbers a window keeps of its own under a group's name (the folder view's quality rules and
+    // double-mass choices), by key; values that are not finite numbers are left out.
+    std::map<QString, double> numbers(const QString& group) const;
+    // Replaces the group's numbers.
+    void setNumbers(const QString& group, const std::map<QString, double>& numbers);
 
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;

@@ -1,21 +1,29 @@
 // The folder window over a folder whose answers are known: the chart's cells and hover, the usable
-// filter's count, unreadable files listed, a click opening a station's series, the exports, and the
-// comparison's hover with every station's value in each language.
+// filter's count, unreadable files listed, a click opening a station's series, the exports, the
+// comparison's hover with every station's value in each language, and the quality rules' flags and
+// filter as orvalis-download check finds them.
 #include "FolderFixtures.h"
 #include "GuiDriving.h"
+#include "ToolProcess.h"
 #include "app/Translation.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
+#include "folderview/QualityRulesDialog.h"
+#include "quality/QualityRules.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesViewWindow.h"
+#include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +54,29 @@ template <typename T> T* part(QWidget* window, const char* name) {
     return found;
 }
 
+// Every file of a folder with its SHA-256.
+QMap<QString, QByteArray> fingerprints(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files[it.filePath()] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    }
+    return files;
+}
+
+// check's rows by station code, header left out.
+QMap<QString, QByteArray> checkRows(const QByteArray& out) {
+    QMap<QString, QByteArray> rows;
+    const QList<QByteArray> lines = out.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            rows[QString::fromLatin1(lines[i].left(lines[i].indexOf(',')))] += lines[i] + '\n';
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestFolderView : public QObject {
@@ -66,13 +97,17 @@ private slots:
     void compareHover();
     void legendSwatchesShow();
     void germanWording();
+    void flagsAsCheckFinds_data();
+    void flagsAsCheckFinds();
 
 private:
-    FolderWindow* openWindow();
+    // The fixture folder, or another; read, and with `checked` the rules done.
+    FolderWindow* openWindow(const QString& folder = QString(), bool checked = false);
     int rowOf(FolderWindow* window, const QString& code) const;
 
     QTemporaryDir m_dir;
     QString m_folder;
+    QString m_quality; // the quality rules' and double-mass curves' folder
 };
 
 void TestFolderView::initTestCase() {
@@ -80,6 +115,10 @@ void TestFolderView::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_folder = m_dir.filePath(QStringLiteral("data"));
     QVERIFY(writeFixtureFolder(m_folder));
+    m_quality = m_dir.filePath(QStringLiteral("quality"));
+    QVERIFY(writeQualityFixtureFolder(m_quality));
+    // The rules' settings are remembered in a file of the test's own.
+    UserSettings::setFile(m_dir.filePath(QStringLiteral("orvalis.conf")));
 }
 
 void TestFolderView::cleanup() {
@@ -91,14 +130,18 @@ void TestFolderView::cleanup() {
         delete window.data();
 }
 
-FolderWindow* TestFolderView::openWindow() {
-    FolderWindow* window = openFolderView(m_folder);
+FolderWindow* TestFolderView::openWindow(const QString& folder, bool checked) {
+    FolderWindow* window = openFolderView(folder.isEmpty() ? m_folder : folder);
     window->resize(1100, 700);
     if (!QTest::qWaitForWindowExposed(window))
         return nullptr;
-    // Reading runs on worker threads: the window answers meanwhile, and says when it is done.
+    // Reading and then the rules run on worker threads: the window answers meanwhile, and says when
+    // each is done.
     QSignalSpy read(window, &FolderWindow::readSignal);
+    QSignalSpy rules(window, &FolderWindow::checkedSignal);
     if (window->isReading() && !read.wait(10000))
+        return nullptr;
+    if (checked && window->isChecking() && !rules.wait(10000))
         return nullptr;
     return window;
 }
@@ -539,6 +582,101 @@ void TestFolderView::germanWording() {
     auto* sort = part<QComboBox>(window, "m_combo_sort");
     QVERIFY(sort->findText(translate("SERVICES_VEZ", "VEZ_LIST_INFO_COL_CODE")) >= 0);
     QVERIFY(sort->findText(QStringLiteral("Nummer")) >= 0);
+}
+
+void TestFolderView::flagsAsCheckFinds_data() {
+    QTest::addColumn<QStringList>("options"); // of check, chosen in the rules' dialog
+    QTest::newRow("defaults") << QStringList();
+    QTest::newRow("limit 1.3, flat from 4 days, isolated from 1 mm within 25 km")
+        << QStringList{QStringLiteral("--max-daily"),   QStringLiteral("1.3"),
+                       QStringLiteral("--flat-days"),   QStringLiteral("4"),
+                       QStringLiteral("--isolated-mm"), QStringLiteral("1"),
+                       QStringLiteral("--isolated-km"), QStringLiteral("25")};
+}
+
+// The column of flagged days and the flags behind it are check's rows for the folder, under the
+// settings chosen in the rules' dialog (and remembered); the filter leaves out each rule's stations.
+void TestFolderView::flagsAsCheckFinds() {
+    QFETCH(QStringList, options);
+    const QMap<QString, QByteArray> before = fingerprints(m_quality);
+    QualityRulesDialog::remember(QualitySettings());
+    FolderWindow* window = openWindow(m_quality, true);
+    QVERIFY(window);
+    if (!options.isEmpty()) {
+        // As a user chooses them: the dialog from the button, the numbers typed, OK.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QualityRulesDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (int i = 0; i < options.size(); i += 2) {
+                const QString name =
+                    QStringLiteral("m_spin_") + options[i].mid(2).replace(QLatin1Char('-'), QLatin1Char('_'));
+                auto* spin = dialog->findChild<QAbstractSpinBox*>(name);
+                QVERIFY2(spin, qPrintable(name));
+                spin->setFocus();
+                spin->selectAll();
+                QTest::keyClicks(spin, QLocale().toString(options[i + 1].toDouble()));
+                spin->interpretText();
+            }
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        QSignalSpy checked(window, &FolderWindow::checkedSignal);
+        QTest::mouseClick(part<QPushButton>(window, "m_button_rules"), Qt::LeftButton);
+        QVERIFY(checked.wait(10000));
+    }
+    const ToolRun check =
+        runDownloadTool(QStringList{QStringLiteral("check")} + options + QStringList{m_quality});
+    QCOMPARE(check.exitCode, 0);
+    const QMap<QString, QByteArray> rows = checkRows(check.out);
+    QVERIFY(!rows.isEmpty());
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    QCOMPARE(chart->rows().size(), size_t(4));
+    for (size_t i = 0; i < window->entries().size(); ++i) {
+        const QString code = window->entries()[i].source.code;
+        QByteArray flags;
+        appendQualityCsv(flags, code, window->flagsOf(i));
+        QCOMPARE(flags, rows.value(code));
+        QSet<QByteArray> days;
+        for (const QByteArray& line : rows.value(code).split('\n')) {
+            if (!line.isEmpty())
+                days.insert(line.split(',').value(1));
+        }
+        const int row = rowOf(window, code);
+        QCOMPARE(chart->flagText(row), QLocale().toString(days.size()));
+        pointerMove(chart->viewport(), chart->flagRect(row).center());
+        QVERIFY(part<QLabel>(window, "m_label_hover")->text().startsWith(code + QStringLiteral(" ")));
+    }
+    // Without each rule's flags: the stations check gives no row of that rule, counted as shown.
+    auto* without = part<QComboBox>(window, "m_combo_without_flags");
+    for (const QualityRule rule : qualityRules) {
+        const QByteArray name = QByteArray(",") + qualityRuleName(rule) + ',';
+        QStringList expected;
+        for (const InventoryEntry& entry : window->entries()) {
+            if (!rows.value(entry.source.code).contains(name))
+                expected << entry.source.code;
+        }
+        without->setCurrentIndex(int(rule) + 1);
+        QStringList shown;
+        for (const InventoryEntry* entry : window->shownEntries())
+            shown << entry->source.code;
+        QCOMPARE(shown, expected);
+        QCOMPARE(part<QLabel>(window, "m_label_count")->text(),
+                 text(FOLDER_VIEW_COUNT).arg(QString::number(expected.size()), QStringLiteral("4")));
+        QCOMPARE(part<QWidget>(window, "m_widget_none_passes")->isVisible(), expected.isEmpty());
+    }
+    without->setCurrentIndex(0);
+    QCOMPARE(window->shownEntries().size(), size_t(4));
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("folder-view-flags"))));
+    // The settings are the next window's.
+    const QualitySettings chosen = window->qualitySettings();
+    delete window;
+    FolderWindow* again = openWindow(m_quality, true);
+    QVERIFY(again);
+    QCOMPARE(again->qualitySettings().maxDaily, chosen.maxDaily);
+    QCOMPARE(again->qualitySettings().flatDays, chosen.flatDays);
+    QCOMPARE(again->qualitySettings().isolatedKm, chosen.isolatedKm);
+    QCOMPARE(fingerprints(m_quality), before);
 }
 
 QTEST_MAIN(TestFolderView)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -80,5 +81,56 @@ bool writeFixtureFolder(const QString& folder, bool flowSecond) {
     gap.longitude.reset();
     gap.to = YearMonth(2003, 12);
     record.set(QStringLiteral("02000002.srs"), gap);
+    return record.write(folder);
+}
+
+bool writeQualityFixtureFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return false;
+    struct Station {
+        const char* code;
+        const char* name;
+        double factor;
+        double factorFrom2007;
+        double km;
+    };
+    const Station stations[] = {{"03000001", "Moved gauge", 1, 4.0 / 3, 0},
+                                {"03000002", "Near", 0.8, 0.8, 20},
+                                {"03000003", "Farther", 1.2, 1.2, 45},
+                                {"03000004", "Far away", 1, 1, 900}};
+    FolderRecord record;
+    for (const Station& station : stations) {
+        const QString code = QString::fromLatin1(station.code);
+        QByteArray content;
+        for (QDate date(2001, 1, 1); date.year() <= 2012; date = date.addDays(1)) {
+            double value = (1 + double(date.toJulianDay() % 5) / 10) *
+                           (date.year() < 2007 ? station.factor : station.factorFrom2007);
+            if (code == QLatin1String("03000001")) {
+                if (date == QDate(2003, 3, 3))
+                    value = -1;
+                else if (date == QDate(2004, 4, 4))
+                    value = 600;
+                else if (date >= QDate(2005, 5, 5) && date <= QDate(2005, 5, 7))
+                    value = 2;
+            }
+            if (code == QLatin1String("03000004")) {
+                if (date.year() == 2010)
+                    continue;
+                if (date >= QDate(2008, 8, 8) && date <= QDate(2008, 8, 10))
+                    value = 2;
+            }
+            appendSeriesLine(content, date, formatSeriesValue(value));
+        }
+        const QString name = code + QStringLiteral(".srs");
+        if (!writeSeriesBytes(QDir(folder).filePath(name), content))
+            return false;
+        FolderRecordEntry entry;
+        entry.kind = SeriesKind::Rainfall;
+        entry.code = code;
+        entry.name = QString::fromLatin1(station.name);
+        entry.latitude = 0;
+        entry.longitude = station.km / (6371.0 * M_PI / 180);
+        record.set(name, entry);
+    }
     return record.write(folder);
 }

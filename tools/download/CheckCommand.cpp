@@ -13,11 +13,6 @@
 
 namespace {
 
-struct Checked {
-    bool readable = false;
-    QString error;
-};
-
 QString ruleNames() {
     QStringList names;
     for (const QualityRule rule : qualityRules)
@@ -159,52 +154,21 @@ int CheckCommand::execute() {
         return 1;
     }
 
-    // Each file read and checked on every core; only what the isolated rule needs of it is kept.
-    const bool isolated = m_settings.uses(QualityRule::Isolated);
-    std::vector<Checked> checked(run.sources.size());
-    std::vector<std::vector<DayFlag>> flags(run.sources.size());
-    std::vector<RainDays> rain(run.sources.size());
-    std::vector<size_t> indices(run.sources.size());
-    for (size_t i = 0; i < indices.size(); ++i)
-        indices[i] = i;
-    QtConcurrent::blockingMap(indices, [&](size_t i) {
-        SeriesFile file;
-        SeriesReadError error;
-        Checked& result = checked[i];
-        result.readable = readSeriesFile(run.sources[i].path, file, error);
-        if (!result.readable) {
-            result.error = seriesReadErrorText(run.sources[i].path, error);
-            return;
-        }
-        const SeriesKind kind = run.stations[i].kind;
-        flags[i] = stationFlags(file.values, kind, m_settings);
-        if (isolated && kind == SeriesKind::Rainfall)
-            rain[i] = rainDays(file.values, m_settings);
-    });
-
-    if (isolated) {
-        // Unreadable files are no one's neighbours.
-        std::vector<QualityStation> stations = run.stations;
-        for (size_t i = 0; i < stations.size(); ++i) {
-            if (!checked[i].readable)
-                stations[i].kind = SeriesKind::Flow;
-        }
-        printWithoutPlace(stationsWithoutPlace(stations, m_settings), QStringLiteral("the isolated rule"));
-        addIsolatedFlags(flags, stations, rain, m_settings);
-    }
+    const QualityFiles checked = readQualityFiles(run.sources, run.stations, &m_settings, nullptr);
+    printWithoutPlace(checked.withoutPlace, QStringLiteral("the isolated rule"));
 
     int status = run.status;
     const QByteArray header = qualityCsvHeader();
     std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
-    for (size_t i = 0; i < checked.size(); ++i) {
-        if (!checked[i].readable) {
+    for (size_t i = 0; i < checked.files.size(); ++i) {
+        if (!checked.files[i].readable) {
             std::fflush(stdout);
-            printError(checked[i].error);
+            printError(seriesReadErrorText(run.sources[i].path, checked.files[i].error));
             status = 1;
             continue;
         }
         QByteArray rows;
-        appendQualityCsv(rows, run.stations[i].code, flags[i]);
+        appendQualityCsv(rows, run.stations[i].code, checked.files[i].flags);
         std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -12,16 +12,6 @@
 
 #include <cstdio>
 
-namespace {
-
-struct ReadYears {
-    bool readable = false;
-    QString error;
-    AnnualValues years;
-};
-
-} // namespace
-
 const QCommandLineOption DoubleMassCommand::StationOption(
     QStringLiteral("station"),
     QStringLiteral("doublemass: the station (its file's code) to compute, instead of every one."),
@@ -151,31 +141,15 @@ int DoubleMassCommand::execute() {
                 QStringLiteral("--reference %1: no such file among those given").arg(code));
     }
 
-    std::vector<ReadYears> read(run.sources.size());
-    std::vector<size_t> indices(run.sources.size());
-    for (size_t i = 0; i < indices.size(); ++i)
-        indices[i] = i;
-    QtConcurrent::blockingMap(indices, [&](size_t i) {
-        SeriesFile file;
-        SeriesReadError error;
-        read[i].readable = readSeriesFile(run.sources[i].path, file, error);
-        if (read[i].readable)
-            read[i].years = completeAnnualValues(file.values, run.stations[i].kind, m_settings.years);
-        else
-            read[i].error = seriesReadErrorText(run.sources[i].path, error);
-    });
-
+    const QualityFiles read = readQualityFiles(run.sources, run.stations, nullptr, &m_settings.years);
     int status = run.status;
-    std::vector<DoubleMassStation> stations;
-    for (size_t i = 0; i < read.size(); ++i) {
-        if (!read[i].readable) {
-            printError(read[i].error);
+    for (size_t i = 0; i < read.files.size(); ++i) {
+        if (!read.files[i].readable) {
+            printError(seriesReadErrorText(run.sources[i].path, read.files[i].error));
             status = 1;
-            continue;
         }
-        stations.push_back(
-            {run.stations[i].code, run.stations[i].kind, run.stations[i].place, std::move(read[i].years)});
     }
+    const std::vector<DoubleMassStation> stations = doubleMassStations(run.stations, read, nullptr);
     std::vector<size_t> chosen;
     for (size_t i = 0; i < stations.size(); ++i) {
         if (m_station.isEmpty() || stations[i].code == m_station)
@@ -200,10 +174,7 @@ int DoubleMassCommand::execute() {
 
     QByteArray out = m_breaks ? doubleMassBreaksCsvHeader() : doubleMassCsvHeader();
     for (const size_t i : chosen) {
-        std::vector<const DoubleMassStation*> used;
-        for (const size_t reference : references[i])
-            used.push_back(&stations[reference]);
-        const DoubleMassCurve curve = doubleMassCurve(stations[i], used);
+        const DoubleMassCurve curve = doubleMassCurveOf(stations, i, references[i]);
         if (m_breaks)
             appendDoubleMassBreakCsv(out, curve, doubleMassBreak(curve));
         else

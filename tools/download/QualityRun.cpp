@@ -29,20 +29,7 @@ bool readQualityRun(const QStringList& paths, std::optional<SeriesKind> set, con
         run.status = 1;
     }
     run.sources = std::move(sources.files);
-    for (const SeriesSource& source : run.sources) {
-        QualityStation station;
-        station.code = source.code;
-        station.kind =
-            source.record && source.record->kind ? *source.record->kind : set.value_or(SeriesKind::Rainfall);
-        if (source.record && source.record->latitude && source.record->longitude)
-            station.place = validPlace(*source.record->latitude, *source.record->longitude);
-        if (!station.place) {
-            const auto found = places.find(source.code);
-            if (found != places.end())
-                station.place = found->second;
-        }
-        run.stations.push_back(station);
-    }
+    run.stations = qualityStations(run.sources, set, places);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #define ORVALIS_DOWNLOAD_QUALITYRUN_H
 
 #include "inventory/FolderInventory.h"
-#include "quality/QualityRules.h"
+#include "quality/QualityFiles.h"
 
 #include <QCommandLineOption>
 #include <QString>

@@ -1,0 +1,96 @@
+#include "folderview/QualityRulesDialog.h"
+
+#include "app/Translation.h"
+#include "folderview/FolderViewKeys.h"
+#include "settings/UserSettings.h"
+#include "ui_QualityRulesDialog.h"
+
+#include <QPushButton>
+
+using namespace folder_view;
+
+namespace {
+
+const QString Group = QStringLiteral("quality_rules");
+const QString MaxDaily = QStringLiteral("max_daily");
+const QString FlatDays = QStringLiteral("flat_days");
+const QString SpikeFactor = QStringLiteral("spike_factor");
+const QString IsolatedMm = QStringLiteral("isolated_mm");
+const QString IsolatedKm = QStringLiteral("isolated_km");
+
+QString caption(const std::string& key) {
+    return withSuffix(translate(CONTEXT, key), ":");
+}
+
+} // namespace
+
+QualityRulesDialog::QualityRulesDialog(const QualitySettings& settings, QWidget* parent)
+    : QDialog(parent)
+    , m_ui(new Ui::QualityRulesDialog) {
+    m_ui->setupUi(this);
+    setWindowTitle(translate(CONTEXT, QUALITY_TITLE));
+    m_ui->m_label_hint->setText(translate(CONTEXT, QUALITY_HINT));
+    m_ui->m_label_max_daily->setText(caption(QUALITY_MAX_DAILY));
+    m_ui->m_label_flat_days->setText(caption(QUALITY_FLAT_DAYS));
+    m_ui->m_spin_flat_days->setSpecialValueText(translate(CONTEXT, QUALITY_FLAT_BY_SET));
+    m_ui->m_label_spike_factor->setText(caption(QUALITY_SPIKE_FACTOR));
+    m_ui->m_label_isolated_mm->setText(caption(QUALITY_ISOLATED_MM));
+    m_ui->m_label_isolated_km->setText(caption(QUALITY_ISOLATED_KM));
+    QPushButton* defaults = m_ui->m_buttons->button(QDialogButtonBox::RestoreDefaults);
+    defaults->setText(translate(CONTEXT, QUALITY_DEFAULTS));
+    connect(defaults, &QPushButton::clicked, this, [this] { setSettings(QualitySettings()); });
+    connect(m_ui->m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ui->m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setSettings(settings);
+}
+
+QualityRulesDialog::~QualityRulesDialog() = default;
+
+void QualityRulesDialog::setSettings(const QualitySettings& settings) {
+    m_ui->m_spin_max_daily->setValue(settings.maxDaily);
+    // The spin's lowest value stands for the set's own length.
+    m_ui->m_spin_flat_days->setValue(settings.flatDays.value_or(m_ui->m_spin_flat_days->minimum()));
+    m_ui->m_spin_spike_factor->setValue(settings.spikeFactor);
+    m_ui->m_spin_isolated_mm->setValue(settings.isolatedMm);
+    m_ui->m_spin_isolated_km->setValue(settings.isolatedKm);
+}
+
+QualitySettings QualityRulesDialog::settings() const {
+    QualitySettings settings;
+    settings.maxDaily = m_ui->m_spin_max_daily->value();
+    if (m_ui->m_spin_flat_days->value() != m_ui->m_spin_flat_days->minimum())
+        settings.flatDays = m_ui->m_spin_flat_days->value();
+    settings.spikeFactor = m_ui->m_spin_spike_factor->value();
+    settings.isolatedMm = m_ui->m_spin_isolated_mm->value();
+    settings.isolatedKm = m_ui->m_spin_isolated_km->value();
+    return settings;
+}
+
+QualitySettings QualityRulesDialog::remembered() {
+    QualitySettings settings;
+    const std::map<QString, double> numbers = UserSettings().numbers(Group);
+    // Only values the command line would take; others leave the default.
+    const auto take = [&](const QString& key, double lowest, bool above, double& value) {
+        const auto found = numbers.find(key);
+        if (found != numbers.end() && found->second >= lowest && (!above || found->second > lowest))
+            value = found->second;
+    };
+    take(MaxDaily, 0, false, settings.maxDaily);
+    take(SpikeFactor, 1, true, settings.spikeFactor);
+    take(IsolatedMm, 0, false, settings.isolatedMm);
+    take(IsolatedKm, 0, true, settings.isolatedKm);
+    const auto flat = numbers.find(FlatDays);
+    if (flat != numbers.end() && flat->second >= 2 && flat->second <= 9999)
+        settings.flatDays = int(flat->second);
+    return settings;
+}
+
+void QualityRulesDialog::remember(const QualitySettings& settings) {
+    std::map<QString, double> numbers{{MaxDaily, settings.maxDaily},
+                                      {SpikeFactor, settings.spikeFactor},
+                                      {IsolatedMm, settings.isolatedMm},
+                                      {IsolatedKm, settings.isolatedKm}};
+    if (settings.flatDays)
+        numbers[FlatDays] = *settings.flatDays;
+    UserSettings().setNumbers(Group, numbers);
+}

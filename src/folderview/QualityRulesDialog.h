@@ -1,0 +1,33 @@
+// The quality rules' settings of the folder view, chosen in a dialog and remembered between runs.
+#ifndef ORVALIS_QUALITYRULESDIALOG_H
+#define ORVALIS_QUALITYRULESDIALOG_H
+
+#include "quality/QualityRules.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class QualityRulesDialog;
+}
+
+class QualityRulesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit QualityRulesDialog(const QualitySettings& settings, QWidget* parent = nullptr);
+    ~QualityRulesDialog() override;
+
+    QualitySettings settings() const;
+    void setSettings(const QualitySettings& settings);
+
+    // As the user last chose them; the command line's defaults where nothing (usable) is remembered.
+    static QualitySettings remembered();
+    static void remember(const QualitySettings& settings);
+
+private:
+    std::unique_ptr<Ui::QualityRulesDialog> m_ui;
+};
+
+#endif // ORVALIS_QUALITYRULESDIALOG_H
