@@ -1,7 +1,9 @@
 // The series view with 30 and 100 years of the stand-in's daily rainfall and flow: the time from
 // creating the window (the file read and its statistics included) to its first painted plot, and
 // the time one wheel step takes to zoom and repaint. For comparison, the same with a plain Qt Charts
-// line series holding every day. Run under a display (xvfb-run -a build/bench_series_view).
+// line series holding every day. And 100 years of rainfall with 900 flags on 800 days against
+// the same series without any (goal: at most 100 ms more to open). Run under a display
+// (xvfb-run -a build/bench_series_view).
 //
 // usage: bench_series_view [REPEATS]   (default 9; medians are printed, the first open separately)
 #include "app/Translation.h"
@@ -252,5 +254,24 @@ int main(int argc, char* argv[]) {
         print("view, flow", measureView(flow, SeriesKind::Flow, repeats), years == 30);
         print("plain QLineSeries, flow, no gaps", measurePlainLineSeries(flow, repeats), false);
     }
+    // Flags: every year a negative day, a limit, a flat run of five days and an accumulated day.
+    QTemporaryDir flagsFolder;
+    const QString clean = writeFlaggedRainfall(flagsFolder.path(), QStringLiteral("clean"), 100, false);
+    const QString flagged = writeFlaggedRainfall(flagsFolder.path(), QStringLiteral("flagged"), 100, true);
+    if (clean.isEmpty() || flagged.isEmpty()) {
+        std::fprintf(stderr, "cannot write the series files\n");
+        return 1;
+    }
+    std::printf("100 years of rainfall, without and with flags\n");
+    const Figures without = measureView(clean, SeriesKind::Rainfall, repeats);
+    const Figures with = measureView(flagged, SeriesKind::Rainfall, repeats);
+    print("view, no day flagged", without, false);
+    print("view, 900 flags on 800 days", with, false);
+    const double more = with.open.wall - without.open.wall;
+    std::printf("  flags add %.1f ms wall, %.1f ms cpu to the opening: %s\n", more,
+                with.open.cpu - without.open.cpu,
+                more <= 100                               ? "goal met"
+                : with.open.cpu - without.open.cpu <= 100 ? "goal met in CPU time"
+                                                          : "goal MISSED");
     return 0;
 }

@@ -1519,6 +1519,94 @@
         <source>QUALITY_DEFAULTS</source>
         <translation>Standardwerte</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_TITLE</source>
+        <translation>Markierungen</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY</source>
+        <translation>%1 markierte Tage nach den Regeln über diese Datei allein (wie orvalis-download check DATEI); die Datei bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_VALUE</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_RULE</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DETAIL</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_EXPORT_DIALOG</source>
+        <translation>Markierungen als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_NEGATIVE</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_LIMIT</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_FLAT</source>
+        <translation>gleichbleibend</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_SPIKE</source>
+        <translation>Ausreißer</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ACCUMULATED</source>
+        <translation>aufsummiert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ISOLATED</source>
+        <translation>vereinzelt</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_NEGATIVE</source>
+        <translation>unter 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_LIMIT</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_FLAT</source>
+        <translation>%1 Tage in Folge ab %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_ABOVE</source>
+        <translation>Vortag %1, Folgetag %2: mehr als das %3-Fache des größeren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_BELOW</source>
+        <translation>Vortag %1, Folgetag %2: weniger als der kleinere geteilt durch %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ACCUMULATED</source>
+        <translation>nach %1 fehlenden Tagen: über dem 99. Perzentil %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ISOLATED</source>
+        <translation>%1 Nachbarn im Umkreis von %2 km hatten 0: %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_FLAGS</source>
+        <translation>markiert: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
+        <translation>(und %1 weitere markierte Tage)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

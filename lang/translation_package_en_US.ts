@@ -1519,6 +1519,94 @@
         <source>QUALITY_DEFAULTS</source>
         <translation>Defaults</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_TITLE</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY</source>
+        <translation>%1 flagged days, by the rules over this file alone (as orvalis-download check FILE); the file is not changed</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_VALUE</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_RULE</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DETAIL</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_EXPORT_DIALOG</source>
+        <translation>Export flags as CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_NEGATIVE</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_LIMIT</source>
+        <translation>limit</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_FLAT</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_SPIKE</source>
+        <translation>spike</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ACCUMULATED</source>
+        <translation>accumulated</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ISOLATED</source>
+        <translation>isolated</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_NEGATIVE</source>
+        <translation>below 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_LIMIT</source>
+        <translation>above %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_FLAT</source>
+        <translation>run of %1 days from %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_ABOVE</source>
+        <translation>day before %1, day after %2: more than %3 times the larger</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_BELOW</source>
+        <translation>day before %1, day after %2: less than the smaller divided by %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ACCUMULATED</source>
+        <translation>after %1 missing days: above the 99th percentile %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ISOLATED</source>
+        <translation>%1 neighbours within %2 km had 0: %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_FLAGS</source>
+        <translation>flagged: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
+        <translation>(and %1 more flagged days)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1519,6 +1519,94 @@
         <source>QUALITY_DEFAULTS</source>
         <translation>Padrões</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_TITLE</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY</source>
+        <translation>%1 dias marcados pelas regras sobre este arquivo sozinho (como orvalis-download check ARQUIVO); o arquivo não é alterado</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_VALUE</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_RULE</source>
+        <translation>Regra</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_COLUMN_DETAIL</source>
+        <translation>Detalhe</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_EXPORT_DIALOG</source>
+        <translation>Exportar marcas como CSV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_NEGATIVE</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_LIMIT</source>
+        <translation>limite</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_FLAT</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_SPIKE</source>
+        <translation>pico</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ACCUMULATED</source>
+        <translation>acumulado</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_RULE_ISOLATED</source>
+        <translation>isolado</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_NEGATIVE</source>
+        <translation>abaixo de 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_LIMIT</source>
+        <translation>acima de %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_FLAT</source>
+        <translation>sequência de %1 dias desde %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_ABOVE</source>
+        <translation>dia anterior %1, dia seguinte %2: mais de %3 vezes o maior</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_SPIKE_BELOW</source>
+        <translation>dia anterior %1, dia seguinte %2: menos que o menor dividido por %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ACCUMULATED</source>
+        <translation>após %1 dias sem valor: acima do percentil 99 %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAG_ISOLATED</source>
+        <translation>%1 vizinhos a até %2 km tiveram 0: %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_FLAGS</source>
+        <translation>marcado: %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
+        <translation>(e mais %1 dias marcados)</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -101,12 +101,15 @@ private:
                        bool byDay);
     void paintFlow(QPainter* painter, const std::vector<PlotColumn>& columns, const QRectF& area, bool byDay);
     void paintHover(QPainter* painter, const QRectF& area);
+    void paintFlags(QPainter* painter, const QRectF& area);
     void paintLevelBand(QPainter* painter, const std::vector<PlotColumn>& columns);
 
+public:
     double y(double value, const QRectF& area) const {
         return area.bottom() - (value - m_low) / (m_high - m_low) * area.height();
     }
 
+private:
     const SeriesChartView& m_view;
     QChart* m_chart;
     double m_low = 0;
@@ -161,6 +164,7 @@ void SeriesPlotItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         paintRainfall(painter, all, area, byDay);
     else
         paintFlow(painter, all, area, byDay);
+    paintFlags(painter, area);
     paintHover(painter, area);
     painter->restore();
     paintLevelBand(painter, all);
@@ -257,6 +261,34 @@ void SeriesPlotItem::paintFlow(QPainter* painter, const std::vector<PlotColumn>&
     painter->drawPoints(alone);
 }
 
+// A dot per flagged day at its value, in its first rule's colour; where a pixel holds several
+// flagged days, one dot per rule there.
+void SeriesPlotItem::paintFlags(QPainter* painter, const QRectF& area) {
+    const std::vector<DayFlag>& flags = m_view.dayFlags();
+    if (flags.empty())
+        return;
+    const auto before = [](const DayFlag& flag, double day) { return flag.day < day; };
+    auto flag = std::lower_bound(flags.begin(), flags.end(), m_view.firstVisibleDay(), before);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(Qt::white, 1));
+    double lastX = std::nan("");
+    unsigned drawnRules = 0; // at lastX
+    for (; flag != flags.end() && flag->day <= m_view.lastVisibleDay(); ++flag) {
+        // Only a day's first flag: its rules share one dot.
+        if (flag != flags.begin() && std::prev(flag)->day == flag->day)
+            continue;
+        const double x = std::round(m_view.viewX(flag->day));
+        const unsigned rule = 1u << unsigned(flag->rule);
+        if (x == lastX && (drawnRules & rule))
+            continue;
+        drawnRules = x == lastX ? drawnRules | rule : rule;
+        lastX = x;
+        const double at = std::clamp(y(flag->value, area), area.top() + 4, area.bottom() - 4);
+        painter->setBrush(SeriesChartView::ruleColour(flag->rule));
+        painter->drawEllipse(QPointF(m_view.viewX(flag->day), at), 4, 4);
+    }
+}
+
 void SeriesPlotItem::paintHover(QPainter* painter, const QRectF& area) {
     if (std::isnan(m_hoverDay))
         return;
@@ -315,6 +347,7 @@ void SeriesChartView::setSeries(const std::vector<DayValue>& values, SeriesKind 
             m_values[size_t(value.day - m_firstDay)] = value.value;
     }
     m_axis->setWhole(m_firstDay - 0.5, double(m_values.size()));
+    m_flags.clear();
     setDayLevels({});
     showWholeSeries();
 }
@@ -347,6 +380,40 @@ QColor SeriesChartView::levelColour(DayLevel level) {
     default:
         return QColor(150, 150, 150);
     }
+}
+
+void SeriesChartView::setDayFlags(std::vector<DayFlag> flags) {
+    m_flags = std::move(flags);
+    m_plot->update();
+}
+
+QColor SeriesChartView::ruleColour(QualityRule rule) {
+    // Apart from the bars' and the line's blue, and from each other with the common colour blindnesses.
+    switch (rule) {
+    case QualityRule::Negative:
+        return QColor(213, 94, 0);
+    case QualityRule::Limit:
+        return QColor(204, 121, 167);
+    case QualityRule::Flat:
+        return QColor(0, 158, 115);
+    case QualityRule::Spike:
+        return QColor(230, 159, 0);
+    case QualityRule::Accumulated:
+        return QColor(40, 40, 40);
+    case QualityRule::Isolated:
+        break;
+    }
+    return QColor(117, 68, 173);
+}
+
+std::optional<QPointF> SeriesChartView::flagMarkAt(int32_t day) const {
+    if (day < firstVisibleDay() || day > lastVisibleDay())
+        return std::nullopt;
+    const QRectF area = plotArea();
+    const double value = valueOf(day);
+    if (std::isnan(value))
+        return std::nullopt;
+    return QPointF(viewX(day), std::clamp(m_plot->y(value, area), area.top() + 4, area.bottom() - 4));
 }
 
 QRectF SeriesChartView::levelBandRect() const {
@@ -463,6 +530,8 @@ QString SeriesChartView::columnHoverText(const PlotColumn& column) const {
 void SeriesChartView::setHover(double x) {
     QString text;
     double hovered = std::nan("");
+    m_hoverFirst = 0;
+    m_hoverLast = -1;
     const bool severalDaysAPixel =
         (m_axis->last() - m_axis->first()) / std::max(1.0, plotArea().width()) >= 1;
     if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right() && severalDaysAPixel) {
@@ -470,6 +539,8 @@ void SeriesChartView::setHover(double x) {
             column && column->toDay >= column->fromDay) {
             hovered = double(column->count > 0 ? column->highDay : (column->fromDay + column->toDay) / 2);
             text = columnHoverText(*column);
+            m_hoverFirst = column->fromDay;
+            m_hoverLast = column->toDay;
         }
     } else if (!m_values.empty() && x >= plotArea().left() && x <= plotArea().right()) {
         const int64_t day = int64_t(std::floor(dayAt(x) + 0.5));
@@ -477,6 +548,7 @@ void SeriesChartView::setHover(double x) {
         if (day >= m_firstDay && day < m_firstDay + int64_t(m_values.size())) {
             hovered = double(day);
             text = dayHoverText(day, value);
+            m_hoverFirst = m_hoverLast = day;
         }
     }
     const bool same = std::isnan(hovered) ? std::isnan(m_plot->hoverDay()) : hovered == m_plot->hoverDay();

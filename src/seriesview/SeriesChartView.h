@@ -5,6 +5,7 @@
 #define ORVALIS_SERIESCHARTVIEW_H
 
 #include "model/SeriesLevel.h"
+#include "quality/QualityRules.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesStatistics.h"
 #include "widgets/TimeAxisZoom.h"
@@ -12,6 +13,7 @@
 #include <QColor>
 #include <QtCharts/QChartView>
 
+#include <optional>
 #include <vector>
 
 namespace QtCharts {
@@ -41,6 +43,14 @@ public:
     QRectF levelBandRect() const;
     static QColor levelColour(DayLevel level);
 
+    // The flagged days, by day; each day marked on the plot in the colour of its first rule.
+    // setSeries takes them away.
+    void setDayFlags(std::vector<DayFlag> flags);
+    const std::vector<DayFlag>& dayFlags() const { return m_flags; }
+    static QColor ruleColour(QualityRule rule);
+    // Where the mark of a flagged day is drawn in the view, when it is within the days shown.
+    std::optional<QPointF> flagMarkAt(int32_t day) const;
+
     // The days shown, as Julian day numbers (fractional: the view need not end on a day).
     double firstVisibleDay() const { return m_axis->first(); }
     double lastVisibleDay() const { return m_axis->last(); }
@@ -64,6 +74,9 @@ public:
     // The day the hover marker stands on (NaN when none): under the pointer, or where a pixel holds
     // several days, the day of their maximum.
     double hoverDay() const;
+    // The days of the plot's column under the pointer (a pixel's or a day's), last < first when none.
+    int64_t hoverFirstDay() const { return m_hoverFirst; }
+    int64_t hoverLastDay() const { return m_hoverLast; }
 
 signals:
     void hoverTextChangedSignal(const QString& text);
@@ -92,6 +105,9 @@ private:
     int32_t m_firstDay = 0; // of the values; m_values[i] is day m_firstDay + i, NaN when missing
     std::vector<double> m_values;
     std::vector<DayLevel> m_levels; // as m_values, or empty
+    std::vector<DayFlag> m_flags;
+    int64_t m_hoverFirst = 0;
+    int64_t m_hoverLast = -1;
     SeriesKind m_kind = SeriesKind::Rainfall;
     TimeAxisZoom* m_axis;
     QString m_hoverText;

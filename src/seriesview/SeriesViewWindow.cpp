@@ -7,6 +7,7 @@
 #include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
 #include "seriesview/SeriesFiguresWidget.h"
+#include "seriesview/SeriesFlagsWidget.h"
 #include "ui_SeriesViewWindow.h"
 #include "widgets/FolderDialog.h"
 
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QSvgGenerator>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +118,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_button_copy_table->setText(text(SERIES_VIEW_BUTTON_COPY_TABLE));
     m_ui->m_label_completeness->setText(caption(SERIES_VIEW_COMPLETENESS_LABEL));
     m_ui->m_group_summary->setTitle(text(SERIES_VIEW_SUMMARY_TITLE));
-    m_ui->m_group_figures->setTitle(text(SERIES_VIEW_FIGURES_TITLE));
+    m_ui->m_tabs_side->setTabText(0, text(SERIES_VIEW_FIGURES_TITLE));
+    m_ui->m_tabs_side->setTabText(1, text(SERIES_VIEW_FLAGS_TITLE));
     m_ui->m_splitter_figures->setStretchFactor(0, 3);
     m_ui->m_splitter_figures->setStretchFactor(1, 2);
     // Opened large, within the screen: the plot and the rows of the tables need the room.
@@ -149,6 +152,9 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
             &SeriesViewWindow::onHoverTextChanged);
     connect(m_ui->m_completeness_strip, &CompletenessStrip::yearClickedSignal, this,
             &SeriesViewWindow::onYearClicked);
+    // A flag chosen in the table: its day and a fortnight around it.
+    connect(m_ui->m_flags, &SeriesFlagsWidget::dayChosenSignal, this,
+            [this](int32_t day) { showDays(QDate::fromJulianDay(day - 7), QDate::fromJulianDay(day + 7)); });
     // The table's own Ctrl+C copies one cell; here it copies the table.
     m_ui->m_table_years->installEventFilter(this);
 
@@ -185,10 +191,22 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
             &SeriesViewWindow::onKindChanged);
 }
 
-SeriesViewWindow::~SeriesViewWindow() = default;
+SeriesViewWindow::~SeriesViewWindow() {
+    // The tip of a flagged day is of no widget: it goes with the window.
+    if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
 
 SeriesFiguresWidget* SeriesViewWindow::figures() const {
     return m_ui->m_figures;
+}
+
+SeriesFlagsWidget* SeriesViewWindow::flags() const {
+    return m_ui->m_flags;
+}
+
+void SeriesViewWindow::showFlagsPage(bool flags) {
+    m_ui->m_tabs_side->setCurrentIndex(flags ? 1 : 0);
 }
 
 void SeriesViewWindow::setKind(SeriesKind kind) {
@@ -211,6 +229,15 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_chart_view->setDayLevels(std::move(dayLevels));
     m_ui->m_completeness_strip->setYears(m_statistics.years, m_consisted);
     m_ui->m_figures->setSeries(m_file.path, m_file.stationCode, &m_file.values, kind);
+    // The rules of the file alone: isolated, which needs its neighbours, flags nothing here.
+    m_flags = stationFlags(m_file.values, kind, QualitySettings());
+    m_ui->m_chart_view->setDayFlags(m_flags);
+    m_ui->m_flags->setFlags(m_file.path, m_file.stationCode, kind, m_flags);
+    int flaggedDays = 0;
+    for (size_t i = 0; i < m_flags.size(); ++i)
+        flaggedDays += i == 0 || m_flags[i].day != m_flags[i - 1].day;
+    m_ui->m_tabs_side->setTabText(1, text(SERIES_VIEW_FLAGS_TITLE) + QStringLiteral(" (") +
+                                         QLocale().toString(flaggedDays) + QLatin1Char(')'));
     showStatistics();
 }
 
@@ -429,6 +456,7 @@ void SeriesViewWindow::onKindChanged(int index) {
 void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
     if (hover.isEmpty()) {
         m_ui->m_label_hover->setText(text(SERIES_VIEW_HINT));
+        QToolTip::hideText();
         return;
     }
     // The level of the day whose value is shown; unknown where the file has no levels record.
@@ -436,14 +464,52 @@ void SeriesViewWindow::onHoverTextChanged(const QString& hover) {
     const auto valued = std::lower_bound(m_file.values.begin(), m_file.values.end(), day,
                                          [](const DayValue& value, double d) { return value.day < d; });
     if (std::isnan(day) || valued == m_file.values.end() || valued->day != day) {
-        m_ui->m_label_hover->setText(hover);
+        m_ui->m_label_hover->setText(hover + hoverFlagsText());
         return;
     }
     const DayLevel level = m_levels ? m_levels->levelOf(valued->day) : 0;
     const std::string& key = level == 2   ? SERIES_VIEW_LEVEL_CONSISTED
                              : level == 1 ? SERIES_VIEW_LEVEL_RAW
                                           : SERIES_VIEW_LEVEL_UNKNOWN;
-    m_ui->m_label_hover->setText(hover + QStringLiteral(" (") + text(key) + QLatin1Char(')'));
+    m_ui->m_label_hover->setText(hover + QStringLiteral(" (") + text(key) + QLatin1Char(')') +
+                                 hoverFlagsText());
+}
+
+// The flags of the days under the pointer: the first flagged day's rules on the hover line (and how
+// many other days there are flagged), their details in a tool tip at its mark.
+QString SeriesViewWindow::hoverFlagsText() const {
+    const SeriesChartView* chart = m_ui->m_chart_view;
+    const auto before = [](const DayFlag& flag, int64_t day) { return flag.day < day; };
+    auto flag = std::lower_bound(m_flags.begin(), m_flags.end(), chart->hoverFirstDay(), before);
+    if (flag == m_flags.end() || flag->day > chart->hoverLastDay()) {
+        QToolTip::hideText();
+        return {};
+    }
+    const int32_t day = flag->day;
+    const QString date = formatDay(QDate::fromJulianDay(day));
+    QStringList rules;
+    QStringList details{date};
+    for (; flag != m_flags.end() && flag->day == day; ++flag) {
+        rules << qualityRuleDisplayName(flag->rule);
+        details << rules.back() + QStringLiteral(": ") + flagDetailDisplayText(*flag, m_statistics.kind);
+    }
+    int more = 0;
+    for (int32_t last = day; flag != m_flags.end() && flag->day <= chart->hoverLastDay(); ++flag) {
+        more += flag->day != last;
+        last = flag->day;
+    }
+    QString shown = QStringLiteral(" \u2014 ") +
+                    text(SERIES_VIEW_HOVER_FLAGS).arg(date, rules.join(QStringLiteral(", ")));
+    if (more > 0) {
+        shown += QLatin1Char(' ') + text(SERIES_VIEW_HOVER_MORE_FLAGS).arg(QLocale().toString(more));
+        details << text(SERIES_VIEW_HOVER_MORE_FLAGS).arg(QLocale().toString(more));
+    }
+    if (const std::optional<QPointF> mark = chart->flagMarkAt(day))
+        // A tip of no widget's: one of the plot's would go with the window, under whoever still
+        // holds the list of windows.
+        QToolTip::showText(chart->viewport()->mapToGlobal(mark->toPoint() + QPoint(8, 8)),
+                           details.join(QLatin1Char('\n')));
+    return shown;
 }
 
 void SeriesViewWindow::onYearClicked(int year) {

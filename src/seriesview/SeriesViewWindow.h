@@ -4,6 +4,7 @@
 #ifndef ORVALIS_SERIESVIEWWINDOW_H
 #define ORVALIS_SERIESVIEWWINDOW_H
 
+#include "quality/QualityRules.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
@@ -17,6 +18,7 @@
 
 class QStandardItemModel;
 class SeriesFiguresWidget;
+class SeriesFlagsWidget;
 
 namespace Ui {
 class SeriesViewWindow;
@@ -45,6 +47,11 @@ public:
     // The yearly table as shown (sorted), tab-separated with its header, as the clipboard gets it.
     QString yearTableText() const;
     SeriesFiguresWidget* figures() const;
+    // The days the quality rules flag in the file alone, as orvalis-download check FILE does.
+    SeriesFlagsWidget* flags() const;
+    const std::vector<DayFlag>& dayFlags() const { return m_flags; }
+    // Shows the Flags page, or the figures.
+    void showFlagsPage(bool flags);
     // Shows the days from `first` to `last` in the plot, as a click on a year of the table does.
     void showDays(const QDate& first, const QDate& last);
 
@@ -67,6 +74,7 @@ private:
     void fitYearColumns();
     void showSaved(bool saved, const QString& path);
     QString defaultExportPath(const char* suffix) const;
+    QString hoverFlagsText() const;
 
     std::unique_ptr<Ui::SeriesViewWindow> m_ui;
     QStandardItemModel* m_yearModel;
@@ -77,6 +85,7 @@ private:
     bool m_shownBefore = false;
     SeriesStatistics m_statistics;
     std::vector<std::optional<double>> m_consisted; // of each year, when the levels are known
+    std::vector<DayFlag> m_flags;
 };
 
 // Why a file cannot be read, in the user's language: "PATH: line N: reason".

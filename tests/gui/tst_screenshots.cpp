@@ -3,7 +3,8 @@
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
 // the English screens are saved there as main.png, filter.png, stations.png, stations-map.png,
 // stations-nomap.png (the map's package missing), services.png,
-// series-rainfall.png, series-flow.png, series-figures.png, folder-view.png and compare.png, and the
+// series-rainfall.png, series-flow.png, series-figures.png, series-flags.png, folder-view.png and
+// compare.png, and the
 // Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
 // services-failures.png and about.png (scripts/screenshots); and what a window says of a folder another
 // run holds.
@@ -120,6 +121,8 @@ private slots:
     void downloadScreens();
     void seriesViewScreens_data();
     void seriesViewScreens();
+    void seriesFlagsScreens_data();
+    void seriesFlagsScreens();
     void failedListScreens_data();
     void failedListScreens();
     void firstUseScreens_data();
@@ -412,6 +415,40 @@ void TestScreenshots::seriesViewScreens() {
         DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-low7")));
         DRIVE(keep(window, locale, QStringLiteral("series-low7"), QString()));
     }
+    delete window;
+}
+
+void TestScreenshots::seriesFlagsScreens_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"pt_BR", "en_US", "de_DE"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Thirty years of rainfall with suspicious days every year, zoomed to 2012, the Flags page shown and
+// the pointer on the day of the accumulated and limit flags.
+void TestScreenshots::seriesFlagsScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    QTemporaryDir folder;
+    const QString path = writeFlaggedRainfall(folder.path(), QStringLiteral("02952035"), 30);
+    QVERIFY(!path.isEmpty());
+    SeriesViewWindow* window = openSeriesView(path, SeriesKind::Rainfall);
+    window->resize(1100, 780);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->showFlagsPage(true);
+    auto* chart = window->findChild<SeriesChartView*>();
+    auto* strip = window->findChild<CompletenessStrip*>();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->cellRect(2012 - 1995).center());
+    const double october = double(QDate(2012, 10, 4).toJulianDay());
+    pointerMove(chart->viewport(),
+                QPoint(qRound(chart->viewX(october)), int(chart->plotArea().center().y())));
+    QTRY_VERIFY(!chart->hoverText().isEmpty());
+    DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-flags")));
+    DRIVE(keep(window, locale, QStringLiteral("series-flags")));
+    // The tool tip of the flagged day, with what each rule saw.
+    QTRY_VERIFY(!QToolTip::text().isEmpty());
+    DRIVE(keepWithToolTip(window, locale, QStringLiteral("series-flags-tip")));
     delete window;
 }
 

@@ -8,6 +8,7 @@
 #include "run/FolderRecord.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesFlagsWidget.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
@@ -16,9 +17,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -99,6 +101,7 @@ private slots:
     void titleNamesTheStation();
     void plotHasTheRoom_data();
     void plotHasTheRoom();
+    void flagsMarkedAndListed();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -306,9 +309,14 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     QVERIFY2(from.isValid() && to.isValid() && from < to && from <= peak && peak <= to, qPrintable(range));
     QVERIFY(from.daysTo(to) + 1 <= int(std::ceil(daysPerPixel)) + 1);
     QCOMPARE(chart->hoverDay(), double(peak.toJulianDay()));
-    // The level is the marked day's: the file has no levels record.
-    QCOMPARE(shown,
-             chart->hoverText() + QStringLiteral(" (") + text(SERIES_VIEW_LEVEL_UNKNOWN) + QLatin1Char(')'));
+    // The level is the marked day's: the file has no levels record. As flow, the peak is a spike.
+    const QString flagged =
+        kind == SeriesKind::Flow
+            ? QStringLiteral(" \u2014 ") +
+                  text(SERIES_VIEW_HOVER_FLAGS).arg(date(2024, 6, 13), text(SERIES_VIEW_RULE_SPIKE))
+            : QString();
+    QCOMPARE(shown, chart->hoverText() + QStringLiteral(" (") + text(SERIES_VIEW_LEVEL_UNKNOWN) +
+                        QLatin1Char(')') + flagged);
     QVERIFY(window->grab().save(shotPath(QStringLiteral("series-hover-peak_") + locale)));
 }
 
@@ -644,7 +652,7 @@ void TestSeriesView::plotHasTheRoom() {
                  qPrintable(QString::number(window->height())));
     auto* chart = part<SeriesChartView>(window, "m_chart_view");
     const auto* splitter = part<QSplitter>(window, "m_splitter_figures");
-    const auto* figures = part<QGroupBox>(window, "m_group_figures");
+    const auto* figures = part<QTabWidget>(window, "m_tabs_side");
     const QString widths = QStringLiteral("plot %1, figures %2 (at least %3) of %4")
                                .arg(chart->width())
                                .arg(figures->width())
@@ -662,6 +670,78 @@ void TestSeriesView::plotHasTheRoom() {
     QVERIFY(tabs->width() >= tabs->tabBar()->sizeHint().width());
     QVERIFY(window->grab().save(shotPath(QStringLiteral("series-room_") + locale)));
     window->close();
+}
+
+// Two years with the days the rules flag (see writeFlaggedRainfall): a dot on each in its rule's
+// colour, the Flags page listing them, the hover naming them, a row showing its day; the copy and the
+// export are what orvalis-download check writes for the file, and the file stays as it was.
+void TestSeriesView::flagsMarkedAndListed() {
+    QTemporaryDir folder;
+    const QString path = writeFlaggedRainfall(folder.path(), QStringLiteral("02999999"), 2);
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = readFileBytes(path);
+    SeriesViewWindow* window = openSeriesView(path, SeriesKind::Rainfall);
+    window->resize(1000, 720);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // A year: 3 March, 10 June, 1 to 5 August and 4 October, that one by two rules.
+    auto* tabs = part<QTabWidget>(window, "m_tabs_side");
+    QCOMPARE(tabs->tabText(1), text(SERIES_VIEW_FLAGS_TITLE) + QStringLiteral(" (16)"));
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    auto* table = part<QTableView>(window->flags(), "m_table_flags");
+    QTRY_VERIFY(table->isVisible());
+    QCOMPARE(table->model()->rowCount(), 18);
+    const auto cellText = [table](int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(cellText(0, 0), date(2023, 3, 3));
+    QCOMPARE(cellText(0, 1), QStringLiteral("-1.0"));
+    QCOMPARE(cellText(0, 2), text(SERIES_VIEW_RULE_NEGATIVE));
+    QCOMPARE(cellText(0, 3), text(SERIES_VIEW_FLAG_NEGATIVE));
+    QCOMPARE(cellText(2, 3), text(SERIES_VIEW_FLAG_FLAT).arg(QStringLiteral("5"), date(2023, 8, 1)));
+    // 4 October: accumulated, then limit.
+    QCOMPARE(cellText(7, 2), text(SERIES_VIEW_RULE_ACCUMULATED));
+    QCOMPARE(cellText(8, 2), text(SERIES_VIEW_RULE_LIMIT));
+
+    // The dot of 10 June 2023 in the limit's colour.
+    auto* chart = part<SeriesChartView>(window, "m_chart_view");
+    const int32_t june = int32_t(julian(2023, 6, 10));
+    const std::optional<QPointF> mark = chart->flagMarkAt(june);
+    QVERIFY(mark);
+    QTRY_COMPARE(chart->viewport()->grab().toImage().pixelColor(mark->toPoint()),
+                 SeriesChartView::ruleColour(QualityRule::Limit));
+    // Hovering it names the rule, and its tool tip what was seen.
+    chart->showDays(june - 10.5, june + 10.5);
+    pointerMove(chart->viewport(), QPoint(qRound(chart->viewX(june)), int(chart->plotArea().center().y())));
+    const QString limit = text(SERIES_VIEW_RULE_LIMIT) + QStringLiteral(": ") +
+                          text(SERIES_VIEW_FLAG_LIMIT).arg(formatShownValueInUnit(500, SeriesKind::Rainfall));
+    QTRY_VERIFY2(
+        labelText(window, "m_label_hover")
+            .endsWith(text(SERIES_VIEW_HOVER_FLAGS).arg(date(2023, 6, 10), text(SERIES_VIEW_RULE_LIMIT))),
+        qPrintable(labelText(window, "m_label_hover")));
+    QTRY_COMPARE(QToolTip::text(), date(2023, 6, 10) + QLatin1Char('\n') + limit);
+
+    // A row chosen shows a fortnight around its day.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(16, 0)).center());
+    const int64_t october = julian(2024, 10, 4);
+    QTRY_COMPARE(chart->firstVisibleDay(), double(october - 7) - 0.5);
+    QCOMPARE(chart->lastVisibleDay(), double(october + 7) + 0.5);
+
+    // Copied and exported: the command line's rows.
+    QProcess check;
+    check.start(qEnvironmentVariable("ORVALIS_DOWNLOAD"), {QStringLiteral("check"), path});
+    QVERIFY(check.waitForFinished(30000));
+    QCOMPARE(check.exitCode(), 0);
+    const QByteArray rows = check.readAllStandardOutput();
+    QCOMPARE(rows.count('\n'), 1 + 18);
+    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_copy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), rows);
+    const QString exported = folder.filePath(QStringLiteral("flags.csv"));
+    FolderDialog::setNextAnswer(exported);
+    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_export"), Qt::LeftButton);
+    QCOMPARE(FolderDialog::lastFolder(), folder.filePath(QStringLiteral("02999999-flags.csv")));
+    QCOMPARE(readFileBytes(exported), rows);
+    QCOMPARE(readFileBytes(path), before);
 }
 
 QTEST_MAIN(TestSeriesView)

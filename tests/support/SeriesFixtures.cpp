@@ -3,6 +3,7 @@
 #include "series/SeriesFileWriter.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cstdio>
 
@@ -21,6 +22,31 @@ QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSe
     if (series.isEmpty() || !writeSeriesFile({&series, code}, folder))
         return {};
     return seriesFilePath(folder, code);
+}
+
+QString writeFlaggedRainfall(const QString& folder, const QString& code, int years, bool flagged) {
+    QRandomGenerator random(35);
+    QByteArray content;
+    for (QDate date(2025 - years, 1, 1); date.year() <= 2024; date = date.addDays(1)) {
+        double value = random.bounded(3) == 0 ? random.bounded(800) / 10.0 : 0.0;
+        if (flagged) {
+            const int month = date.month();
+            const int day = date.day();
+            if (month == 10 && day >= 1 && day <= 3)
+                continue;
+            if (month == 3 && day == 3)
+                value = -1;
+            else if (month == 6 && day == 10)
+                value = 600;
+            else if (month == 8 && day <= 5)
+                value = 12.4;
+            else if (month == 10 && day == 4)
+                value = 700;
+        }
+        appendSeriesLine(content, date, formatSeriesValue(value));
+    }
+    const QString path = seriesFilePath(folder, code.toStdString());
+    return writeSeriesBytes(path, content) ? path : QString();
 }
 
 DemoDataConfig standInHistory(int years) {

@@ -19,6 +19,13 @@
 QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSeriesKind kind, int years,
                            const QString& folder, const std::vector<std::pair<QDate, QDate>>& gaps = {});
 
+// Writes `years` years up to December 2024 of daily rainfall as "<folder>/<code>.srs": a rainy day in
+// three, up to 80 mm, drawn with a fixed seed. With `flagged`, every year has days the quality rules
+// flag: -1 mm on 3 March (negative), 600 mm on 10 June (limit), 12.4 mm from 1 to 5 August (flat),
+// and 700 mm on 4 October after three missing days (accumulated and limit: the largest of each year). The
+// path, or "" when the file could not be written.
+QString writeFlaggedRainfall(const QString& folder, const QString& code, int years, bool flagged = true);
+
 // A world whose history reaches back `years` years from December 2024.
 DemoDataConfig standInHistory(int years);
 
