@@ -146,11 +146,13 @@ SeriesFlagsWidget::SeriesFlagsWidget(QWidget* parent)
     // Columns sized from the first rows, however many there are.
     header->setResizeContentsPrecision(60);
     m_ui->m_label_summary->clear();
-    m_ui->m_label_status->clear();
-    m_ui->m_button_copy->setText(text(SERIES_VIEW_FIGURES_BUTTON_COPY));
-    m_ui->m_button_export->setText(withSuffix(text(SERIES_VIEW_FIGURES_BUTTON_EXPORT), "..."));
-    connect(m_ui->m_button_copy, &QAbstractButton::clicked, this, &SeriesFlagsWidget::onClickCopyButton);
-    connect(m_ui->m_button_export, &QAbstractButton::clicked, this, &SeriesFlagsWidget::onClickExportButton);
+    m_ui->m_label_flags_status->clear();
+    m_ui->m_button_copy_flags->setText(text(SERIES_VIEW_FIGURES_BUTTON_COPY));
+    m_ui->m_button_export_flags->setText(withSuffix(text(SERIES_VIEW_FIGURES_BUTTON_EXPORT), "..."));
+    connect(m_ui->m_button_copy_flags, &QAbstractButton::clicked, this,
+            &SeriesFlagsWidget::onClickCopyButton);
+    connect(m_ui->m_button_export_flags, &QAbstractButton::clicked, this,
+            &SeriesFlagsWidget::onClickExportButton);
     connect(m_ui->m_table_flags->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
@@ -170,9 +172,9 @@ void SeriesFlagsWidget::setFlags(const QString& path, const QString& code, Serie
         days += i == 0 || flags[i].day != flags[i - 1].day;
     m_ui->m_label_summary->setText(
         withSuffix(text(SERIES_VIEW_FLAGS_SUMMARY).arg(QLocale().toString(days)), "."));
-    m_ui->m_label_status->clear();
-    m_ui->m_button_copy->setEnabled(!flags.empty());
-    m_ui->m_button_export->setEnabled(!flags.empty());
+    m_ui->m_label_flags_status->clear();
+    m_ui->m_button_copy_flags->setEnabled(!flags.empty());
+    m_ui->m_button_export_flags->setEnabled(!flags.empty());
 }
 
 QByteArray SeriesFlagsWidget::flagsCsv() const {
@@ -189,7 +191,7 @@ bool SeriesFlagsWidget::exportFlags(const QString& path) const {
 
 void SeriesFlagsWidget::onClickCopyButton() {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(flagsCsv()));
-    m_ui->m_label_status->setText(text(SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
+    m_ui->m_label_flags_status->setText(text(SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
 }
 
 void SeriesFlagsWidget::onClickExportButton() {
@@ -201,6 +203,6 @@ void SeriesFlagsWidget::onClickExportButton() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    m_ui->m_label_status->setText(text(exportFlags(path) ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED)
-                                      .arg(QDir::toNativeSeparators(path)));
+    m_ui->m_label_flags_status->setText(text(exportFlags(path) ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED)
+                                            .arg(QDir::toNativeSeparators(path)));
 }

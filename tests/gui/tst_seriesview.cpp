@@ -734,11 +734,11 @@ void TestSeriesView::flagsMarkedAndListed() {
     QCOMPARE(check.exitCode(), 0);
     const QByteArray rows = check.readAllStandardOutput();
     QCOMPARE(rows.count('\n'), 1 + 18);
-    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_copy"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_copy_flags"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), rows);
     const QString exported = folder.filePath(QStringLiteral("flags.csv"));
     FolderDialog::setNextAnswer(exported);
-    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_export"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(window->flags(), "m_button_export_flags"), Qt::LeftButton);
     QCOMPARE(FolderDialog::lastFolder(), folder.filePath(QStringLiteral("02999999-flags.csv")));
     QCOMPARE(readFileBytes(exported), rows);
     QCOMPARE(readFileBytes(path), before);
