@@ -78,6 +78,8 @@ public:
                 return flagDetailDisplayText(flag, m_kind);
             }
         }
+        if (role == Qt::ToolTipRole && index.column() == 3)
+            return flagDetailDisplayText(flag, m_kind);
         if (role == Qt::DecorationRole && index.column() == 2)
             return SeriesChartView::ruleColour(flag.rule);
         if (role == Qt::TextAlignmentRole && index.column() < 2)
@@ -141,8 +143,9 @@ SeriesFlagsWidget::SeriesFlagsWidget(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->m_table_flags->setModel(m_model);
     QHeaderView* header = m_ui->m_table_flags->horizontalHeader();
+    // Every cell whole: a long detail scrolls the table rather than lose its end.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);
     // Columns sized from the first rows, however many there are.
     header->setResizeContentsPrecision(60);
     m_ui->m_label_summary->clear();

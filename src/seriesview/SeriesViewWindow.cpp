@@ -498,8 +498,8 @@ QString SeriesViewWindow::hoverFlagsText() const {
         more += flag->day != last;
         last = flag->day;
     }
-    QString shown = QStringLiteral(" \u2014 ") +
-                    text(SERIES_VIEW_HOVER_FLAGS).arg(date, rules.join(QStringLiteral(", ")));
+    QString shown =
+        QStringLiteral(" \u2014 ") + text(SERIES_VIEW_HOVER_FLAGS).arg(rules.join(QStringLiteral(", ")));
     if (more > 0) {
         shown += QLatin1Char(' ') + text(SERIES_VIEW_HOVER_MORE_FLAGS).arg(QLocale().toString(more));
         details << text(SERIES_VIEW_HOVER_MORE_FLAGS).arg(QLocale().toString(more));

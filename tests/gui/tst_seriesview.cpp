@@ -312,8 +312,7 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     // The level is the marked day's: the file has no levels record. As flow, the peak is a spike.
     const QString flagged =
         kind == SeriesKind::Flow
-            ? QStringLiteral(" \u2014 ") +
-                  text(SERIES_VIEW_HOVER_FLAGS).arg(date(2024, 6, 13), text(SERIES_VIEW_RULE_SPIKE))
+            ? QStringLiteral(" \u2014 ") + text(SERIES_VIEW_HOVER_FLAGS).arg(text(SERIES_VIEW_RULE_SPIKE))
             : QString();
     QCOMPARE(shown, chart->hoverText() + QStringLiteral(" (") + text(SERIES_VIEW_LEVEL_UNKNOWN) +
                         QLatin1Char(')') + flagged);
@@ -714,10 +713,9 @@ void TestSeriesView::flagsMarkedAndListed() {
     pointerMove(chart->viewport(), QPoint(qRound(chart->viewX(june)), int(chart->plotArea().center().y())));
     const QString limit = text(SERIES_VIEW_RULE_LIMIT) + QStringLiteral(": ") +
                           text(SERIES_VIEW_FLAG_LIMIT).arg(formatShownValueInUnit(500, SeriesKind::Rainfall));
-    QTRY_VERIFY2(
-        labelText(window, "m_label_hover")
-            .endsWith(text(SERIES_VIEW_HOVER_FLAGS).arg(date(2023, 6, 10), text(SERIES_VIEW_RULE_LIMIT))),
-        qPrintable(labelText(window, "m_label_hover")));
+    QTRY_VERIFY2(labelText(window, "m_label_hover")
+                     .endsWith(text(SERIES_VIEW_HOVER_FLAGS).arg(text(SERIES_VIEW_RULE_LIMIT))),
+                 qPrintable(labelText(window, "m_label_hover")));
     QTRY_COMPARE(QToolTip::text(), date(2023, 6, 10) + QLatin1Char('\n') + limit);
 
     // A row chosen shows a fortnight around its day.
