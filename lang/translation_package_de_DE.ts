@@ -1607,6 +1607,114 @@
         <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
         <translation>(und %1 weitere markierte Tage)</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_DOUBLE_MASS</source>
+        <translation>Doppelsummenkurve</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TITLE</source>
+        <translation>Doppelsummenkurve: %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_STATION</source>
+        <translation>Messstelle</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_REFERENCES</source>
+        <translation>Vergleichsmessstellen</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST_CHOICE</source>
+        <translation>Die nächsten Messstellen mit Lage</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_WITHIN</source>
+        <translation>Im Umkreis von (km)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CHOSEN</source>
+        <translation>Die angekreuzten Messstellen</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEARS</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEAR_START</source>
+        <translation>Jahr beginnt im</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COVERAGE</source>
+        <translation>Vollständig ab einem Anteil der Tage von</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY</source>
+        <translation>Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY_TEST</source>
+        <translation>Test kopieren</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_EXPORT</source>
+        <translation>Zeilen exportieren</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CSV_FILTER</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_READING</source>
+        <translation>Die Jahre der Messstellen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_REFERENCES</source>
+        <translation>Summe des Mittels der Vergleichsmessstellen (%1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_STATION</source>
+        <translation>Summe %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_BEFORE</source>
+        <translation>Steigung bis %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_AFTER</source>
+        <translation>Steigung ab %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_BREAK</source>
+        <translation>Bruch %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TEST</source>
+        <translation>Pettitt-Test: Bruch %1, K = %2, p = %3, %4; %5 gemeinsame Jahre mit %6; Steigung %7 davor, %8 danach.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SIGNIFICANT</source>
+        <translation>signifikant auf 5-%-Niveau</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NOT_SIGNIFICANT</source>
+        <translation>nicht signifikant auf 5-%-Niveau</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_REFERENCE</source>
+        <translation>Keine Vergleichsmessstelle: Messstellen ankreuzen oder die nächsten weiter entfernt suchen.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_PLACE</source>
+        <translation>%1 hat keine Lage im Download-Protokoll des Ordners: ihre Vergleichsmessstellen ankreuzen.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_FEW_YEARS</source>
+        <translation>%1 gemeinsame Jahre mit %2: der Test braucht mindestens 10.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1607,6 +1607,114 @@
         <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
         <translation>(and %1 more flagged days)</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_DOUBLE_MASS</source>
+        <translation>Double mass</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TITLE</source>
+        <translation>Double mass: %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_STATION</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_REFERENCES</source>
+        <translation>References</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST_CHOICE</source>
+        <translation>The nearest stations with a place</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST</source>
+        <translation>How many</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_WITHIN</source>
+        <translation>Within (km)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CHOSEN</source>
+        <translation>The stations ticked</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEARS</source>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEAR_START</source>
+        <translation>Year starts in</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COVERAGE</source>
+        <translation>Complete from a share of days of</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY</source>
+        <translation>Copy rows</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY_TEST</source>
+        <translation>Copy test</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_EXPORT</source>
+        <translation>Export rows</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CSV_FILTER</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_READING</source>
+        <translation>Reading the stations&apos; years...</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_REFERENCES</source>
+        <translation>Cumulative mean of the references (%1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_STATION</source>
+        <translation>Cumulative %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_BEFORE</source>
+        <translation>Slope up to %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_AFTER</source>
+        <translation>Slope from %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_BREAK</source>
+        <translation>Break in %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TEST</source>
+        <translation>Pettitt&apos;s test: break in %1, K = %2, p = %3, %4; %5 common years against %6; slope %7 before, %8 after.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SIGNIFICANT</source>
+        <translation>significant at 5 %</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NOT_SIGNIFICANT</source>
+        <translation>not significant at 5 %</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_REFERENCE</source>
+        <translation>No reference: tick stations, or look farther for the nearest.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_PLACE</source>
+        <translation>%1 has no place in the folder&apos;s record of downloads: tick its references.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_FEW_YEARS</source>
+        <translation>%1 common years against %2: the test needs at least 10.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

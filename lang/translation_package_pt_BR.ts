@@ -1607,6 +1607,114 @@
         <source>SERIES_VIEW_HOVER_MORE_FLAGS</source>
         <translation>(e mais %1 dias marcados)</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_DOUBLE_MASS</source>
+        <translation>Dupla massa</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TITLE</source>
+        <translation>Curva de dupla massa: %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_STATION</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_REFERENCES</source>
+        <translation>Referências</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST_CHOICE</source>
+        <translation>As estações mais próximas com posição</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NEAREST</source>
+        <translation>Quantas</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_WITHIN</source>
+        <translation>Até (km)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CHOSEN</source>
+        <translation>As estações marcadas</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEARS</source>
+        <translation>Anos</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_YEAR_START</source>
+        <translation>Ano começa em</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COVERAGE</source>
+        <translation>Completo a partir de uma fração de dias de</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY</source>
+        <translation>Copiar linhas</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_COPY_TEST</source>
+        <translation>Copiar teste</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_EXPORT</source>
+        <translation>Exportar linhas</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_CSV_FILTER</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_READING</source>
+        <translation>Lendo os anos das estações...</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_REFERENCES</source>
+        <translation>Média acumulada das referências (%1)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_AXIS_STATION</source>
+        <translation>%1 acumulada (%2)</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_BEFORE</source>
+        <translation>Inclinação até %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SLOPE_AFTER</source>
+        <translation>Inclinação a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_BREAK</source>
+        <translation>Quebra em %1</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_TEST</source>
+        <translation>Teste de Pettitt: quebra em %1, K = %2, p = %3, %4; %5 anos em comum com %6; inclinação %7 antes, %8 depois.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_SIGNIFICANT</source>
+        <translation>significativa a 5 %</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NOT_SIGNIFICANT</source>
+        <translation>não significativa a 5 %</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_REFERENCE</source>
+        <translation>Nenhuma referência: marque estações ou procure as mais próximas mais longe.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_NO_PLACE</source>
+        <translation>%1 não tem posição no registro de downloads da pasta: marque suas referências.</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_FEW_YEARS</source>
+        <translation>%1 anos em comum com %2: o teste precisa de pelo menos 10.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

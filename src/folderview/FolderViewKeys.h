@@ -93,6 +93,40 @@ inline const std::string QUALITY_SPIKE_FACTOR = QT_TRANSLATE_NOOP("VIEW", "QUALI
 inline const std::string QUALITY_ISOLATED_MM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_MM");
 inline const std::string QUALITY_ISOLATED_KM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_KM");
 inline const std::string QUALITY_DEFAULTS = QT_TRANSLATE_NOOP("VIEW", "QUALITY_DEFAULTS");
+inline const std::string FOLDER_VIEW_DOUBLE_MASS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_DOUBLE_MASS");
+// The double-mass window: "Double mass: %1", the station's code.
+inline const std::string DOUBLE_MASS_TITLE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_TITLE");
+inline const std::string DOUBLE_MASS_STATION = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_STATION");
+inline const std::string DOUBLE_MASS_REFERENCES = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_REFERENCES");
+inline const std::string DOUBLE_MASS_NEAREST_CHOICE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NEAREST_CHOICE");
+inline const std::string DOUBLE_MASS_NEAREST = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NEAREST");
+inline const std::string DOUBLE_MASS_WITHIN = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_WITHIN");
+inline const std::string DOUBLE_MASS_CHOSEN = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_CHOSEN");
+inline const std::string DOUBLE_MASS_YEARS = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_YEARS");
+inline const std::string DOUBLE_MASS_YEAR_START = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_YEAR_START");
+inline const std::string DOUBLE_MASS_COVERAGE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_COVERAGE");
+inline const std::string DOUBLE_MASS_COPY = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_COPY");
+inline const std::string DOUBLE_MASS_COPY_TEST = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_COPY_TEST");
+inline const std::string DOUBLE_MASS_EXPORT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_EXPORT");
+inline const std::string DOUBLE_MASS_CSV_FILTER = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_CSV_FILTER");
+inline const std::string DOUBLE_MASS_READING = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_READING");
+// The axes: "Cumulative mean of the references (%1)" (the unit) and "Cumulative %1 (%2)" (code, unit).
+inline const std::string DOUBLE_MASS_AXIS_REFERENCES = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_AXIS_REFERENCES");
+inline const std::string DOUBLE_MASS_AXIS_STATION = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_AXIS_STATION");
+// "Slope up to %1: %2", "Slope from %1: %2": the year, the ratio; "Break in %1".
+inline const std::string DOUBLE_MASS_SLOPE_BEFORE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_SLOPE_BEFORE");
+inline const std::string DOUBLE_MASS_SLOPE_AFTER = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_SLOPE_AFTER");
+inline const std::string DOUBLE_MASS_BREAK = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_BREAK");
+// Pettitt's test: "Break in %1: K = %2, p = %3, %4; %5 common years against %6; slope %7 before, %8
+// after." (year, K, p, significant or not, years, references, the two ratios).
+inline const std::string DOUBLE_MASS_TEST = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_TEST");
+inline const std::string DOUBLE_MASS_SIGNIFICANT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_SIGNIFICANT");
+inline const std::string DOUBLE_MASS_NOT_SIGNIFICANT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NOT_SIGNIFICANT");
+inline const std::string DOUBLE_MASS_NO_REFERENCE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NO_REFERENCE");
+// "%1 has no place in the folder record: tick its references."
+inline const std::string DOUBLE_MASS_NO_PLACE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NO_PLACE");
+// "%1 common years against %2: the test needs at least 10."
+inline const std::string DOUBLE_MASS_FEW_YEARS = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_FEW_YEARS");
 inline const std::string COMPARE_TITLE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_TITLE");
 inline const std::string COMPARE_HINT = QT_TRANSLATE_NOOP("VIEW", "COMPARE_HINT");
 inline const std::string COMPARE_NO_VALUE = QT_TRANSLATE_NOOP("VIEW", "COMPARE_NO_VALUE");

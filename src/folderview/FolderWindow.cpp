@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareWindow.h"
+#include "folderview/DoubleMassWindow.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/QualityRulesDialog.h"
 #include "inventory/UsableList.h"
@@ -100,6 +101,7 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
           &FOLDER_VIEW_SORT_LAST_YEAR, &FOLDER_VIEW_SORT_COMPLETE_YEARS, &FOLDER_VIEW_SORT_FLAGGED_DAYS})
         m_ui->m_combo_sort->addItem(text(*key));
     m_ui->m_button_compare->setText(text(FOLDER_VIEW_COMPARE));
+    m_ui->m_button_double_mass->setText(withSuffix(text(FOLDER_VIEW_DOUBLE_MASS), "..."));
     m_ui->m_button_export_list->setText(withSuffix(text(FOLDER_VIEW_EXPORT_LIST), "..."));
     m_ui->m_button_export_netcdf->setText(withSuffix(text(FOLDER_VIEW_EXPORT_NETCDF), "..."));
     m_ui->m_label_hover->setText(text(FOLDER_VIEW_HINT));
@@ -111,7 +113,8 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     addLegend();
     for (QWidget* widget :
          {static_cast<QWidget*>(m_ui->m_group_filter), static_cast<QWidget*>(m_ui->m_combo_sort),
-          static_cast<QWidget*>(m_ui->m_button_compare), static_cast<QWidget*>(m_ui->m_button_export_list),
+          static_cast<QWidget*>(m_ui->m_button_compare), static_cast<QWidget*>(m_ui->m_button_double_mass),
+          static_cast<QWidget*>(m_ui->m_button_export_list),
           static_cast<QWidget*>(m_ui->m_button_export_netcdf)})
         widget->setEnabled(false);
 
@@ -134,6 +137,7 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     connect(m_ui->m_chart, &AvailabilityChart::stationClickedSignal, this, &FolderWindow::onStationClicked);
     connect(m_ui->m_chart, &AvailabilityChart::tickedChangedSignal, this, &FolderWindow::updateCompareButton);
     connect(m_ui->m_button_compare, &QPushButton::clicked, this, &FolderWindow::compareTicked);
+    connect(m_ui->m_button_double_mass, &QPushButton::clicked, this, [this] { openDoubleMass(); });
     connect(m_ui->m_button_show_all, &QPushButton::clicked, this, [this] {
         // Whichever filter left none: the usable one, else the flags'.
         if (m_ui->m_button_show_all->property("flags").toBool())
@@ -243,6 +247,7 @@ void FolderWindow::onReadingFinished() {
     }
     for (QWidget* widget :
          {static_cast<QWidget*>(m_ui->m_group_filter), static_cast<QWidget*>(m_ui->m_combo_sort),
+          static_cast<QWidget*>(m_ui->m_button_double_mass),
           static_cast<QWidget*>(m_ui->m_button_export_list),
           static_cast<QWidget*>(m_ui->m_button_export_netcdf)})
         widget->setEnabled(!m_entries.empty());
@@ -460,6 +465,17 @@ SeriesKind FolderWindow::kindOf(const InventoryEntry& entry) const {
 void FolderWindow::onStationClicked(int index, const QDate& first, const QDate& last) {
     const InventoryEntry& entry = m_entries[size_t(index)];
     openSeriesView(entry.source.path, entry.kind(), this)->showDays(first, last);
+}
+
+DoubleMassWindow* FolderWindow::openDoubleMass(const QString& code) {
+    QString station = code;
+    if (station.isEmpty() && !m_ui->m_chart->ticked().empty())
+        station = m_entries[size_t(*m_ui->m_chart->ticked().begin())].source.code;
+    if (station.isEmpty() && !m_ui->m_chart->rows().empty())
+        station = m_entries[size_t(m_ui->m_chart->rows().front())].source.code;
+    auto* window = new DoubleMassWindow(m_sources.files, m_stations, station, this);
+    window->show();
+    return window;
 }
 
 CompareWindow* FolderWindow::compareTicked() {

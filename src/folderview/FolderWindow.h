@@ -23,6 +23,7 @@ class FolderWindow;
 }
 class AvailabilityChart;
 class CompareWindow;
+class DoubleMassWindow;
 
 class FolderWindow : public QWidget {
     Q_OBJECT
@@ -58,6 +59,8 @@ public:
 
     // CSV, or GeoJSON when the name ends in ".geojson"; false when it could not be written.
     bool exportList(const QString& path);
+    // Opens the double-mass curve of a station (by code; else the first ticked, else the first shown).
+    DoubleMassWindow* openDoubleMass(const QString& code = QString());
     // Opens the comparison of the ticked stations (2 to 12); null otherwise.
     CompareWindow* compareTicked();
     // Starts writing the shown stations as NetCDF on a worker thread; false when it cannot start

@@ -6,6 +6,7 @@
 #include "settings/UserSettings.h"
 #include "ui_SeriesFiguresWidget.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/PlainChart.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -104,15 +105,7 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
     }
     connect(m_ui->m_tabs, &QTabWidget::currentChanged, this, &SeriesFiguresWidget::showCurrentFigure);
 
-    auto* chart = new QChart;
-    chart->setMargins(QMargins(4, 8, 12, 4));
-    chart->setBackgroundRoundness(0);
-    chart->setLocale(QLocale());
-    chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    const std::unique_ptr<QChart> madeByView(m_ui->m_chart_duration->chart());
-    m_ui->m_chart_duration->setChart(chart);
-    m_ui->m_chart_duration->setRenderHint(QPainter::Antialiasing, true);
+    setPlainChart(m_ui->m_chart_duration);
 
     m_options.yearStartMonth = UserSettings().figuresYearStartMonth();
     m_ui->m_combo_year_start->setCurrentIndex(m_options.yearStartMonth - 1);

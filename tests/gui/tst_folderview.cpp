@@ -9,6 +9,7 @@
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
+#include "folderview/DoubleMassWindow.h"
 #include "folderview/FolderViewKeys.h"
 #include "folderview/FolderWindow.h"
 #include "folderview/QualityRulesDialog.h"
@@ -20,6 +21,7 @@
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -32,6 +34,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -99,6 +102,8 @@ private slots:
     void germanWording();
     void flagsAsCheckFinds_data();
     void flagsAsCheckFinds();
+    void doubleMassAsCommandLine_data();
+    void doubleMassAsCommandLine();
 
 private:
     // The fixture folder, or another; read, and with `checked` the rules done.
@@ -676,6 +681,109 @@ void TestFolderView::flagsAsCheckFinds() {
     QCOMPARE(again->qualitySettings().maxDaily, chosen.maxDaily);
     QCOMPARE(again->qualitySettings().flatDays, chosen.flatDays);
     QCOMPARE(again->qualitySettings().isolatedKm, chosen.isolatedKm);
+    QCOMPARE(fingerprints(m_quality), before);
+}
+
+void TestFolderView::doubleMassAsCommandLine_data() {
+    QTest::addColumn<int>("nearest");
+    QTest::addColumn<double>("within");
+    QTest::addColumn<QString>("ticked"); // the references chosen
+    QTest::addColumn<int>("yearStart");
+    QTest::addColumn<double>("coverage");
+    QTest::addColumn<bool>("significant");
+    // 03000001 steps up by a third from 2007 against 03000002 (20 km) and 03000003 (45 km).
+    QTest::newRow("nearest 5 within 100 km") << 5 << 100.0 << QString() << 1 << 0.9 << true;
+    QTest::newRow("nearest 1 within 30 km") << 1 << 30.0 << QString() << 1 << 0.9 << true;
+    QTest::newRow("03000004 chosen, its 2010 missing")
+        << 5 << 100.0 << QStringLiteral("03000004") << 1 << 0.9 << true;
+    QTest::newRow("years from July, every day") << 5 << 100.0 << QString() << 7 << 1.0 << true;
+    QTest::newRow("none within 10 km") << 5 << 10.0 << QString() << 1 << 0.9 << false;
+}
+
+// The window's test line and rows are doublemass's for the station ticked, under the references and
+// years chosen in it; the files stay as they were.
+void TestFolderView::doubleMassAsCommandLine() {
+    QFETCH(int, nearest);
+    QFETCH(double, within);
+    QFETCH(QString, ticked);
+    QFETCH(int, yearStart);
+    QFETCH(double, coverage);
+    QFETCH(bool, significant);
+    const QMap<QString, QByteArray> before = fingerprints(m_quality);
+    FolderWindow* window = openWindow(m_quality);
+    QVERIFY(window);
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      chart->tickRect(rowOf(window, QStringLiteral("03000001"))).center());
+    QTest::mouseClick(part<QPushButton>(window, "m_button_double_mass"), Qt::LeftButton);
+    DoubleMassWindow* doubleMass = nullptr;
+    QTRY_VERIFY((doubleMass = window->findChild<DoubleMassWindow*>()) != nullptr);
+    doubleMass->resize(1100, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(doubleMass));
+    QCOMPARE(doubleMass->station(), QStringLiteral("03000001"));
+    part<QSpinBox>(doubleMass, "m_spin_nearest")->setValue(nearest);
+    part<QDoubleSpinBox>(doubleMass, "m_spin_within")->setValue(within);
+    part<QComboBox>(doubleMass, "m_combo_year_start")->setCurrentIndex(yearStart - 1);
+    part<QDoubleSpinBox>(doubleMass, "m_spin_coverage")->setValue(coverage);
+    QStringList options{QStringLiteral("doublemass"), QStringLiteral("--station"),
+                        QStringLiteral("03000001")};
+    if (ticked.isEmpty()) {
+        QTest::mouseClick(part<QRadioButton>(doubleMass, "m_radio_nearest"), Qt::LeftButton);
+        options << QStringLiteral("--nearest") << QString::number(nearest) << QStringLiteral("--within")
+                << QString::number(within);
+    } else {
+        auto* list = part<QListWidget>(doubleMass, "m_list_references");
+        const QList<QListWidgetItem*> items = list->findItems(ticked, Qt::MatchStartsWith);
+        QCOMPARE(items.size(), 1);
+        toggleRowCheck(list, list->row(items.front()));
+        options << QStringLiteral("--reference") << ticked;
+    }
+    options << QStringLiteral("--year-start") << QString::number(yearStart)
+            << QStringLiteral("--min-coverage") << QString::number(coverage);
+    QTRY_VERIFY(!doubleMass->isReading());
+    const ToolRun curve = runDownloadTool(options + QStringList{m_quality});
+    QCOMPARE(curve.exitCode, 0);
+    const ToolRun breaks = runDownloadTool(options + QStringList{QStringLiteral("--breaks"), m_quality});
+    QCOMPARE(breaks.exitCode, 0);
+    QCOMPARE(doubleMass->curveCsv(), curve.out);
+    QCOMPARE(doubleMass->testCsv(), breaks.out);
+    QCOMPARE(doubleMass->test().significant, significant);
+    const QString line = part<QLabel>(doubleMass, "m_label_test")->text();
+    if (doubleMass->test().test) {
+        QCOMPARE(line, text(DOUBLE_MASS_TEST)
+                           .arg(QString::number(*doubleMass->test().breakYear),
+                                QString::number(doubleMass->test().test->k),
+                                QLocale().toString(doubleMass->test().test->p, 'g', 4),
+                                text(significant ? DOUBLE_MASS_SIGNIFICANT : DOUBLE_MASS_NOT_SIGNIFICANT),
+                                QString::number(doubleMass->curve().rows.size()),
+                                doubleMass->curve().references.join(QLatin1Char(' ')),
+                                QLocale().toString(doubleMass->test().ratioBefore, 'g', 4),
+                                QLocale().toString(doubleMass->test().ratioAfter, 'g', 4)));
+        QCOMPARE(*doubleMass->test().breakYear, yearStart == 1 ? 2007 : 2006);
+        // The curve, the two slopes (the one before carried on) and the break's mark.
+        QCOMPARE(doubleMass->chartView()->chart()->series().size(), 5);
+    } else {
+        QCOMPARE(line, text(DOUBLE_MASS_NO_REFERENCE));
+    }
+    // Copies and the export are the command line's rows.
+    QTest::mouseClick(part<QPushButton>(doubleMass, "m_button_copy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), curve.out);
+    QTest::mouseClick(part<QPushButton>(doubleMass, "m_button_copy_test"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), breaks.out);
+    const QString exported = m_dir.filePath(QStringLiteral("doublemass.csv"));
+    QVERIFY(doubleMass->exportCsv(exported));
+    QFile file(exported);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), curve.out);
+    // The choices are the next window's.
+    const DoubleMassSettings remembered = DoubleMassWindow::remembered();
+    QCOMPARE(remembered.nearest, nearest);
+    QCOMPARE(remembered.withinKm, within);
+    QCOMPARE(remembered.years.yearStartMonth, yearStart);
+    QCOMPARE(remembered.years.minimumCoverage, coverage);
+    if (QTest::currentDataTag() == QByteArray("nearest 5 within 100 km"))
+        QVERIFY(doubleMass->grab().save(shotPath(QStringLiteral("double-mass"))));
     QCOMPARE(fingerprints(m_quality), before);
 }
 

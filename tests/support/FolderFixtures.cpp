@@ -108,8 +108,6 @@ bool writeQualityFixtureFolder(const QString& folder) {
             if (code == QLatin1String("03000001")) {
                 if (date == QDate(2003, 3, 3))
                     value = -1;
-                else if (date == QDate(2004, 4, 4))
-                    value = 600;
                 else if (date >= QDate(2005, 5, 5) && date <= QDate(2005, 5, 7))
                     value = 2;
             }
@@ -118,6 +116,8 @@ bool writeQualityFixtureFolder(const QString& folder) {
                     continue;
                 if (date >= QDate(2008, 8, 8) && date <= QDate(2008, 8, 10))
                     value = 2;
+                else if (date == QDate(2004, 4, 4))
+                    value = 600;
             }
             appendSeriesLine(content, date, formatSeriesValue(value));
         }

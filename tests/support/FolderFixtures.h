@@ -28,11 +28,11 @@ bool writeFixtureFolder(const QString& folder, bool flowSecond = false);
 // 1 + (Julian day mod 5) / 10 mm, times a station's factor), each station with a place in the
 // record, `east` km along the equator:
 //   03000001  "Moved gauge"  factor 1 to 2006, 4/3 from 2007   0 km
-//             -1 on 2003-03-03 (negative), 600 on 2004-04-04 (limit), 2 from 2005-05-05 to 07 (flat)
+//             -1 on 2003-03-03 (negative), 2 from 2005-05-05 to 07 (flat)
 //   03000002  "Near"         factor 0.8                        20 km
 //   03000003  "Farther"      factor 1.2                        45 km
 //   03000004  "Far away"     factor 1, nothing in 2010         900 km
-// The flat run of three days is also in 03000004, from 2008-08-08.
+// 03000004 has a flat run of three days too, from 2008-08-08, and 600 on 2004-04-04 (limit).
 bool writeQualityFixtureFolder(const QString& folder);
 
 // The readable files' names, in file-name order.
