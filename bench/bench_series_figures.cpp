@@ -4,6 +4,7 @@
 // a 100-year series within 100 ms. Run under a display (xvfb-run -a build/bench_series_figures).
 //
 // usage: bench_series_figures [REPEATS]   (default 9; medians are printed)
+#include "BenchTiming.h"
 #include "app/Translation.h"
 #include "figures/SeriesFigures.h"
 #include "series/SeriesFileReader.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,40 +25,6 @@
 
 namespace {
 
-struct Time {
-    double wall;
-    double cpu;
-};
-
-struct Stopwatch {
-    QElapsedTimer wall;
-    double cpuStart = cpu();
-    Stopwatch() { wall.start(); }
-    static double cpu() { return double(std::clock()) * 1e3 / CLOCKS_PER_SEC; }
-    Time elapsed() const { return {double(wall.nsecsElapsed()) / 1e6, cpu() - cpuStart}; }
-};
-
-Time median(const std::vector<Time>& times) {
-    std::vector<double> walls, cpus;
-    for (const Time& time : times) {
-        walls.push_back(time.wall);
-        cpus.push_back(time.cpu);
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
-}
-
-template <typename Work> Time measure(int repeats, Work work) {
-    std::vector<Time> times;
-    for (int i = 0; i < repeats; ++i) {
-        const Stopwatch timer;
-        work();
-        times.push_back(timer.elapsed());
-    }
-    return median(times);
-}
-
 // Every figure the view shows, as the core computes them.
 void computeAll(const std::vector<DayValue>& values, SeriesKind kind) {
     const FigureOptions options;
@@ -69,21 +35,6 @@ void computeAll(const std::vector<DayValue>& values, SeriesKind kind) {
         std::fprintf(stderr, "no figures\n");
 }
 
-void print(const char* what, const Time& time, bool goal) {
-    std::printf("  %-44s %8.1f / %6.1f%s\n", what, time.wall, time.cpu,
-                !goal              ? ""
-                : time.wall <= 100 ? "  goal met"
-                : time.cpu <= 100  ? "  goal met in CPU time"
-                                   : "  goal MISSED");
-}
-
-QString loadAverage() {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly)
-               ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-               : QString();
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,14 +43,8 @@ int main(int argc, char* argv[]) {
     UserSettings::setFile(QString()); // nothing remembered: years from January
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const DemoData data(standInHistory(100));
-    std::string rainfallCode;
-    std::string flowCode;
-    for (const DemoStation& station : data.stations()) {
-        if (station.type == DemoStationType::Rainfall && rainfallCode.empty())
-            rainfallCode = station.code;
-        if (station.type == DemoStationType::Flow && flowCode.empty())
-            flowCode = station.code;
-    }
+    const std::string rainfallCode = firstStandInStation(data, DemoStationType::Rainfall);
+    const std::string flowCode = firstStandInStation(data, DemoStationType::Flow);
     SeriesFiguresWidget widget;
     widget.resize(560, 700);
     widget.show();
@@ -127,36 +72,36 @@ int main(int argc, char* argv[]) {
             const bool flow = kind == SeriesKind::Flow;
             std::printf("%d years of %s (%zu days with a value)\n", years, flow ? "flow" : "rainfall",
                         file.values.size());
-            print("computing every figure (core)", measure(repeats, [&] { computeAll(file.values, kind); }),
-                  false);
+            printTime("computing every figure (core)",
+                      measure(repeats, [&] { computeAll(file.values, kind); }), false);
             tabs->setCurrentIndex(0);
-            print("filling the part, monthly bars painted",
-                  measure(repeats,
-                          [&] {
-                              widget.setSeries(path, file.stationCode, &file.values, kind);
-                              widget.repaint();
-                          }),
-                  years == 100);
-            const int tabCount = flow ? 5 : 3;
-            print("each tab shown and painted (all tabs)",
-                  measure(repeats,
-                          [&] {
-                              for (int tab = 0; tab < tabCount; ++tab) {
-                                  tabs->setCurrentIndex(tab);
+            printTime("filling the part, monthly bars painted",
+                      measure(repeats,
+                              [&] {
+                                  widget.setSeries(path, file.stationCode, &file.values, kind);
                                   widget.repaint();
-                              }
-                          }),
-                  false);
+                              }),
+                      years == 100);
+            const int tabCount = flow ? 5 : 3;
+            printTime("each tab shown and painted (all tabs)",
+                      measure(repeats,
+                              [&] {
+                                  for (int tab = 0; tab < tabCount; ++tab) {
+                                      tabs->setCurrentIndex(tab);
+                                      widget.repaint();
+                                  }
+                              }),
+                      false);
             tabs->setCurrentIndex(0);
             int month = 1;
-            print("another first month of the year",
-                  measure(repeats,
-                          [&] {
-                              month = month % 12 + 1;
-                              yearStart->setCurrentIndex(month - 1);
-                              widget.repaint();
-                          }),
-                  false);
+            printTime("another first month of the year",
+                      measure(repeats,
+                              [&] {
+                                  month = month % 12 + 1;
+                                  yearStart->setCurrentIndex(month - 1);
+                                  widget.repaint();
+                              }),
+                      false);
         }
     }
     return 0;

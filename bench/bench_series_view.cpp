@@ -223,14 +223,8 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&stand))
         return 1;
     const DemoData data(standInHistory(100));
-    std::string rainfallCode;
-    std::string flowCode;
-    for (const DemoStation& station : data.stations()) {
-        if (station.type == DemoStationType::Rainfall && rainfallCode.empty())
-            rainfallCode = station.code;
-        if (station.type == DemoStationType::Flow && flowCode.empty())
-            flowCode = station.code;
-    }
+    const std::string rainfallCode = firstStandInStation(data, DemoStationType::Rainfall);
+    const std::string flowCode = firstStandInStation(data, DemoStationType::Flow);
     std::printf("series view, window %dx%d, %d repeats (medians; 'first open' is the first view of its kind "
                 "in the process)\n",
                 windowSize.width(), windowSize.height(), repeats);

@@ -1715,6 +1715,150 @@
         <source>DOUBLE_MASS_FEW_YEARS</source>
         <translation>%1 gemeinsame Jahre mit %2: der Test braucht mindestens 10.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_FREQUENCY</source>
+        <translation>Häufigkeit</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SERIES</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MAXIMA</source>
+        <translation>Jahreshöchstwerte</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MINIMA</source>
+        <translation>Jährliche N-Tage-Tiefstwerte</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DAYS</source>
+        <translation>N Tage</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND</source>
+        <translation>%1-%-Band von</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NO_BAND</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DISTRIBUTIONS</source>
+        <translation>Gezeichnete Verteilungen (beste Anpassung zuerst)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GUMBEL</source>
+        <translation>Gumbel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GEV</source>
+        <translation>GEV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGNORMAL</source>
+        <translation>Log-Normal</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_PEARSON3</source>
+        <translation>Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGPEARSON3</source>
+        <translation>Log-Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_WEIBULL</source>
+        <translation>Weibull</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LEGEND</source>
+        <translation>%1 (ks %2)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_FITTED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ANNUAL_VALUES</source>
+        <translation>Jahreswerte</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND_LEGEND</source>
+        <translation>Band: %1, %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MAXIMA</source>
+        <translation>Reduzierte Gumbel-Variable −ln(−ln F)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MINIMA</source>
+        <translation>Reduzierte Gumbel-Variable −ln(−ln(1 − F))</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_RETURN_PERIOD</source>
+        <translation>Wiederkehrintervall (Jahre)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_DISTRIBUTION</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_RETURN_PERIOD</source>
+        <translation>T (Jahre)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_QUANTILE</source>
+        <translation>Quantil</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_LOWER</source>
+        <translation>Untere (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_UPPER</source>
+        <translation>Obere (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_NOTE</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_YEARS</source>
+        <translation>weniger als %1 Jahreswerte</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_VALUES</source>
+        <translation>weniger als 3 Werte außer den Nulljahren</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_POSITIVE</source>
+        <translation>braucht Werte über 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ALL_EQUAL</source>
+        <translation>alle Werte gleich</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_OUT_OF_RANGE</source>
+        <translation>keine Anpassung für diese L-Momente</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_FAILED_SAMPLES</source>
+        <translation>%1 von %2 Bootstrap-Stichproben nicht angepasst</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SAMPLE</source>
+        <translation>%1 Jahreswerte. Ausgelassene Jahre (unter %2 der Tage mit Wert, oder kein volles Fenster): %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ZERO_YEARS</source>
+        <translation>Nulljahre (Jahreswert 0, nicht angepasst): %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NONE</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

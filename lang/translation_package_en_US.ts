@@ -1715,6 +1715,150 @@
         <source>DOUBLE_MASS_FEW_YEARS</source>
         <translation>%1 common years against %2: the test needs at least 10.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_FREQUENCY</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SERIES</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MAXIMA</source>
+        <translation>Annual maxima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MINIMA</source>
+        <translation>Annual N-day minima</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DAYS</source>
+        <translation>N days</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND</source>
+        <translation>%1 % band of</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NO_BAND</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DISTRIBUTIONS</source>
+        <translation>Distributions drawn (closest fit first)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GUMBEL</source>
+        <translation>Gumbel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GEV</source>
+        <translation>GEV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGNORMAL</source>
+        <translation>Log-normal</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_PEARSON3</source>
+        <translation>Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGPEARSON3</source>
+        <translation>Log-Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_WEIBULL</source>
+        <translation>Weibull</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LEGEND</source>
+        <translation>%1 (ks %2)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_FITTED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ANNUAL_VALUES</source>
+        <translation>Annual values</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND_LEGEND</source>
+        <translation>Band: %1, %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MAXIMA</source>
+        <translation>Gumbel reduced variate −ln(−ln F)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MINIMA</source>
+        <translation>Gumbel reduced variate −ln(−ln(1 − F))</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_RETURN_PERIOD</source>
+        <translation>Return period (years)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_DISTRIBUTION</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_RETURN_PERIOD</source>
+        <translation>T (years)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_QUANTILE</source>
+        <translation>Quantile</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_LOWER</source>
+        <translation>Lower (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_UPPER</source>
+        <translation>Upper (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_NOTE</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_YEARS</source>
+        <translation>fewer than %1 annual values</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_VALUES</source>
+        <translation>fewer than 3 values besides the zero years</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_POSITIVE</source>
+        <translation>needs values above 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ALL_EQUAL</source>
+        <translation>all values equal</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_OUT_OF_RANGE</source>
+        <translation>no fit for these L-moments</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_FAILED_SAMPLES</source>
+        <translation>%1 of %2 bootstrap samples not fitted</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SAMPLE</source>
+        <translation>%1 annual values. Years left out (under %2 of their days with a value, or no full window): %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ZERO_YEARS</source>
+        <translation>Zero years (annual value 0, left out of the fits): %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NONE</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1715,6 +1715,150 @@
         <source>DOUBLE_MASS_FEW_YEARS</source>
         <translation>%1 anos em comum com %2: o teste precisa de pelo menos 10.</translation>
     </message>
+    <message>
+        <source>SERIES_VIEW_FIGURES_FREQUENCY</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SERIES</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MAXIMA</source>
+        <translation>Máximas anuais</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_MINIMA</source>
+        <translation>Mínimas anuais de N dias</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DAYS</source>
+        <translation>N dias</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND</source>
+        <translation>Faixa de %1 % de</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NO_BAND</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_DISTRIBUTIONS</source>
+        <translation>Distribuições traçadas (melhor ajuste primeiro)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GUMBEL</source>
+        <translation>Gumbel</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_GEV</source>
+        <translation>GEV</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGNORMAL</source>
+        <translation>Log-normal</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_PEARSON3</source>
+        <translation>Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LOGPEARSON3</source>
+        <translation>Log-Pearson III</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_WEIBULL</source>
+        <translation>Weibull</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_LEGEND</source>
+        <translation>%1 (ks %2)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_FITTED</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ANNUAL_VALUES</source>
+        <translation>Valores anuais</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_BAND_LEGEND</source>
+        <translation>Faixa: %1, %2</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MAXIMA</source>
+        <translation>Variável reduzida de Gumbel −ln(−ln F)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_MINIMA</source>
+        <translation>Variável reduzida de Gumbel −ln(−ln(1 − F))</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_AXIS_RETURN_PERIOD</source>
+        <translation>Tempo de retorno (anos)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_DISTRIBUTION</source>
+        <translation>Distribuição</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_RETURN_PERIOD</source>
+        <translation>T (anos)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_QUANTILE</source>
+        <translation>Quantil</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_LOWER</source>
+        <translation>Inferior (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_UPPER</source>
+        <translation>Superior (%1)</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_COLUMN_NOTE</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_YEARS</source>
+        <translation>menos de %1 valores anuais</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_TOO_FEW_VALUES</source>
+        <translation>menos de 3 valores além dos anos com zero</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NOT_POSITIVE</source>
+        <translation>requer valores acima de 0</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ALL_EQUAL</source>
+        <translation>todos os valores iguais</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_OUT_OF_RANGE</source>
+        <translation>sem ajuste para estes momentos-L</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_FAILED_SAMPLES</source>
+        <translation>%1 de %2 amostras bootstrap sem ajuste</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_SAMPLE</source>
+        <translation>%1 valores anuais. Anos excluídos (menos de %2 dos dias com valor, ou sem janela completa): %3</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_ZERO_YEARS</source>
+        <translation>Anos com zero (valor anual 0, fora dos ajustes): %1</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FREQUENCY_NONE</source>
+        <translation>nenhum</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

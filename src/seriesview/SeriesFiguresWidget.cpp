@@ -3,6 +3,7 @@
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "series/SeriesFormat.h"
+#include "seriesview/FrequencyPage.h"
 #include "settings/UserSettings.h"
 #include "ui_SeriesFiguresWidget.h"
 #include "widgets/FolderDialog.h"
@@ -34,9 +35,10 @@ QString text(const std::string& key) {
     return translate(CONTEXT, key);
 }
 
-// The tabs in the order of the form.
+// The tabs in the order of the form; the Frequency page follows them.
 const FigureKind tabFigures[] = {FigureKind::Monthly, FigureKind::Annual, FigureKind::Maxima,
                                  FigureKind::Duration, FigureKind::Low7};
+const int frequencyTab = 5;
 
 // The duration curve's named points.
 const double markedPercents[] = {50, 90, 95};
@@ -71,6 +73,11 @@ QStandardItem* dayCell(const std::optional<int32_t>& day) {
     return cell(day ? formatDay(QDate::fromJulianDay(*day)) : QString());
 }
 
+bool saveCsv(const QString& path, const QByteArray& csv) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+}
+
 QString coverageText(double share) {
     return QLocale().toString(share * 100, 'f', 1) + QStringLiteral(" %");
 }
@@ -79,8 +86,10 @@ QString coverageText(double share) {
 
 SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
     : QWidget(parent)
-    , m_ui(new Ui::SeriesFiguresWidget) {
+    , m_ui(new Ui::SeriesFiguresWidget)
+    , m_frequency(new FrequencyPage) {
     m_ui->setupUi(this);
+    m_ui->m_tabs->addTab(m_frequency, text(SERIES_VIEW_FIGURES_FREQUENCY));
     m_ui->m_label_year_start->setText(withSuffix(text(SERIES_VIEW_FIGURES_YEAR_START), ":"));
     const QLocale locale;
     for (int month = 1; month <= 12; ++month)
@@ -109,6 +118,7 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
 
     m_options.yearStartMonth = UserSettings().figuresYearStartMonth();
     m_ui->m_combo_year_start->setCurrentIndex(m_options.yearStartMonth - 1);
+    m_frequency->setYearStartMonth(m_options.yearStartMonth);
     connect(m_ui->m_combo_year_start, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SeriesFiguresWidget::onYearStartChanged);
     connect(m_ui->m_button_copy, &QAbstractButton::clicked, this, &SeriesFiguresWidget::onClickCopyButton);
@@ -148,6 +158,7 @@ void SeriesFiguresWidget::setSeries(const QString& path, const QString& code,
     const bool flow = kind == SeriesKind::Flow;
     m_ui->m_tabs->setTabVisible(3, flow);
     m_ui->m_tabs->setTabVisible(4, flow);
+    m_frequency->setSeries(code, values, kind);
     // Every tab in sight: the plot beside takes only what the figures leave.
     m_ui->m_tabs->setMinimumWidth(m_ui->m_tabs->tabBar()->sizeHint().width());
     compute();
@@ -160,6 +171,7 @@ void SeriesFiguresWidget::setYearStartMonth(int month) {
 void SeriesFiguresWidget::onYearStartChanged(int index) {
     m_options.yearStartMonth = index + 1;
     UserSettings().setFiguresYearStartMonth(m_options.yearStartMonth);
+    m_frequency->setYearStartMonth(m_options.yearStartMonth);
     compute();
 }
 
@@ -175,6 +187,10 @@ void SeriesFiguresWidget::compute() {
 
 void SeriesFiguresWidget::showCurrentFigure() {
     // Only the tab in sight is filled; the others when they are shown.
+    if (frequencyShown()) {
+        m_frequency->draw();
+        return;
+    }
     const FigureKind figure = currentFigure();
     if (!m_values || m_shown[size_t(figure)])
         return;
@@ -336,7 +352,15 @@ void SeriesFiguresWidget::showDuration() {
 }
 
 FigureKind SeriesFiguresWidget::currentFigure() const {
-    return tabFigures[std::max(0, m_ui->m_tabs->currentIndex())];
+    return tabFigures[std::clamp(m_ui->m_tabs->currentIndex(), 0, frequencyTab - 1)];
+}
+
+bool SeriesFiguresWidget::frequencyShown() const {
+    return m_ui->m_tabs->currentIndex() == frequencyTab;
+}
+
+void SeriesFiguresWidget::showFrequency() {
+    m_ui->m_tabs->setCurrentIndex(frequencyTab);
 }
 
 void SeriesFiguresWidget::showFigure(FigureKind figure) {
@@ -357,27 +381,29 @@ QByteArray SeriesFiguresWidget::figureCsv(FigureKind figure) const {
 }
 
 bool SeriesFiguresWidget::exportFigure(FigureKind figure, const QString& path) const {
-    QSaveFile file(path);
-    const QByteArray csv = figureCsv(figure);
-    return file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit();
+    return saveCsv(path, figureCsv(figure));
 }
 
 void SeriesFiguresWidget::onClickCopyButton() {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(figureCsv(currentFigure())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(frequencyShown() ? m_frequency->csv() : figureCsv(currentFigure())));
     emit statusSignal(text(SERIES_VIEW_FIGURES_COPIED) + QLatin1Char('.'));
 }
 
 void SeriesFiguresWidget::onClickExportButton() {
     const FigureKind figure = currentFigure();
     QString filter = text(SERIES_VIEW_FILTER_CSV) + QStringLiteral(" (*.csv)");
+    const bool frequency = frequencyShown();
     const QString suggested =
-        m_code + QLatin1Char('-') + QLatin1String(figureName(figure)) + QStringLiteral(".csv");
+        frequency ? m_frequency->exportName()
+                  : m_code + QLatin1Char('-') + QLatin1String(figureName(figure)) + QStringLiteral(".csv");
     QString path = FolderDialog::getSaveFileName(this, text(SERIES_VIEW_FIGURES_EXPORT_DIALOG),
                                                  QDir(m_folder).filePath(suggested), filter, &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    emit statusSignal(text(exportFigure(figure, path) ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED)
-                          .arg(QDir::toNativeSeparators(path)));
+    const bool saved = saveCsv(path, frequency ? m_frequency->csv() : figureCsv(figure));
+    emit statusSignal(
+        text(saved ? SERIES_VIEW_SAVED : SERIES_VIEW_NOT_SAVED).arg(QDir::toNativeSeparators(path)));
 }

@@ -1,6 +1,7 @@
-// The series view's figures: monthly and annual bars and tables, the annual maxima, and for flow
-// the duration curve and the 7-day low flows. Each table is copied or exported as the CSV that
-// `orvalis-download stats` writes for the file. The year's first month is remembered.
+// The series view's figures: monthly and annual bars and tables, the annual maxima, for flow the
+// duration curve and the 7-day low flows, and the Frequency page. Each table is copied or exported
+// as the CSV that `orvalis-download stats` (or `frequency`) writes for the file. The year's first
+// month is remembered.
 #ifndef ORVALIS_SERIESFIGURESWIDGET_H
 #define ORVALIS_SERIESFIGURESWIDGET_H
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class FrequencyPage;
 class QStandardItemModel;
 class QTableView;
 
@@ -39,6 +41,10 @@ public:
     // The figure of the tab shown, and its CSV as `orvalis-download stats` writes it.
     FigureKind currentFigure() const;
     void showFigure(FigureKind figure);
+    // The Frequency page: whether it is the tab shown; showing it.
+    bool frequencyShown() const;
+    void showFrequency();
+    FrequencyPage* frequencyPage() const { return m_frequency; }
     QByteArray figureCsv(FigureKind figure) const;
     // False when the file could not be written.
     bool exportFigure(FigureKind figure, const QString& path) const;
@@ -66,6 +72,7 @@ private:
     void setTableModel(FigureKind figure, QStandardItemModel* model);
 
     std::unique_ptr<Ui::SeriesFiguresWidget> m_ui;
+    FrequencyPage* m_frequency;    // a tab of m_ui->m_tabs
     std::array<bool, 5> m_shown{}; // by FigureKind: its table and plot are filled
     QString m_folder;              // where exports are offered
     QString m_code;

@@ -3,8 +3,8 @@
 // saved, empty and failed stations, its results list open. With ORVALIS_README_SHOTS set to a folder,
 // the English screens are saved there as main.png, filter.png, stations.png, stations-map.png,
 // stations-nomap.png (the map's package missing), services.png,
-// series-rainfall.png, series-flow.png, series-figures.png, series-flags.png, folder-view.png and
-// compare.png, and the
+// series-rainfall.png, series-flow.png, series-figures.png, series-flags.png,
+// series-frequency-flow.png, series-frequency-rainfall.png, folder-view.png and compare.png, and the
 // Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
 // services-failures.png and about.png (scripts/screenshots); and what a window says of a folder another
 // run holds.
@@ -20,6 +20,7 @@
 #include "run/FolderRecord.h"
 #include "series/SeriesLevels.h"
 #include "seriesview/CompletenessStrip.h"
+#include "seriesview/FrequencyPage.h"
 #include "seriesview/SeriesChartView.h"
 #include "seriesview/SeriesFiguresWidget.h"
 #include "seriesview/SeriesViewWindow.h"
@@ -415,6 +416,22 @@ void TestScreenshots::seriesViewScreens() {
         DRIVE(checkTextsFit(window, locale + QStringLiteral(" series-low7")));
         DRIVE(keep(window, locale, QStringLiteral("series-low7"), QString()));
     }
+    // The Frequency page: the 7-day low flows of the flow, the daily maxima of the rainfall.
+    auto* figures = window->findChild<SeriesFiguresWidget*>();
+    figures->showFrequency();
+    window->resize(1280, 1000);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (flow)
+        figures->frequencyPage()->setAnnualSeries(FrequencySeries::Minima, 7);
+    QCoreApplication::processEvents(); // the page laid out anew for its longer lines
+    const QString frequency =
+        flow ? QStringLiteral("series-frequency-flow") : QStringLiteral("series-frequency-rainfall");
+    DRIVE(checkTextsFit(window, locale + QLatin1Char(' ') + frequency));
+    QVERIFY2(!window->findChild<QListWidget*>(QStringLiteral("m_list_distributions"))
+                  ->horizontalScrollBar()
+                  ->isVisible(),
+             qPrintable(locale + QStringLiteral(": the distributions' legend cut")));
+    DRIVE(keep(window, locale, frequency));
     delete window;
 }
 

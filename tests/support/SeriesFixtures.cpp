@@ -49,6 +49,14 @@ QString writeFlaggedRainfall(const QString& folder, const QString& code, int yea
     return writeSeriesBytes(path, content) ? path : QString();
 }
 
+std::string firstStandInStation(const DemoData& data, DemoStationType type) {
+    for (const DemoStation& station : data.stations()) {
+        if (station.type == type)
+            return station.code;
+    }
+    return {};
+}
+
 DemoDataConfig standInHistory(int years) {
     DemoDataConfig config;
     config.years = years;

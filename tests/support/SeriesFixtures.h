@@ -29,6 +29,9 @@ QString writeFlaggedRainfall(const QString& folder, const QString& code, int yea
 // A world whose history reaches back `years` years from December 2024.
 DemoDataConfig standInHistory(int years);
 
+// The code of the stand-in's first station of that type.
+std::string firstStandInStation(const DemoData& data, DemoStationType type);
+
 // What the program's file for these values holds, written here without the program's writer.
 QByteArray expectedSeriesFile(const std::map<QDate, double>& values);
 
