@@ -121,9 +121,8 @@ FrequencyPage::FrequencyPage(QWidget* parent)
     m_ui->m_label_window_days->setText(withSuffix(text(SERIES_VIEW_FREQUENCY_DAYS), ":"));
     m_ui->m_label_band->setText(
         withSuffix(text(SERIES_VIEW_FREQUENCY_BAND).arg(QLocale().toString(bandLevel * 100, 'f', 0)), ":"));
-    m_ui->m_label_distributions->setText(withSuffix(text(SERIES_VIEW_FREQUENCY_DISTRIBUTIONS), ":"));
-    m_ui->m_list_distributions->setMaximumWidth(250);
-    m_ui->m_list_distributions->setWordWrap(true);
+    m_ui->m_list_distributions->setToolTip(text(SERIES_VIEW_FREQUENCY_DISTRIBUTIONS));
+    m_ui->m_list_distributions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHeaderView* header = m_ui->m_table_frequency->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
@@ -133,7 +132,7 @@ FrequencyPage::FrequencyPage(QWidget* parent)
     chart->setBackgroundRoundness(0);
     chart->setLocale(QLocale());
     chart->setLocalizeNumbers(true);
-    // The list beside the chart is its legend: there the curves are ticked.
+    // The list under the chart is its legend: there the curves are ticked.
     chart->legend()->hide();
     const std::unique_ptr<QChart> madeByView(m_ui->m_chart_frequency->chart());
     m_ui->m_chart_frequency->setChart(chart);
@@ -300,6 +299,7 @@ void FrequencyPage::fillDistributions() {
     m_bandSign->setFlags(Qt::ItemIsEnabled);
     showBandSign();
     m_filling = false;
+    fitLegend();
 
     QStringList excluded;
     for (const int year : m_result.sample.excludedYears)
@@ -317,6 +317,34 @@ void FrequencyPage::fillDistributions() {
                     .arg(m_result.sample.zeroYears ? QLocale().toString(m_result.sample.zeroYears) : none) +
                 QLatin1Char('.');
     m_ui->m_label_sample->setText(line);
+}
+
+// The legend's rows as they flow at the list's width, all in sight.
+void FrequencyPage::fitLegend() {
+    QListWidget* list = m_ui->m_list_distributions;
+    // Before the page is laid out the list is a sliver: count on the page's least width then.
+    const int width = std::max(list->viewport()->width(), minimumSizeHint().width() - 40);
+    int rows = 1;
+    int used = 0;
+    int rowHeight = list->fontMetrics().height() + 4;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isHidden())
+            continue;
+        const QSize size = list->sizeHintForIndex(list->model()->index(row, 0));
+        rowHeight = std::max(rowHeight, size.height());
+        const int itemWidth = size.width() + 2 * list->spacing();
+        if (used > 0 && used + itemWidth > width) {
+            ++rows;
+            used = 0;
+        }
+        used += itemWidth;
+    }
+    list->setFixedHeight(rows * (rowHeight + 2 * list->spacing()) + 2 * list->frameWidth() + 2);
+}
+
+void FrequencyPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitLegend();
 }
 
 void FrequencyPage::showBandSign() {
@@ -394,6 +422,7 @@ void FrequencyPage::onBandChanged() {
         m_band = bootstrapIntervals(values, {*m_bandOf}, m_grid, m_options).front();
     }
     showBandSign();
+    fitLegend();
     drawChart();
 }
 

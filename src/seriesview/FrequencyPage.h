@@ -45,7 +45,7 @@ public:
     std::optional<Distribution> bandDistribution() const;
     void setBandDistribution(std::optional<Distribution> distribution);
     void setDistributionTicked(Distribution distribution, bool ticked);
-    // The distributions drawn, in the legend's order (the list beside the chart).
+    // The distributions drawn, in the legend's order (the list under the chart).
     std::vector<Distribution> drawnDistributions() const;
     QtCharts::QChart* chart() const;
     // The band's limits at the grid's non-exceedance probabilities.
@@ -57,6 +57,9 @@ public:
     // "CODE-frequency-maxima.csv"
     QString exportName() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void onSeriesChanged();
     void onBandChanged();
@@ -67,6 +70,7 @@ private:
     void fillDistributions();
     void fillTable();
     void showBandSign();
+    void fitLegend();
     void drawChart();
     // The probability axis's position of a non-exceedance probability.
     double axisPosition(double nonExceedance) const;

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QtCharts/QLegendMarker>
@@ -89,7 +90,12 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
     , m_ui(new Ui::SeriesFiguresWidget)
     , m_frequency(new FrequencyPage) {
     m_ui->setupUi(this);
-    m_ui->m_tabs->addTab(m_frequency, text(SERIES_VIEW_FIGURES_FREQUENCY));
+    // The page scrolls where the window is too low for it, rather than holding the window up.
+    auto* frequencyScroll = new QScrollArea;
+    frequencyScroll->setWidget(m_frequency);
+    frequencyScroll->setWidgetResizable(true);
+    frequencyScroll->setFrameShape(QFrame::NoFrame);
+    m_ui->m_tabs->addTab(frequencyScroll, text(SERIES_VIEW_FIGURES_FREQUENCY));
     m_ui->m_label_year_start->setText(withSuffix(text(SERIES_VIEW_FIGURES_YEAR_START), ":"));
     const QLocale locale;
     for (int month = 1; month <= 12; ++month)

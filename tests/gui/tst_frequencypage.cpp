@@ -115,7 +115,7 @@ SeriesViewWindow* TestFrequencyPage::openFrequency(const QString& path, SeriesKi
         qWarning("window not exposed");
     auto* tabs = part<QTabWidget>(window, "m_tabs");
     QTabBar* bar = tabs->tabBar();
-    const int tab = tabs->indexOf(part<FrequencyPage>(window, "FrequencyPage"));
+    const int tab = tabs->count() - 1; // the last
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
     if (tabs->currentIndex() != tab)
         qWarning("the Frequency tab was not shown");
@@ -196,7 +196,7 @@ void TestFrequencyPage::ticksAndBand() {
     QCOMPARE(drawn.size(), byKs.size());
     for (size_t i = 0; i < drawn.size(); ++i)
         QCOMPARE(QString::fromLatin1(distributionKey(drawn[i])), byKs[i].second);
-    // The list beside the chart is the legend: the curves by ks, then the points and the band.
+    // The list under the chart is the legend: the curves by ks, then the points and the band.
     auto* list = part<QListWidget>(page, "m_list_distributions");
     QCOMPARE(list->count(), int(drawn.size()) + 2);
     for (size_t i = 0; i < drawn.size(); ++i)

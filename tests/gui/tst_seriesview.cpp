@@ -263,7 +263,7 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
     QVERIFY(loadTranslationPackage(locale));
     const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     // Ten years of small values; the peak on 13.06.2024 between days lower than all others. The
-    // pointer on the pixel nearest the peak's middle.
+    // pointer on the pixel of the peak's column.
     const QDate peak(2024, 6, 13);
     QByteArray content;
     for (QDate day(2015, 1, 1); day <= QDate(2024, 12, 31); day = day.addDays(1)) {
@@ -285,7 +285,11 @@ void TestSeriesView::hoverNamesThePeakOfAPixel() {
         (chart->lastVisibleDay() - chart->firstVisibleDay()) / chart->plotArea().width();
     QVERIFY2(daysPerPixel > 3, qPrintable(QString::number(daysPerPixel)));
 
-    const QPoint at(qRound(chart->viewX(double(peak.toJulianDay()))), int(chart->plotArea().center().y()));
+    // Column k spans [left + k, left + k + 1) of the plot; the pointer on the one pixel inside the
+    // peak's column (the nearest pixel to the peak's middle may lie in the next one).
+    const double left = chart->plotArea().left();
+    const double column = std::floor(chart->viewX(double(peak.toJulianDay())) - left);
+    const QPoint at(int(std::ceil(left + column)), int(chart->plotArea().center().y()));
     pointerMove(chart->viewport(), at);
     const QString shown = labelText(window, "m_label_hover");
     const QString maximum =
