@@ -261,8 +261,10 @@ void DoubleMassWindow::showCurve() {
 void DoubleMassWindow::showChart() {
     QChart* chart = m_ui->m_chart->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis); // hands the axis back to us
+        delete axis;
+    }
     if (m_curve.rows.empty())
         return;
     const auto station = std::find_if(m_stations.begin(), m_stations.end(),
