@@ -76,18 +76,23 @@ bool readPlacesCsv(const QString& path, std::map<QString, GeoPlace>& places, QSt
         problem = QStringLiteral("%1: too large for a list of places").arg(path);
         return false;
     }
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    return readPlacesCsvBytes(file.readAll(), path, places, problem, skipped);
+}
+
+bool readPlacesCsvBytes(const QByteArray& bytes, const QString& path, std::map<QString, GeoPlace>& places,
+                        QString& problem, QStringList& skipped) {
+    const QList<QByteArray> lines = bytes.split('\n');
     int line = 0;
     int codeColumn = -1;
     int latitudeColumn = -1;
     int longitudeColumn = -1;
-    for (QByteArray bytes : lines) {
+    for (QByteArray text : lines) {
         ++line;
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        if (bytes.trimmed().isEmpty())
+        if (text.endsWith('\r'))
+            text.chop(1);
+        if (text.trimmed().isEmpty())
             continue;
-        QStringList fields = csvLineFields(QString::fromUtf8(bytes));
+        QStringList fields = csvLineFields(QString::fromUtf8(text));
         for (QString& field : fields)
             field = field.trimmed();
         if (codeColumn < 0) {

@@ -3,6 +3,7 @@
 #ifndef ORVALIS_STATIONPLACES_H
 #define ORVALIS_STATIONPLACES_H
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,9 @@ std::vector<std::vector<Neighbour>> neighboursWithin(const std::vector<std::opti
 // and named in `skipped` ("PATH: line N: ...").
 bool readPlacesCsv(const QString& path, std::map<QString, GeoPlace>& places, QString& problem,
                    QStringList& skipped);
+// The same over the file's bytes; `path` names it in the messages.
+bool readPlacesCsvBytes(const QByteArray& bytes, const QString& path, std::map<QString, GeoPlace>& places,
+                        QString& problem, QStringList& skipped);
 
 // A place of degrees in range, else none.
 std::optional<GeoPlace> validPlace(double latitude, double longitude);

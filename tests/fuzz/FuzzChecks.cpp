@@ -1,10 +1,13 @@
 #include "FuzzChecks.h"
 
+#include "figures/SeriesFigures.h"
+#include "model/CsvField.h"
 #include "model/DateSeries.h"
 #include "model/WebServiceInfo.h"
 #include "net/Answer.h"
 #include "net/WebServiceRequester.h"
 #include "net/XmlParser.h"
+#include "quality/StationPlaces.h"
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
 #include "services/ServiceAddress.h"
@@ -319,6 +322,36 @@ const char* checkSeriesFileReader(const std::uint8_t* data, std::size_t size) {
         reread.addValue(value.date(), value.value);
     if (again.values.size() != file.values.size() || seriesFileContent(reread) != written)
         return "a file that changes when read and written again";
+    return nullptr;
+}
+
+const char* checkPlacesCsv(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    std::map<QString, GeoPlace> places;
+    QString problem;
+    QStringList skipped;
+    if (!readPlacesCsvBytes(bytes, QStringLiteral("places.csv"), places, problem, skipped))
+        return problem.isEmpty() ? "a list refused without saying why" : nullptr;
+    QByteArray again = "longitude,code,latitude\n";
+    for (const auto& [code, place] : places) {
+        if (code.isEmpty() || code != code.trimmed())
+            return "a code read empty or with blanks around it";
+        if (!validPlace(place.latitude, place.longitude))
+            return "a place read out of range";
+        again += shortestNumber(place.longitude) + ',' + csvField(code).toUtf8() + ',' +
+                 shortestNumber(place.latitude) + '\n';
+    }
+    std::map<QString, GeoPlace> back;
+    QStringList skippedAgain;
+    if (!readPlacesCsvBytes(again, QStringLiteral("again.csv"), back, problem, skippedAgain) ||
+        !skippedAgain.isEmpty() || back.size() != places.size())
+        return "the places written out again do not read back";
+    for (const auto& [code, place] : places) {
+        const auto found = back.find(code);
+        if (found == back.end() || found->second.latitude != place.latitude ||
+            found->second.longitude != place.longitude)
+            return "a place written out again reads back otherwise";
+    }
     return nullptr;
 }
 

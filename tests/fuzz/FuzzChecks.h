@@ -36,6 +36,10 @@ const char* checkServiceAddress(const std::uint8_t* data, std::size_t size);
 // A .srs file read back: what is accepted, written again, reads back the same.
 const char* checkSeriesFileReader(const std::uint8_t* data, std::size_t size);
 
+// A --places CSV: every place read is in range with a code, and the places written out again as a
+// CSV (fields quoted as csvField quotes them) read back the same.
+const char* checkPlacesCsv(const std::uint8_t* data, std::size_t size);
+
 const std::vector<FuzzTarget>& fuzzTargets();
 
 #endif // ORVALIS_FUZZCHECKS_H
