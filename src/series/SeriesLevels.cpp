@@ -2,6 +2,8 @@
 
 #include "series/SeriesFileWriter.h"
 
+#include <QCalendar>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,14 @@
 #include <algorithm>
 
 namespace {
+
+// Qt 5.15 sets up its calendars on first use without a lock: dates written on several threads at
+// once at the start of a run (downloads and updates write these records on the pool) could come out
+// empty. Set up once on the main thread as the application starts, before any worker.
+void setUpCalendars() {
+    (void)QCalendar();
+}
+Q_COREAPP_STARTUP_FUNCTION(setUpCalendars)
 
 constexpr const char* header = "orvalis-levels 1";
 // Runs are a few per consisted stretch: a record far larger than this is not one of ours.

@@ -1,11 +1,15 @@
-// Reading .srs files back, their statistics and the table of several files.
+// Reading .srs files back, their statistics, the table of several files and the levels records.
 #include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
+#include "series/SeriesLevels.h"
 #include "series/SeriesStatistics.h"
 #include "series/SeriesTable.h"
 
 #include <QBuffer>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 Q_DECLARE_METATYPE(SeriesReadError::Kind)
 Q_DECLARE_METATYPE(SeriesKind)
@@ -67,6 +71,31 @@ const std::vector<DayValue> handChecked = days({{QDate(2010, 12, 31), 5},
                                                 {QDate(2012, 12, 31), 4},
                                                 {QDate(2013, 1, 1), 10}});
 
+// Set in the copy of this test that levelsOnManyThreadsAtStart runs.
+constexpr const char* levelsRaceVariable = "ORVALIS_TEST_LEVELS_RACE";
+
+// Many threads write a levels record at once as the process's first dates: 0 when each has its
+// dates, as downloads and updates write them on the pool right after the start.
+int levelsRace() {
+    SeriesLevels levels;
+    levels.append({int32_t(QDate(2013, 1, 1).toJulianDay()), int32_t(QDate(2022, 12, 31).toJulianDay()), 2});
+    const QByteArray expected = "\n2013-01-01 2022-12-31 2\n";
+    std::atomic<bool> go{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 16; ++i)
+        threads.emplace_back([&] {
+            while (!go)
+                std::this_thread::yield();
+            if (!seriesLevelsContent("01/01/2013\t1\n", levels).endsWith(expected))
+                ++wrong;
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    return wrong;
+}
+
 } // namespace
 
 class TestSeriesFiles : public QObject {
@@ -81,6 +110,7 @@ private slots:
     void statistics();
     void guessKind();
     void table();
+    void levelsOnManyThreadsAtStart();
 };
 
 void TestSeriesFiles::read_data() {
@@ -279,5 +309,26 @@ void TestSeriesFiles::table() {
                                     "2012-03-04,1.5e+006,\n"));
 }
 
-QTEST_GUILESS_MAIN(TestSeriesFiles)
+void TestSeriesFiles::levelsOnManyThreadsAtStart() {
+    // The race is the start's only: each try a process of its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(levelsRaceVariable), QStringLiteral("1"));
+    for (int i = 0; i < 30; ++i) {
+        QProcess race;
+        race.setProcessEnvironment(environment);
+        race.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(race.waitForFinished(30000));
+        QCOMPARE(race.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(race.exitCode(), 0);
+    }
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(levelsRaceVariable))
+        return levelsRace();
+    TestSeriesFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_seriesfiles.moc"
