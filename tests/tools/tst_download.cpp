@@ -521,6 +521,15 @@ void DownloadTest::commandHelp_data() {
                                               "rainfall|flow] FOLDER|FILE...")
                             << QStringList{QStringLiteral("  -h, --help             Displays this help.")}
                             << QStringLiteral("--retries");
+    // The filters a KIND needs, though which one is not known before the KIND.
+    QTest::newRow("lists") << QStringList{QStringLiteral("lists"), help}
+                           << QStringLiteral("Usage: orvalis-download [--service URL] lists KIND [--basin "
+                                             "CODE] [--sub-basin CODE] [--state "
+                                             "CODE]")
+                           << QStringList{QStringLiteral("  --basin <CODE>"),
+                                          QStringLiteral("  --sub-basin <CODE>"),
+                                          QStringLiteral("  --state <CODE>"), service}
+                           << QStringLiteral("--river");
     QTest::newRow("stations") << QStringList{QStringLiteral("stations"), help}
                               << QStringLiteral("Usage: orvalis-download [--service URL] stations [--set "
                                                 "rainfall|flow] [--basin C] [--sub-basin C]")

@@ -28,7 +28,21 @@ QString ListsCommand::description() const {
 }
 
 QList<QCommandLineOption> ListsCommand::options() const {
-    return QList<QCommandLineOption>{SetOption} + m_filters;
+    if (m_parsed)
+        return QList<QCommandLineOption>{SetOption} + m_filters;
+    // Before a KIND is known (the command's help): every filter some list needs.
+    QList<QCommandLineOption> options{SetOption};
+    for (const Filter& filter : filters()) {
+        const bool needed = std::any_of(std::begin(listKinds), std::end(listKinds), [&](const auto& kind) {
+            const std::vector<const char*>& parameters = vezFilterListValues(kind.second).requestParameters;
+            return std::any_of(parameters.begin(), parameters.end(), [&](const char* parameter) {
+                return qstrcmp(filter.parameter, parameter) == 0;
+            });
+        });
+        if (needed)
+            options << filter.option;
+    }
+    return options;
 }
 
 QString ListsCommand::parse(const QCommandLineParser& parser, const QStringList& arguments) {
@@ -40,6 +54,7 @@ QString ListsCommand::parse(const QCommandLineParser& parser, const QStringList&
     if (found == std::end(listKinds))
         return QStringLiteral("unknown list '%1'").arg(arguments.first());
     m_kind = found->second;
+    m_parsed = true;
     // A list that depends on another takes that one's code, under the station filter's name.
     for (const char* parameter : vezFilterListValues(m_kind).requestParameters) {
         const auto filter =

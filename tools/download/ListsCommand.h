@@ -19,6 +19,7 @@ public:
 
 private:
     VezFilterListKind m_kind = VezFilterListKind::Basin;
+    bool m_parsed = false;               // a KIND was read
     QList<QCommandLineOption> m_filters; // those the list needs
     ParameterMap m_parameters;
 };
