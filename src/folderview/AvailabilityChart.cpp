@@ -287,8 +287,8 @@ void AvailabilityChart::paintEvent(QPaintEvent*) {
         if (years) {
             for (int year = std::max(firstYear, availability.firstYear());
                  year <= std::min(lastYear, availability.lastYear()); ++year) {
-                const int left = int(std::floor(xOfMonth(year * 12.0)));
-                const int right = int(std::floor(xOfMonth(year * 12.0 + 12)));
+                const int left = int(std::floor(xOfMonth(YearMonth(year, 1).index())));
+                const int right = int(std::floor(xOfMonth(YearMonth(year, 12).index() + 1.0)));
                 painter.fillRect(QRect(left, top + 1, std::max(1, right - left), rowHeight - 2),
                                  shareColour(availability.daysWithValue(year), daysInYear(year)));
             }
@@ -319,7 +319,7 @@ std::vector<std::pair<int, QRect>> AvailabilityChart::yearLabels() const {
     for (QDate tick = firstTick(QDate(firstYear, 1, 1), step); tick.isValid() && tick.year() <= lastYear + 1;
          tick = nextTick(tick, step)) {
         const int year = tick.year();
-        const int x = int(xOfMonth(year * 12.0));
+        const int x = int(xOfMonth(YearMonth(year, 1).index()));
         const QRect label(x + 2, 0, fontMetrics().horizontalAdvance(timeLabel(tick, step)), axisHeight - 2);
         // A year whose label either edge would cut goes unlabelled, without its line.
         if (x >= area.left() && label.right() <= area.right())

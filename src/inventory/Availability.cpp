@@ -1,5 +1,7 @@
 #include "inventory/Availability.h"
 
+#include "model/YearMonth.h"
+
 #include <algorithm>
 
 int daysInYear(int year) {
@@ -22,7 +24,7 @@ Availability::Availability(const std::vector<DayValue>& values) {
     for (const DayValue& value : values) {
         if (value.day > monthEnd) {
             const QDate date = value.date();
-            monthIndex = size_t(date.year() - m_firstYear) * 12 + size_t(date.month() - 1);
+            monthIndex = size_t(YearMonth::of(date).index() - YearMonth(m_firstYear, 1).index());
             monthEnd = int32_t(value.day + date.daysInMonth() - date.day());
         }
         ++m_monthDays[monthIndex];
@@ -33,7 +35,7 @@ Availability::Availability(const std::vector<DayValue>& values) {
 int Availability::daysWithValue(int year, int month) const {
     if (year < m_firstYear || year > lastYear() || month < 1 || month > 12 || isEmpty())
         return 0;
-    return m_monthDays[size_t(year - m_firstYear) * 12 + size_t(month - 1)];
+    return m_monthDays[size_t(YearMonth(year, month).index() - YearMonth(m_firstYear, 1).index())];
 }
 
 int Availability::daysWithValue(int year) const {
