@@ -68,6 +68,7 @@ private slots:
     void copyAndExportAreTheCommandLinesRows_data();
     void copyAndExportAreTheCommandLinesRows();
     void rainfallHasMaximaOnly();
+    void tooFewYearsSayWhy();
 
 private:
     SeriesViewWindow* openFrequency(const QString& path, SeriesKind kind);
@@ -305,6 +306,30 @@ void TestFrequencyPage::rainfallHasMaximaOnly() {
                             .arg(n)) &&
             !line.contains(QStringLiteral("Zero")),
         qPrintable(line));
+}
+
+// Five years (some under the coverage): no curve, no band, the points still drawn and each
+// distribution's row saying why.
+void TestFrequencyPage::tooFewYearsSayWhy() {
+    static const DemoData data(standInHistory(5));
+    QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("short"))));
+    const QString path =
+        writeStandInSeries(data, firstStandInStation(data, DemoStationType::Flow), DemoSeriesKind::Flow, 5,
+                           m_folder.filePath(QStringLiteral("short")));
+    QVERIFY(!path.isEmpty());
+    SeriesViewWindow* window = openFrequency(path, SeriesKind::Flow);
+    auto* page = part<FrequencyPage>(window, "FrequencyPage");
+    page->setAnnualSeries(FrequencySeries::Minima, 30);
+    QVERIFY(page->drawnDistributions().empty());
+    QVERIFY(!page->bandDistribution());
+    const int n = int(page->result().sample.values.size());
+    QVERIFY(n > 0 && n < 10);
+    QCOMPARE(seriesOf<QScatterSeries>(page->chart()).front()->count(), n);
+    QAbstractItemModel* table = part<QTableView>(page, "m_table_frequency")->model();
+    QCOMPARE(table->rowCount(), 4);
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(table->index(row, 7).data().toString(), QStringLiteral("fewer than 10 annual values"));
+    QVERIFY(page->csv().endsWith("," + QByteArray::number(n) + ",0,,,,,,,fewer than 10 annual values\n"));
 }
 
 QTEST_MAIN(TestFrequencyPage)
