@@ -203,6 +203,16 @@ void TestDownloadFiles::run_data() {
         << QByteArray("orvalis-download: stats/none.srs: cannot read: No such file or directory\n"
                       "orvalis-download: stats/bad.srs: line 4: the value is missing or not a number\n");
 
+    // A file that is not there is no rainfall file to refuse: it is named and the others go on.
+    QTest::newRow("low7, one file missing")
+        << QStringList{stats, QStringLiteral("low7"), folder, QStringLiteral("stats/none.srs")} << 1
+        << period + "minimum_7day_mean,date\n"
+                    "56990000,2020-01-01,2020-12-31,7,0.0191,0,2.7142857142857144,"
+                    "2020-01-08\n"
+                    "56990001,2020-01-01,2020-12-31,8,0.0219,0,2.7142857142857144,"
+                    "2020-01-08\n"
+        << QByteArray("orvalis-download: stats/none.srs: cannot read: No such file or directory\n");
+
     // Usage errors: nothing on stdout, the reason and the way to the help on stderr.
     const auto usage = [&](const char* name, QStringList arguments, const char* reason) {
         QTest::newRow(name) << (QStringList{stats} + arguments) << 2 << QByteArray()

@@ -46,6 +46,7 @@ private slots:
     void intervalsFollowTheSeed();
     void usageErrors_data();
     void usageErrors();
+    void unreadableFilesAreNamed_data();
     void unreadableFilesAreNamed();
 
 private:
@@ -256,14 +257,36 @@ void TestDownloadFrequency::usageErrors() {
              result.err.constData());
 }
 
+void TestDownloadFrequency::unreadableFilesAreNamed_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("readable");
+    QTest::addColumn<int>("rainfall");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray none = "orvalis-download: none.srs: cannot read: No such file or directory\n";
+    QTest::newRow("maxima") << QStringList{QStringLiteral("maxima"), QStringLiteral("none.srs"),
+                                           QStringLiteral("rain.srs"), QStringLiteral("bad.srs")}
+                            << QStringList{QStringLiteral("rain.srs")} << 1
+                            << none + "orvalis-download: bad.srs: line 1: the value is missing or not a "
+                                      "number\n";
+    // A file that is not there is no rainfall to refuse minima of.
+    QTest::newRow("minima, a file missing")
+        << QStringList{QStringLiteral("minima"), QStringLiteral("river/56990010.srs"),
+                       QStringLiteral("none.srs")}
+        << QStringList{QStringLiteral("river/56990010.srs")} << 0 << none;
+}
+
 void TestDownloadFrequency::unreadableFilesAreNamed() {
-    const Run result = run({QStringLiteral("frequency"), QStringLiteral("maxima"), QStringLiteral("none.srs"),
-                            QStringLiteral("rain.srs"), QStringLiteral("bad.srs")});
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, readable);
+    QFETCH(int, rainfall);
+    QFETCH(QByteArray, err);
+    FrequencyOptions options;
+    options.series =
+        arguments.front() == QLatin1String("minima") ? FrequencySeries::Minima : FrequencySeries::Maxima;
+    const Run result = run(QStringList{QStringLiteral("frequency")} + arguments);
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.out, expected({QStringLiteral("rain.srs")}, SeriesKind::Rainfall, FrequencyOptions()));
-    QCOMPARE(result.err,
-             QByteArray("orvalis-download: none.srs: cannot read: No such file or directory\n"
-                        "orvalis-download: bad.srs: line 1: the value is missing or not a number\n"));
+    QCOMPARE(result.out, expected(readable, rainfall ? SeriesKind::Rainfall : SeriesKind::Flow, options));
+    QCOMPARE(result.err, err);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFrequency)

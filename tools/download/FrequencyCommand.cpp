@@ -184,14 +184,10 @@ int FrequencyCommand::execute() {
     std::vector<KindedFile> files = seriesFilesOf(m_paths, missing);
     setSeriesKinds(files, m_common.set);
     if (m_options.series == FrequencySeries::Minima) {
-        for (const KindedFile& file : files) {
-            if (file.kind == SeriesKind::Rainfall) {
-                return seriesUsageError(QStringLiteral("minima are for flow series; %1 is rainfall (--set "
-                                                       "flow, or its folder's orvalis-downloads.json, says "
-                                                       "otherwise)")
-                                            .arg(file.path));
-            }
-        }
+        if (const KindedFile* rainfall = firstRainfallFile(files))
+            return seriesUsageError(QStringLiteral("minima are for flow series; %1 is rainfall (--set flow, "
+                                                   "or its folder's orvalis-downloads.json, says otherwise)")
+                                        .arg(rainfall->path));
     }
     return writeSeriesRows(
         files, frequencyCsvHeader(), missing, [&](const KindedFile& file, const SeriesFile& series) {

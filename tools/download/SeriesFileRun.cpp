@@ -66,6 +66,14 @@ void setSeriesKinds(std::vector<KindedFile>& files, std::optional<SeriesKind> gi
     }
 }
 
+const KindedFile* firstRainfallFile(const std::vector<KindedFile>& files) {
+    const auto rainfall = std::find_if(files.begin(), files.end(), [](const KindedFile& file) {
+        const QFileInfo info(file.path);
+        return file.kind == SeriesKind::Rainfall && info.isFile() && info.isReadable();
+    });
+    return rainfall == files.end() ? nullptr : &*rainfall;
+}
+
 int seriesUsageError(const QString& message) {
     printError(message);
     printLine(

@@ -27,6 +27,10 @@ std::vector<KindedFile> seriesFilesOf(const QStringList& paths, bool& missing);
 // The set the folder record names for each file, else the one given or rainfall.
 void setSeriesKinds(std::vector<KindedFile>& files, std::optional<SeriesKind> given);
 
+// The first file read as rainfall, for the figures of flow only. Files that cannot be read are
+// passed over: writeSeriesRows names them.
+const KindedFile* firstRainfallFile(const std::vector<KindedFile>& files);
+
 // A usage error found once the files' sets are known: the message and the way to the help on
 // stderr; 2.
 int seriesUsageError(const QString& message);

@@ -153,14 +153,10 @@ int StatsCommand::execute() {
     std::vector<KindedFile> files = seriesFilesOf(m_paths, missing);
     setSeriesKinds(files, set);
     if (m_figure == FigureKind::Low7) {
-        for (const KindedFile& file : files) {
-            if (file.kind == SeriesKind::Rainfall) {
-                return seriesUsageError(
-                    QStringLiteral("low7 is for flow series; %1 is rainfall (--set flow, "
-                                   "or its folder's orvalis-downloads.json, says otherwise)")
-                        .arg(file.path));
-            }
-        }
+        if (const KindedFile* rainfall = firstRainfallFile(files))
+            return seriesUsageError(QStringLiteral("low7 is for flow series; %1 is rainfall (--set flow, "
+                                                   "or its folder's orvalis-downloads.json, says otherwise)")
+                                        .arg(rainfall->path));
     }
 
     const SeriesKind headerKind = !files.empty() ? files.front().kind : set.value_or(SeriesKind::Rainfall);
