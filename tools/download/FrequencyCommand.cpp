@@ -77,9 +77,10 @@ QString FrequencyCommand::description() const {
         "               lower, upper the --ci LEVEL interval of --bootstrap N samples refitted\n"
         "               (generator seeded with --seed), empty without --ci; ks the Kolmogorov-\n"
         "               Smirnov distance of the fit. A distribution not fitted (fewer than\n"
-        "               --min-years N values, default 10; a value <= 0 for lognormal, logpearson3\n"
-        "               and weibull; all values equal) has one row, note saying why. minima of\n"
-        "               rainfall, and gumbel or gev for minima, are usage errors.\n");
+        "               --min-years N values, default 10; fewer than 3 besides the zero years; a\n"
+        "               value <= 0 for lognormal, logpearson3 and weibull; all values equal) has\n"
+        "               one row, note saying why. minima of rainfall, and gumbel or gev for minima,\n"
+        "               are usage errors.\n");
 }
 
 QString FrequencyCommand::columns() const {
