@@ -1,5 +1,6 @@
 // The folder window over 1,000 stations x 30 years (BenchFolder.h): the time from creating it to the
-// chart drawn with every file read, and the longest event-loop turn meanwhile; the chart's zoom, pan
+// chart drawn with every file read, then to the column of flagged days filled, and the longest
+// event-loop turn meanwhile; the chart's zoom, pan
 // and hover, a frame each (the event handled and the chart repainted); the comparison of 12 stations
 // x 30 years from the click to its first paint, and its wheel steps. Run under a display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench_folder_view [FOLDER]
@@ -112,12 +113,21 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     chart->viewport()->repaint();
     const double openMs = elapsedMs(open);
+    // Then the quality rules over every file, on the thread pool, and the column of flagged days.
+    while (window.isChecking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    chart->viewport()->repaint();
+    const double checkedMs = elapsedMs(open);
     probe.stop();
     std::printf("folder of 1,000 x 30 years opened (all read, chart drawn): %.0f ms (at most 3000); longest "
                 "event-loop turn %.1f ms (%.1f ms CPU), %td turns over 16 ms (at most 16, none); the busiest "
                 "turn used %.1f ms CPU, %td turns over 16 ms CPU\n",
                 openMs, probe.longestMs(), probe.cpuOfLongestMs(), probe.over(16), probe.busiestCpuMs(),
                 TurnProbe::countOver(probe.cpuMs(), 16));
+    std::printf("the flagged days' column filled (every rule; the folder records no places, so isolated "
+                "finds no neighbours): %.0f ms after opening, "
+                "%.0f ms after the chart (the event-loop figures above include it)\n",
+                checkedMs, checkedMs - openMs);
     for (size_t turn = 0; turn < probe.turns(); ++turn) {
         if (probe.cpuMs()[turn] > 16)
             std::printf("  a turn ending %.0f ms after the start used %.1f ms CPU (%.1f ms wall)\n",

@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>QUALITY_FLAT_BY_SET</source>
-        <translation>je nach Art: 3 Niederschlag, 10 Abfluss</translation>
+        <translation>3 Niederschlag, 10 Abfluss</translation>
     </message>
     <message>
         <source>QUALITY_SPIKE_FACTOR</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>DOUBLE_MASS_COVERAGE</source>
-        <translation>Vollständig ab einem Anteil der Tage von</translation>
+        <translation>Anteil der Tage eines vollständigen Jahres</translation>
     </message>
     <message>
         <source>DOUBLE_MASS_COPY</source>

@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>QUALITY_FLAT_BY_SET</source>
-        <translation>by set: 3 rainfall, 10 flow</translation>
+        <translation>3 rainfall, 10 flow</translation>
     </message>
     <message>
         <source>QUALITY_SPIKE_FACTOR</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>DOUBLE_MASS_COVERAGE</source>
-        <translation>Complete from a share of days of</translation>
+        <translation>Share of days a complete year needs</translation>
     </message>
     <message>
         <source>DOUBLE_MASS_COPY</source>

@@ -1501,7 +1501,7 @@
     </message>
     <message>
         <source>QUALITY_FLAT_BY_SET</source>
-        <translation>conforme o tipo: 3 chuva, 10 vazão</translation>
+        <translation>3 chuva, 10 vazão</translation>
     </message>
     <message>
         <source>QUALITY_SPIKE_FACTOR</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>DOUBLE_MASS_COVERAGE</source>
-        <translation>Completo a partir de uma fração de dias de</translation>
+        <translation>Fração de dias de um ano completo</translation>
     </message>
     <message>
         <source>DOUBLE_MASS_COPY</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>DOUBLE_MASS_SLOPE_AFTER</source>
-        <translation>Inclinação a partir de %1: %2</translation>
+        <translation>Inclinação desde %1: %2</translation>
     </message>
     <message>
         <source>DOUBLE_MASS_BREAK</source>

@@ -117,16 +117,19 @@ void AvailabilityChart::zoom(double factor, double anchorX) {
 }
 
 int AvailabilityChart::flagWidth() const {
-    if (m_flagCounts.empty())
-        return 0;
-    return std::max(fontMetrics().horizontalAdvance(translate(CONTEXT, FOLDER_VIEW_FLAGS_COLUMN)),
-                    fontMetrics().horizontalAdvance(QStringLiteral("000000"))) +
-           12;
+    return m_flagWidth;
 }
 
 void AvailabilityChart::setFlagCounts(const std::vector<int>& counts, const QStringList& hovers) {
     m_flagCounts = counts;
     m_flagHovers = hovers;
+    // Measured once: every cell's place depends on it.
+    m_flagWidth =
+        counts.empty()
+            ? 0
+            : std::max(fontMetrics().horizontalAdvance(translate(CONTEXT, FOLDER_VIEW_FLAGS_COLUMN)),
+                       fontMetrics().horizontalAdvance(QStringLiteral("000000"))) +
+                  12;
     viewport()->update();
 }
 

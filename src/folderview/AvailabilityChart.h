@@ -105,6 +105,7 @@ private:
     int m_periodTo = 0;
     std::vector<int> m_flagCounts; // by entry
     QStringList m_flagHovers;
+    int m_flagWidth = 0;
 };
 
 #endif // ORVALIS_AVAILABILITYCHART_H

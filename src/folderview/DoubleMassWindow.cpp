@@ -8,6 +8,7 @@
 #include "ui_DoubleMassWindow.h"
 #include "widgets/FolderDialog.h"
 #include "widgets/PlainChart.h"
+#include "widgets/ValueTicks.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <QtConcurrent>
+
+#include <cmath>
 
 using namespace folder_view;
 using namespace QtCharts;
@@ -311,26 +314,28 @@ void DoubleMassWindow::showChart() {
     curve->setPen(QPen(QColor(0x25, 0x4e, 0x8a), 2));
     auto* x = new QValueAxis;
     x->setTitleText(text(DOUBLE_MASS_AXIS_REFERENCES).arg(unit));
-    x->setLabelFormat(QStringLiteral("%.0f"));
     auto* y = new QValueAxis;
     y->setTitleText(text(DOUBLE_MASS_AXIS_STATION).arg(m_curve.code, unit));
-    y->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : added) {
         chart->addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
-        if (series->name().isEmpty()) {
+        // The curve is the axis's station; the legend tells the slopes and the break.
+        if (series->name().isEmpty() || series == curve) {
             for (QLegendMarker* marker : chart->legend()->markers(series))
                 marker->setVisible(false);
         }
     }
     const DoubleMassRow& last = m_curve.rows.back();
-    x->setRange(0, last.referenceCumulative * 1.02);
-    y->setRange(0, last.cumulative * 1.02);
-    x->applyNiceNumbers();
-    y->applyNiceNumbers();
+    for (const auto& [axis, highest] :
+         {std::pair{x, last.referenceCumulative}, std::pair{y, last.cumulative}}) {
+        const ValueTicks ticks = valueTicks(0, highest, true, 8);
+        axis->setRange(ticks.low, ticks.high);
+        axis->setTickCount(int(std::lround((ticks.high - ticks.low) / ticks.step)) + 1);
+        axis->setLabelFormat(QStringLiteral("%.") + QString::number(ticks.decimals) + QStringLiteral("f"));
+    }
 }
 
 void DoubleMassWindow::showTest() {

@@ -33,6 +33,10 @@ QualityRulesDialog::QualityRulesDialog(const QualitySettings& settings, QWidget*
     m_ui->m_label_max_daily->setText(caption(QUALITY_MAX_DAILY));
     m_ui->m_label_flat_days->setText(caption(QUALITY_FLAT_DAYS));
     m_ui->m_spin_flat_days->setSpecialValueText(translate(CONTEXT, QUALITY_FLAT_BY_SET));
+    // The spin's own size hint leaves the text cut.
+    m_ui->m_spin_flat_days->setMinimumWidth(
+        m_ui->m_spin_flat_days->fontMetrics().horizontalAdvance(m_ui->m_spin_flat_days->specialValueText()) +
+        48);
     m_ui->m_label_spike_factor->setText(caption(QUALITY_SPIKE_FACTOR));
     m_ui->m_label_isolated_mm->setText(caption(QUALITY_ISOLATED_MM));
     m_ui->m_label_isolated_km->setText(caption(QUALITY_ISOLATED_KM));

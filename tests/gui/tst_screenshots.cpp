@@ -4,7 +4,8 @@
 // the English screens are saved there as main.png, filter.png, stations.png, stations-map.png,
 // stations-nomap.png (the map's package missing), services.png,
 // series-rainfall.png, series-flow.png, series-figures.png, series-flags.png,
-// series-frequency-flow.png, series-frequency-rainfall.png, folder-view.png and compare.png, and the
+// series-frequency-flow.png, series-frequency-rainfall.png, folder-view.png, compare.png and
+// double-mass.png, and the
 // Brazilian Portuguese ones of a first use as services-reversed-months.png, services-unwritable-folder.png,
 // services-failures.png and about.png (scripts/screenshots); and what a window says of a folder another
 // run holds.
@@ -15,9 +16,13 @@
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
+#include "folderview/DoubleMassWindow.h"
 #include "folderview/FolderWindow.h"
+#include "folderview/QualityRulesDialog.h"
 #include "run/FolderLock.h"
 #include "run/FolderRecord.h"
+#include "series/SeriesFileReader.h"
+#include "series/SeriesFileWriter.h"
 #include "series/SeriesLevels.h"
 #include "seriesview/CompletenessStrip.h"
 #include "seriesview/FrequencyPage.h"
@@ -130,6 +135,8 @@ private slots:
     void firstUseScreens();
     void folderViewScreens_data();
     void folderViewScreens();
+    void doubleMassScreens_data();
+    void doubleMassScreens();
     void folderInUseScreens_data();
     void folderInUseScreens();
 
@@ -628,6 +635,7 @@ void TestScreenshots::folderViewScreens() {
     window->resize(1100, 720);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isChecking(), 20000); // the flagged days' column filled
     // More years than any station has: why the chart is empty, and the way out.
     window->findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(40);
     QVERIFY(window->shownEntries().empty());
@@ -668,6 +676,82 @@ void TestScreenshots::folderViewScreens() {
     DRIVE(keep(compare, locale, QStringLiteral("compare")));
     // The plot as exported, at its default size.
     QVERIFY(compare->exportPlot(shotPath(locale + QStringLiteral("-compare-export"))));
+    delete window;
+}
+
+void TestScreenshots::doubleMassScreens_data() {
+    folderViewScreens_data();
+}
+
+// Six rainfall stations of the stand-in, 30 years each. The first one's series is the day-by-day mean
+// of the next two (the stand-in's own stations each drift over the years) and its gauge reads a third
+// more from 2010 on, as when a station is moved: its double-mass curve against the other five bends
+// there.
+void TestScreenshots::doubleMassScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    static const DemoData data(standInHistory(30));
+    QTemporaryDir folder;
+    FolderRecord record;
+    std::vector<QString> paths;
+    for (const DemoStation& station : data.stations()) {
+        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || paths.size() == 6)
+            continue;
+        paths.push_back(writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, 30, folder.path()));
+        QVERIFY(!paths.back().isEmpty());
+        FolderRecordEntry entry;
+        entry.kind = SeriesKind::Rainfall;
+        entry.output = QStringLiteral("Chuvas");
+        entry.code = QString::fromStdString(station.code);
+        entry.name = QString::fromStdString(station.name);
+        entry.latitude = station.latitude;
+        entry.longitude = station.longitude;
+        record.set(entry.code + QStringLiteral(".srs"), entry);
+    }
+    QCOMPARE(paths.size(), size_t(6));
+    const QString moved = stationCodeOfSeriesFile(paths[0]);
+    std::map<QDate, std::vector<double>> days;
+    for (const size_t i : {1, 2}) {
+        SeriesFile file;
+        SeriesReadError error;
+        QVERIFY(readSeriesFile(paths[i], file, error));
+        for (const DayValue& day : file.values)
+            days[day.date()].push_back(day.value);
+    }
+    QByteArray content;
+    for (const auto& [day, values] : days) {
+        if (values.size() == 2)
+            appendSeriesLine(
+                content, day,
+                formatSeriesValue((values[0] + values[1]) / 2 * (day.year() >= 2010 ? 4.0 / 3 : 1)));
+    }
+    QVERIFY(writeSeriesBytes(paths[0], content));
+    QVERIFY(record.write(folder.path()));
+
+    FolderWindow* window = openFolderView(folder.path());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    DoubleMassWindow* doubleMass = window->openDoubleMass(moved);
+    doubleMass->resize(1100, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(doubleMass));
+    doubleMass->findChild<QSpinBox*>(QStringLiteral("m_spin_nearest"))->setValue(5);
+    // The stand-in's stations lie far apart.
+    doubleMass->findChild<QDoubleSpinBox*>(QStringLiteral("m_spin_within"))->setValue(5000);
+    QTRY_VERIFY(!doubleMass->isReading());
+    QCOMPARE(doubleMass->curve().references.size(), 5);
+    QVERIFY(doubleMass->test().significant);
+    QCOMPARE(*doubleMass->test().breakYear, 2010);
+    QCoreApplication::processEvents();
+    DRIVE(checkTextsFit(doubleMass, locale + QStringLiteral(" double-mass")));
+    DRIVE(keep(doubleMass, locale, QStringLiteral("double-mass")));
+    // The rules' settings as the folder window's "Rules..." shows them.
+    QualityRulesDialog rules(window->qualitySettings());
+    rules.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rules));
+    DRIVE(checkTextsFit(&rules, locale + QStringLiteral(" quality-rules")));
+    DRIVE(keep(&rules, locale, QStringLiteral("quality-rules"), QString()));
+    rules.close();
     delete window;
 }
 
