@@ -30,7 +30,7 @@ std::vector<size_t> doubleMassReferences(const std::vector<DoubleMassStation>& s
     if (!settings.references.isEmpty()) {
         for (const QString& code : settings.references) {
             for (size_t i = 0; i < stations.size(); ++i) {
-                if (i != index && stations[i].code == code &&
+                if (stations[i].code == code && code != stations[index].code &&
                     std::find(references.begin(), references.end(), i) == references.end()) {
                     references.push_back(i);
                     break;
@@ -44,7 +44,8 @@ std::vector<size_t> doubleMassReferences(const std::vector<DoubleMassStation>& s
         return references;
     std::vector<std::pair<double, size_t>> near;
     for (size_t i = 0; i < stations.size(); ++i) {
-        if (i == index || !stations[i].place || stations[i].kind != station.kind)
+        if (i == index || stations[i].code == station.code || !stations[i].place ||
+            stations[i].kind != station.kind)
             continue;
         const double km = distanceKm(*station.place, *stations[i].place);
         if (km <= settings.withinKm)
@@ -78,7 +79,9 @@ std::vector<std::vector<size_t>> allDoubleMassReferences(const std::vector<Doubl
             for (const Neighbour& neighbour : neighbours[i]) {
                 if (int(references[i].size()) >= settings.nearest)
                     break;
-                references[i].push_back(neighbour.index);
+                // A file given twice is one station, not its own reference.
+                if (stations[neighbour.index].code != stations[i].code)
+                    references[i].push_back(neighbour.index);
             }
         }
     }
@@ -154,8 +157,14 @@ DoubleMassBreak doubleMassBreak(const DoubleMassCurve& curve) {
         return result;
     }
     std::vector<double> ratios;
-    for (const DoubleMassRow& row : curve.rows)
+    for (const DoubleMassRow& row : curve.rows) {
+        // A year whose references all had 0 gives no ratio to compare.
+        if (row.referenceMean == 0) {
+            result.note = QStringLiteral("reference mean 0 in %1").arg(row.year);
+            return result;
+        }
         ratios.push_back(row.value / row.referenceMean);
+    }
     const PettittTest test = pettittTest(ratios);
     result.test = test;
     result.breakYear = curve.rows[test.t].year;

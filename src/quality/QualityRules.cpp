@@ -229,6 +229,9 @@ void addIsolatedFlags(std::vector<std::vector<DayFlag>>& flags, const std::vecto
             QStringList dry;
             bool rained = false;
             for (const Neighbour& neighbour : neighbours[i]) {
+                // A file given twice is still one station, not its own neighbour.
+                if (stations[neighbour.index].code == stations[i].code)
+                    continue;
                 const uint8_t state = rain[neighbour.index].stateOn(day.day);
                 if (state == 2) {
                     rained = true;

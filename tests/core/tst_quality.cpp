@@ -140,8 +140,9 @@ void TestQuality::rules() {
 void TestQuality::isolated_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("placed");
-    QTest::addColumn<QString>("neighbours"); // "KM:VALUE", "-" for no place, VALUE "-" for none
-    QTest::addColumn<QString>("flagged");    // the detail, or empty
+    // "KM:VALUE", "-" for no place, VALUE "-" for none; "KM:VALUE:CODE" for a code not the next letter
+    QTest::addColumn<QString>("neighbours");
+    QTest::addColumn<QString>("flagged"); // the detail, or empty
     const QString three = QStringLiteral("3 neighbours within 30 km had 0: B C D");
     QTest::newRow("three dry") << 50.0 << true << QStringLiteral("10:0 20:0 29:0") << three;
     QTest::newRow("under 50 mm") << 49.9 << true << QStringLiteral("10:0 20:0 29:0") << QString();
@@ -153,6 +154,8 @@ void TestQuality::isolated_data() {
     QTest::newRow("nearest first") << 80.0 << true << QStringLiteral("29:0 5:0 12:0")
                                    << QStringLiteral("3 neighbours within 30 km had 0: C D B");
     QTest::newRow("one without a place") << 80.0 << true << QStringLiteral("10:0 20:0 -:0") << QString();
+    QTest::newRow("the station's file given twice")
+        << 80.0 << true << QStringLiteral("0:80:A 10:0 20:0 29:0") << three;
     QTest::newRow("the station without a place")
         << 80.0 << false << QStringLiteral("10:0 20:0 29:0") << QString();
 }
@@ -169,7 +172,8 @@ void TestQuality::isolated() {
     char code = 'B';
     for (const QString& neighbour : neighbours.split(QLatin1Char(' '))) {
         const QStringList fields = neighbour.split(QLatin1Char(':'));
-        QualityStation station{QString(QLatin1Char(code++)), SeriesKind::Rainfall, std::nullopt};
+        QualityStation station{fields.size() > 2 ? fields[2] : QString(QLatin1Char(code++)),
+                               SeriesKind::Rainfall, std::nullopt};
         if (fields[0] != QLatin1String("-"))
             station.place = eastOfOrigin(fields[0].toDouble());
         stations.push_back(station);
@@ -263,6 +267,8 @@ void TestQuality::references() {
     }
     stations.push_back({QStringLiteral("F"), SeriesKind::Flow, eastOfOrigin(10), {}});
     stations.push_back({QStringLiteral("G"), SeriesKind::Rainfall, std::nullopt, {}});
+    // A's file given twice: one station, never its own reference.
+    stations.push_back({QStringLiteral("A"), SeriesKind::Rainfall, eastOfOrigin(0), {}});
     const auto codes = [&](const std::vector<size_t>& indices) {
         QStringList list;
         for (const size_t index : indices)
@@ -311,29 +317,39 @@ void TestQuality::doubleMass_data() {
     QTest::addColumn<int>("years");
     QTest::addColumn<QByteArray>("curve");  // its first rows
     QTest::addColumn<QByteArray>("breaks"); // the row of --breaks
+    QTest::addColumn<double>("one");        // R1's and R2's values each year
+    QTest::addColumn<double>("two");
     // The station at the references' mean up to 2006, then half again as much: U_6 = 6 x 6 = 36 = K,
     // p = 2 exp(-6 x 36^2 / (12^3 + 12^2)) = 0.03140780113025614; the break in 2007.
     QTest::newRow("break") << 12 << QByteArray("S,2001,100,100,100,100\nS,2002,100,100,200,200\n")
-                           << QByteArray("S,R1 R2,12,2007,36,0.03140780113025614,1,1,1.5,\n");
+                           << QByteArray("S,R1 R2,12,2007,36,0.03140780113025614,1,1,1.5,\n") << 90.0
+                           << 110.0;
     QTest::newRow("9 years") << 9 << QByteArray("S,2001,100,100,100,100\n")
-                             << QByteArray("S,R1 R2,9,,,,,,,fewer than 10 common years\n");
+                             << QByteArray("S,R1 R2,9,,,,,,,fewer than 10 common years\n") << 90.0 << 110.0;
+    // References all dry: no ratio in any year, so no test.
+    QTest::newRow("reference mean 0")
+        << 12 << QByteArray("S,2001,100,0,100,0\n")
+        << QByteArray("S,R1 R2,12,,,,,,,reference mean 0 in 2001\n") << 0.0 << 0.0;
 }
 
 void TestQuality::doubleMass() {
     QFETCH(int, years);
     QFETCH(QByteArray, curve);
     QFETCH(QByteArray, breaks);
-    // R1 and R2 have 90 and 110 (mean 100) every year, R1 also 2000, which S lacks; R2 lacks 2013.
+    QFETCH(double, one);
+    QFETCH(double, two);
+    // R1 and R2 have `one` and `two` (90 and 110: mean 100) every year, R1 also 2000, which S lacks; R2
+    // lacks 2013.
     DoubleMassStation station{QStringLiteral("S"), SeriesKind::Rainfall, std::nullopt, {}};
-    DoubleMassStation one{QStringLiteral("R1"), SeriesKind::Rainfall, std::nullopt, {{2000, 90}}};
-    DoubleMassStation two{QStringLiteral("R2"), SeriesKind::Rainfall, std::nullopt, {}};
+    DoubleMassStation first{QStringLiteral("R1"), SeriesKind::Rainfall, std::nullopt, {{2000, one}}};
+    DoubleMassStation second{QStringLiteral("R2"), SeriesKind::Rainfall, std::nullopt, {}};
     for (int year = 2001; year <= 2013; ++year) {
         station.years[year] = year - 2001 < years / 2 ? 100 : 150;
-        one.years[year] = 90;
+        first.years[year] = one;
         if (year < 2001 + years)
-            two.years[year] = 110;
+            second.years[year] = two;
     }
-    const DoubleMassCurve made = doubleMassCurve(station, {&one, &two});
+    const DoubleMassCurve made = doubleMassCurve(station, {&first, &second});
     QCOMPARE(made.rows.size(), size_t(years));
     QByteArray out;
     appendDoubleMassCsv(out, made);

@@ -137,6 +137,14 @@ void TestDownloadQuality::run_data() {
                "D\nA,2020-01-04,-1,negative,below 0\n" +
                spike
         << QByteArray();
+    // A's file again: still one station, not a neighbour of itself with its 60 mm.
+    QTest::newRow("check, a file given twice")
+        << QStringList{check, QStringLiteral("--rules"), QStringLiteral("isolated"), net,
+                       QStringLiteral("net/A.srs")}
+        << 0
+        << header + "A,2020-01-02,60,isolated,3 neighbours within 30 km had 0: B C D\n"
+                    "A,2020-01-02,60,isolated,3 neighbours within 30 km had 0: B C D\n"
+        << withoutE;
     QTest::newRow("check, some rules, an unreadable file")
         << QStringList{check, QStringLiteral("--rules"), QStringLiteral("spike,limit"), net,
                        QStringLiteral("bad.srs")}
@@ -179,6 +187,22 @@ void TestDownloadQuality::run_data() {
                                    "S,R1 R2,12,2007,36,0.03140780113025614,1,1,1.5,\n"
                                    "Z,,0,,,,,,,no reference\n"
                             << QByteArray();
+    // S's file again is not its own nearest reference.
+    QTest::newRow("breaks, a file given twice")
+        << QStringList{doublemass,
+                       QStringLiteral("--breaks"),
+                       QStringLiteral("--station"),
+                       QStringLiteral("S"),
+                       QStringLiteral("--nearest"),
+                       QStringLiteral("1"),
+                       places,
+                       QStringLiteral("years.csv"),
+                       years,
+                       QStringLiteral("years/S.srs")}
+        << 0
+        << breaksHeader + "S,R1,12,2007,36,0.03140780113025614,1,2,3,\n"
+                          "S,R1,12,2007,36,0.03140780113025614,1,2,3,\n"
+        << QByteArray();
     QTest::newRow("breaks, chosen reference, one nearest")
         << QStringList{doublemass,
                        QStringLiteral("--breaks"),

@@ -55,8 +55,9 @@ QString DoubleMassCommand::description() const {
         "               U(t) = sum over i <= t < j of sgn(r(j) - r(i)) for t = 1..n-1, K = max |U(t)| at\n"
         "               the first t* reaching it, p = min(1, 2 exp(-6 K^2 / (n^3 + n^2))); break_year\n"
         "               is the year of r(t*+1), significant 1 when p < 0.05, the ratios sum(value) /\n"
-        "               sum(reference_mean) up to t* and after it. Fewer than 10 common years or no\n"
-        "               reference: the break columns empty, note says why.\n");
+        "               sum(reference_mean) up to t* and after it. Fewer than 10 common years, no\n"
+        "               reference, or a references' mean of 0 in a common year: the break columns\n"
+        "               empty, note says why.\n");
 }
 
 QString DoubleMassCommand::columns() const {
@@ -66,7 +67,8 @@ QString DoubleMassCommand::columns() const {
         "  with --breaks a row per station:\n"
         "    code,references,years,break_year,pettitt_k,p_value,significant,ratio_before,ratio_after,note\n"
         "  references: the codes used, separated by spaces; years: the common years; without 10 of\n"
-        "  them or a reference the break columns are empty and note says why.\n");
+        "  them, a reference or a references' mean above 0 each year the break columns are empty\n"
+        "  and note says why.\n");
 }
 
 QList<QCommandLineOption> DoubleMassCommand::options() const {
