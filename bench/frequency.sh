@@ -2,7 +2,8 @@
 # orvalis-download frequency over COUNT flow files of YEARS years of the stand-in's daily series
 # (reading included): wall and CPU time (medians over the repeats), peak memory and the rows written,
 # beside bench/frequency_python.py doing the same L-moment fits with numpy and scipy over the same
-# files, whose quantiles and ks are compared with ours (relative difference at most 1e-9).
+# files, whose quantiles and ks are compared with ours (relative difference at most 1e-9), and
+# bench/frequency_check.py's rows of other options and of the intervals.
 # Goals: maxima and minima with the default distributions within 2 s for 1,000 files of 30 years;
 # --ci 0.9 (1,000 samples) over 100 of them within 10 s.
 #
@@ -73,5 +74,15 @@ PY
     printf '  %-26s %8.2f %8.2f   python3 numpy/scipy, %s\n' "python $series files" "$w" \
         "$(awk -v u="$u" -v s="$s" 'BEGIN { print u + s }')" "$comparison"
     case "$comparison" in DIFFERS*) missed=1 ;; esac
+done
+
+# Every option and the intervals, row by row, recomputed apart by bench/frequency_check.py (slow: a
+# few files).
+for options in "minima --days 30 --year-start 10 --return-periods 1.5,20" "maxima --ci 0.9 --bootstrap 200 --seed 7"; do
+    # shellcheck disable=SC2086
+    if ! "$python" bench/frequency_check.py "$tool" $options --set flow "${files[@]:0:10}" > "$work/check.txt"; then
+        missed=1
+    fi
+    printf '  check %s over 10 files: %s\n' "$options" "$(tail -1 "$work/check.txt")"
 done
 exit "$missed"
