@@ -380,8 +380,20 @@ void TestFolderView::exportsListAndNetcdf() {
     QCOMPARE(nc_open(QFile::encodeName(nc).constData(), NC_NOWRITE, &id), NC_NOERR);
     nc_inq_dimid(id, "station", &dimension);
     nc_inq_dimlen(id, dimension, &stations);
+    // The window's file says who wrote it, without a command line.
+    size_t length = 0;
+    QCOMPARE(nc_inq_attlen(id, NC_GLOBAL, "history", &length), NC_NOERR);
+    QByteArray history(int(length), '\0');
+    QCOMPARE(nc_get_att_text(id, NC_GLOBAL, "history", history.data()), NC_NOERR);
     nc_close(id);
     QCOMPARE(stations, size_t(3));
+    const QByteArray writer =
+        " written by " + QCoreApplication::applicationName().toUtf8() + ' ' + ORVALIS_VERSION;
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                     .match(QString::fromUtf8(history.chopped(writer.size())))
+                     .hasMatch() &&
+                 history.endsWith(writer),
+             history.constData());
 }
 
 // The default filter on a young folder: why nothing is shown, no file asked for an empty export, and
