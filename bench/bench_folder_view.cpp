@@ -1,8 +1,9 @@
 // The folder window over 1,000 stations x 30 years (BenchFolder.h): the time from creating it to the
 // chart drawn with every file read, then to the column of flagged days filled, and the longest
-// event-loop turn meanwhile; the chart's zoom, pan
-// and hover, a frame each (the event handled and the chart repainted); the comparison of 12 stations
-// x 30 years from the click to its first paint, and its wheel steps. Run under a display:
+// event-loop turn meanwhile; the chart's zoom, pan and hover, a frame each (the event handled and the
+// chart repainted); the comparison of 12 stations x 30 years from the click to its first paint, and
+// its wheel steps; a station's double-mass curve. The stations get places (in a record, unless the
+// folder has one) for the isolated rule and the nearest references. Run under a display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench_folder_view [FOLDER]
 #include "BenchFolder.h"
 #include "TurnProbe.h"
@@ -11,8 +12,10 @@
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
+#include "folderview/DoubleMassWindow.h"
 #include "folderview/FolderWindow.h"
 #include "net/BackgroundWork.h"
+#include "run/FolderRecord.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +95,24 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
         return 1;
     }
+    // Places for the isolated rule and the nearest references, 1,000 stations in a box of 3 x 3
+    // degrees as bench/quality.sh puts them; a folder with a record of its own keeps it.
+    if (FolderRecord::read(folder).isEmpty()) {
+        FolderRecord record;
+        QRandomGenerator random(7);
+        for (int station = 0; station < bench_folder::stations; ++station) {
+            FolderRecordEntry entry;
+            entry.kind = SeriesKind::Rainfall;
+            entry.code = bench_folder::codeOf(station);
+            entry.latitude = -30 + 3 * random.generateDouble();
+            entry.longitude = -53 + 3 * random.generateDouble();
+            record.set(entry.code + QStringLiteral(".srs"), entry);
+        }
+        if (!record.write(folder)) {
+            std::fprintf(stderr, "cannot write the record of %s\n", qPrintable(folder));
+            return 1;
+        }
+    }
 
     // A folder is opened from the program's main window: it is up, fonts and style loaded, before.
     MainWidget main;
@@ -124,9 +145,9 @@ int main(int argc, char* argv[]) {
                 "turn used %.1f ms CPU, %td turns over 16 ms CPU\n",
                 openMs, probe.longestMs(), probe.cpuOfLongestMs(), probe.over(16), probe.busiestCpuMs(),
                 TurnProbe::countOver(probe.cpuMs(), 16));
-    std::printf("the flagged days' column filled (every rule; the folder records no places, so isolated "
-                "finds no neighbours): %.0f ms after opening, "
-                "%.0f ms after the chart (the event-loop figures above include it)\n",
+    std::printf("the flagged days' column filled (every rule; isolated among the stations the folder's "
+                "record places): %.0f ms after opening, %.0f ms after the chart (the event-loop figures "
+                "above include it)\n",
                 checkedMs, checkedMs - openMs);
     for (size_t turn = 0; turn < probe.turns(); ++turn) {
         if (probe.cpuMs()[turn] > 16)
@@ -184,5 +205,18 @@ int main(int argc, char* argv[]) {
         compareHovers.push_back(frame(
             compare, [&] { move(plot, QPoint(inside.x() - 200 + step * 10, inside.y()), Qt::NoButton); }));
     report("compare hover (window repainted)", compareHovers);
+    delete compare;
+
+    // A double-mass curve: every station's complete years read on the thread pool, the curve drawn.
+    QElapsedTimer doubleMassTimer;
+    doubleMassTimer.start();
+    DoubleMassWindow* doubleMass = window.openDoubleMass();
+    doubleMass->resize(1100, 700);
+    while (doubleMass->isReading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    doubleMass->grab();
+    std::printf("double mass of a station among 1,000 x 30 years (every file's years read, the curve "
+                "drawn): %.0f ms; %d references\n",
+                elapsedMs(doubleMassTimer), int(doubleMass->curve().references.size()));
     return 0;
 }

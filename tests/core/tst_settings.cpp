@@ -58,6 +58,8 @@ void TestSettings::roundTrip() {
         settings.setOutputDates("SERVICES_VEZ_FLOW", 1, {{"strDataInicial", "01/1990"}});
         settings.setWindowGeometry(QStringLiteral("wizard"), geometry);
         settings.setServiceAddress(QStringLiteral("https://hydro.example.org/base"));
+        settings.setNumbers(QStringLiteral("quality_rules"),
+                            {{QStringLiteral("max_daily"), 450.5}, {QStringLiteral("flat_days"), 4}});
     }
     QVERIFY(QFile::exists(fileName()));
     const UserSettings settings;
@@ -69,6 +71,10 @@ void TestSettings::roundTrip() {
     QCOMPARE(settings.windowGeometry(QStringLiteral("wizard")), geometry);
     QCOMPARE(settings.windowGeometry(QStringLiteral("main")), QByteArray());
     QCOMPARE(settings.serviceAddress(), QStringLiteral("https://hydro.example.org/base"));
+    QCOMPARE(
+        settings.numbers(QStringLiteral("quality_rules")),
+        (std::map<QString, double>{{QStringLiteral("flat_days"), 4}, {QStringLiteral("max_daily"), 450.5}}));
+    QCOMPARE(settings.numbers(QStringLiteral("double_mass")), (std::map<QString, double>()));
 }
 
 void TestSettings::nothingRemembered() {
@@ -108,6 +114,9 @@ void TestSettings::badFileGivesDefaults_data() {
         << QByteArray("[service]\naddress=ftp://127.0.0.1/\n");
     QTest::newRow("a list where a folder belongs") << QByteArray("[output]\nfolder=/tmp, /var\n");
     QTest::newRow("a month that is none") << QByteArray("[figures]\nyearStart=13\n");
+    QTest::newRow("numbers that are none")
+        << QByteArray("[numbers]\nquality_rules\\max_daily=lots\nquality_rules\\flat_days=@ByteArray(3)\n"
+                      "quality_rules\\spike_factor=inf\nquality_rules\\isolated_km=nan\n");
 }
 
 void TestSettings::badFileGivesDefaults() {
@@ -121,6 +130,7 @@ void TestSettings::badFileGivesDefaults() {
         QCOMPARE(settings.windowGeometry(QStringLiteral("wizard")), QByteArray());
         QCOMPARE(settings.serviceAddress(), QString());
         QCOMPARE(settings.figuresYearStartMonth(), 1);
+        QCOMPARE(settings.numbers(QStringLiteral("quality_rules")), (std::map<QString, double>()));
     }
     // What the program writes afterwards reads back.
     {

@@ -693,6 +693,13 @@ void TestFolderView::flagsAsCheckFinds() {
     QCOMPARE(again->qualitySettings().maxDaily, chosen.maxDaily);
     QCOMPARE(again->qualitySettings().flatDays, chosen.flatDays);
     QCOMPARE(again->qualitySettings().isolatedKm, chosen.isolatedKm);
+    // Numbers check would refuse are not taken from the file: the defaults stand.
+    UserSettings().setNumbers(QStringLiteral("quality_rules"), {{QStringLiteral("spike_factor"), 0.5},
+                                                                {QStringLiteral("flat_days"), 1},
+                                                                {QStringLiteral("max_daily"), -3}});
+    QCOMPARE(QualityRulesDialog::remembered().spikeFactor, QualitySettings().spikeFactor);
+    QCOMPARE(QualityRulesDialog::remembered().flatDays, std::optional<int>());
+    QCOMPARE(QualityRulesDialog::remembered().maxDaily, QualitySettings().maxDaily);
     QCOMPARE(fingerprints(m_quality), before);
 }
 
