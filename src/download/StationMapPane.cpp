@@ -8,10 +8,18 @@
 #include "stationmap/StationMapLoader.h"
 #include "widgets/WindowGeometry.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSplitter>
 #include <QTableView>
 #include <QTimer>
+
+namespace {
+
+constexpr QChar nonBreakingHyphen(0x2011);
+
+} // namespace
 
 StationMapPane::StationMapPane(QWidget* page, QSplitter* splitter, QTableView* table, QLabel* message,
                                std::function<int()> tableWidth)
@@ -22,6 +30,14 @@ StationMapPane::StationMapPane(QWidget* page, QSplitter* splitter, QTableView* t
     , m_message(message)
     , m_tableWidth(std::move(tableWidth)) {
     m_message->hide();
+    // Copied from the message (or selected, on X11), the package name is the one apt knows, with
+    // the plain hyphen rather than the non-breaking one drawn.
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString copied = clipboard->text(mode);
+        if (m_message->hasSelectedText() && copied.contains(nonBreakingHyphen))
+            clipboard->setText(QString(copied).replace(nonBreakingHyphen, QLatin1Char('-')), mode);
+    });
     // A divider the user moved stays where it was left, the next time too; written once, not at
     // every step of the drag.
     connect(m_splitter, &QSplitter::splitterMoved, this,
@@ -90,7 +106,8 @@ void StationMapPane::showUnavailable(bool installed, const QString& failure) {
     }
     // The package name, which the user types to install it, is never broken at its hyphen: a
     // non-breaking one is drawn instead.
-    m_message->setText(text.replace(QStringLiteral("orvalis-map"), QStringLiteral("orvalis\u2011map")));
+    m_message->setText(text.replace(QStringLiteral("orvalis-map"),
+                                    QStringLiteral("orvalis") + nonBreakingHyphen + QStringLiteral("map")));
     m_message->show();
 }
 

@@ -489,8 +489,7 @@ void CompareChart::setHover(double x) {
                 const double value = valueOf(station, hovered);
                 parts << m_series[station].code + QLatin1Char(' ') +
                              (std::isnan(value) ? translate(CONTEXT, COMPARE_NO_VALUE)
-                                                : QLocale().toString(value, 'g', 6) + QLatin1Char(' ') +
-                                                      seriesUnit(m_kind));
+                                                : formatShownValueInUnit(value, m_kind));
             }
             text = formatDay(QDate::fromJulianDay(hovered)) + QStringLiteral(": ") +
                    parts.join(QStringLiteral("; "));

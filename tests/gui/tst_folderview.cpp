@@ -434,7 +434,12 @@ void TestFolderView::compareHover_data() {
 void TestFolderView::compareHover() {
     QFETCH(QString, locale);
     QVERIFY(loadTranslationPackage(locale));
-    const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
+    // Numbers and days as a user of that language reads them; the exported table keeps its points.
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] {
+        loadTranslationPackage(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale::c());
+    });
     FolderWindow* window = openWindow();
     QVERIFY(window);
     part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
@@ -463,14 +468,15 @@ void TestFolderView::compareHover() {
     };
     plot->showDays(QDate(2002, 1, 1).toJulianDay(),
                    QDate(2003, 12, 31).toJulianDay()); // a day wider than a pixel
-    const QString unit = QLatin1Char(' ') + seriesUnit(SeriesKind::Rainfall);
-    QCOMPARE(hoverOn(QDate(2003, 3, 15)),
-             formatDay(QDate(2003, 3, 15)) + QStringLiteral(": 02000001 ") + QLocale().toString(15.03) +
-                 unit + QStringLiteral("; 02000002 ") + QLocale().toString(15.03) + unit +
-                 QStringLiteral("; 02000005 ") + QLocale().toString(15.03) + unit);
+    // Each value as the series view's hover writes it: rainfall to a tenth of a millimetre, in the
+    // user's locale ("15.0 mm", "15,0 mm").
+    const QString shown = formatShownValueInUnit(15.03, SeriesKind::Rainfall);
+    QCOMPARE(shown, QLocale().toString(15.0, 'f', 1) + QLatin1Char(' ') + seriesUnit(SeriesKind::Rainfall));
+    QCOMPARE(hoverOn(QDate(2003, 3, 15)), formatDay(QDate(2003, 3, 15)) + QStringLiteral(": 02000001 ") +
+                                              shown + QStringLiteral("; 02000002 ") + shown +
+                                              QStringLiteral("; 02000005 ") + shown);
     QCOMPARE(hoverOn(QDate(2002, 3, 15)), formatDay(QDate(2002, 3, 15)) + QStringLiteral(": 02000001 ") +
-                                              QLocale().toString(15.03) + unit +
-                                              QStringLiteral("; 02000002 ") + text(COMPARE_NO_VALUE) +
+                                              shown + QStringLiteral("; 02000002 ") + text(COMPARE_NO_VALUE) +
                                               QStringLiteral("; 02000005 ") + text(COMPARE_NO_VALUE));
     QVERIFY(comparison->grab().save(shotPath(QStringLiteral("compare_") + locale)));
 

@@ -11,6 +11,7 @@
 #include "support/TestService.h"
 #include "widgets/FolderDialog.h"
 
+#include <QClipboard>
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QJsonArray>
@@ -832,6 +833,26 @@ void TestListStations::mapWithoutItsPluginSaysWhere() {
     } else {
         QCOMPARE(text, message);
     }
+    // Selected and copied with the label's menu, the package name is the one apt knows.
+    label->setSelection(0, label->text().size());
+    QApplication::clipboard()->clear();
+    bool copied = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->objectName() == QLatin1String("edit-copy")) {
+                action->trigger();
+                copied = true;
+            }
+        }
+        if (menu)
+            menu->close();
+    });
+    const QPoint at = label->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &menuEvent);
+    QTRY_VERIFY(copied);
+    QTRY_COMPARE(QApplication::clipboard()->text(), text);
     QVERIFY(!button->isChecked());
     QVERIFY(!stationMap(m_wizard));
     QCOMPARE(UserSettings().stationMapShown(), remembered);
