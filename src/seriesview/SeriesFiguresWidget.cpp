@@ -219,9 +219,9 @@ void SeriesFiguresWidget::setTableModel(FigureKind figure, QStandardItemModel* m
 void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<PeriodFigures>& periods) {
     const bool rainfall = m_kind == SeriesKind::Rainfall;
     const QString inUnit = QStringLiteral(" (") + seriesUnit(m_kind) + QLatin1Char(')');
-    QStringList headers{text(SERIES_VIEW_FIGURES_COLUMN_START), text(SERIES_VIEW_FIGURES_COLUMN_END),
-                        text(SERIES_VIEW_FIGURES_COLUMN_DAYS), text(SERIES_VIEW_FIGURES_COLUMN_COVERAGE),
-                        text(SERIES_VIEW_FIGURES_COLUMN_COMPLETE)};
+    // The period's values next to it, where the figures' part is too narrow for every column: its
+    // days, coverage and completeness after them (the CSV keeps the command line's order).
+    QStringList headers{text(SERIES_VIEW_FIGURES_COLUMN_START), text(SERIES_VIEW_FIGURES_COLUMN_END)};
     if (figure == FigureKind::Maxima)
         headers << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit << text(SERIES_VIEW_FIGURES_COLUMN_DATE);
     else if (figure == FigureKind::Low7)
@@ -231,6 +231,8 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
     else
         headers << text(SERIES_VIEW_COLUMN_MEAN) + inUnit << text(SERIES_VIEW_COLUMN_MINIMUM) + inUnit
                 << text(SERIES_VIEW_COLUMN_MAXIMUM) + inUnit;
+    headers << text(SERIES_VIEW_FIGURES_COLUMN_DAYS) << text(SERIES_VIEW_FIGURES_COLUMN_COVERAGE)
+            << text(SERIES_VIEW_FIGURES_COLUMN_COMPLETE);
 
     auto* model = new QStandardItemModel(int(periods.size()), headers.size());
     model->setHorizontalHeaderLabels(headers);
@@ -242,9 +244,7 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
     bars.reserve(periods.size());
     int row = 0;
     for (const PeriodFigures& period : periods) {
-        QList<QStandardItem*> cells{dayCell(period.start), dayCell(period.end),
-                                    cell(locale.toString(period.days)), cell(coverageText(period.coverage)),
-                                    cell(period.complete ? yes : no)};
+        QList<QStandardItem*> cells{dayCell(period.start), dayCell(period.end)};
         std::optional<double> shown;
         if (figure == FigureKind::Maxima) {
             cells << cell(period.maximum, m_kind) << dayCell(period.maximumDay);
@@ -260,6 +260,8 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
                   << cell(period.maximum, m_kind);
             shown = period.mean;
         }
+        cells << cell(locale.toString(period.days)) << cell(coverageText(period.coverage))
+              << cell(period.complete ? yes : no);
         for (int column = 0; column < cells.size(); ++column)
             model->setItem(row, column, cells[column]);
         ++row;
@@ -268,7 +270,7 @@ void SeriesFiguresWidget::showPeriods(FigureKind figure, const std::vector<Perio
                 {yearPosition(period.start), yearPosition(int64_t(period.end) + 1), *shown, period.complete});
     }
     setTableModel(figure, model);
-    const QString valueTitle = headers[5];
+    const QString valueTitle = headers[2];
     if (figure == FigureKind::Monthly)
         m_ui->m_bars_monthly->setBars(std::move(bars), valueTitle);
     else if (figure == FigureKind::Annual)

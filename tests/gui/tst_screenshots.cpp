@@ -32,6 +32,7 @@
 #include "services/WebServiceSetVEZ.h"
 #include "support/SeriesFixtures.h"
 #include "support/TestService.h"
+#include "updateview/UpdateFolderWindow.h"
 #include "widgets/FolderInUse.h"
 #include "wizard/WebServiceListInputGroupWidget.h"
 #include "wizard/WebServiceSetFilterWidget.h"
@@ -43,6 +44,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -112,6 +114,36 @@ private:
     QString m_path;
 };
 
+// The first `count` rainfall stations of the stand-in that have values, `years` years each up to
+// December 2024 without the days `gapsOf` gives the n-th, and the folder's record of them; the codes
+// written (fewer where a file could not be).
+QStringList writeRainfallFolder(const DemoData& data, const QString& folder, int count, int years,
+                                const std::function<std::vector<std::pair<QDate, QDate>>(int)>& gapsOf) {
+    FolderRecord record;
+    QStringList codes;
+    for (const DemoStation& station : data.stations()) {
+        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || codes.size() == count)
+            continue;
+        if (writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, years, folder,
+                               gapsOf(int(codes.size())))
+                .isEmpty())
+            return codes;
+        FolderRecordEntry entry;
+        entry.kind = SeriesKind::Rainfall;
+        entry.output = QStringLiteral("Chuvas");
+        entry.code = QString::fromStdString(station.code);
+        entry.name = QString::fromStdString(station.name);
+        entry.latitude = station.latitude;
+        entry.longitude = station.longitude;
+        entry.from = YearMonth(2025 - years, 1);
+        entry.to = YearMonth(2024, 12);
+        entry.written = QDateTime::currentDateTimeUtc();
+        record.set(entry.code + QStringLiteral(".srs"), entry);
+        codes << entry.code;
+    }
+    return record.write(folder) ? codes : QStringList();
+}
+
 } // namespace
 
 class TestScreenshots : public QObject {
@@ -139,6 +171,8 @@ private slots:
     void doubleMassScreens();
     void folderInUseScreens_data();
     void folderInUseScreens();
+    void updateWindowScreens_data();
+    void updateWindowScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in that language).
@@ -600,12 +634,7 @@ void TestScreenshots::folderViewScreens() {
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
     const SteadyFolder folder;
-    FolderRecord record;
-    int written = 0;
-    for (const DemoStation& station : data.stations()) {
-        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || written == 24)
-            continue;
-        const int n = written++;
+    const QStringList codes = writeRainfallFolder(data, folder.path(), 24, 30, [](int n) {
         std::vector<std::pair<QDate, QDate>> gaps;
         if (n % 3 == 0)
             gaps.push_back({QDate(1995, 1, 1), QDate(1995 + n % 17, 6, 30)});
@@ -615,21 +644,9 @@ void TestScreenshots::folderViewScreens() {
             gaps.push_back({QDate(2010 + n % 7, 5, 10), QDate(2010 + n % 7, 6, 2)});
         if (n % 7 == 3)
             gaps.push_back({QDate(2024 - n % 6, 1, 1), QDate(2024, 12, 31)});
-        QVERIFY(!writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, 30, folder.path(), gaps)
-                     .isEmpty());
-        FolderRecordEntry entry;
-        entry.kind = SeriesKind::Rainfall;
-        entry.output = QStringLiteral("Chuvas");
-        entry.code = QString::fromStdString(station.code);
-        entry.name = QString::fromStdString(station.name);
-        entry.latitude = station.latitude;
-        entry.longitude = station.longitude;
-        entry.from = YearMonth(1995, 1);
-        entry.to = YearMonth(2024, 12);
-        entry.written = QDateTime::currentDateTimeUtc();
-        record.set(entry.code + QStringLiteral(".srs"), entry);
-    }
-    QVERIFY(record.write(folder.path()));
+        return gaps;
+    });
+    QCOMPARE(codes.size(), 24);
 
     FolderWindow* window = openFolderView(folder.path());
     window->resize(1100, 720);
@@ -674,8 +691,10 @@ void TestScreenshots::folderViewScreens() {
     QTRY_VERIFY(!plot->hoverText().isEmpty());
     DRIVE(checkTextsFit(compare, locale + QStringLiteral(" compare")));
     DRIVE(keep(compare, locale, QStringLiteral("compare")));
-    // The plot as exported, at its default size.
+    // The plot as exported, at its default size, as a picture and as SVG.
     QVERIFY(compare->exportPlot(shotPath(locale + QStringLiteral("-compare-export"))));
+    QVERIFY(compare->exportPlot(shotPath(locale + QStringLiteral("-compare-export"))
+                                    .replace(QStringLiteral(".png"), QStringLiteral(".svg"))));
     delete window;
 }
 
@@ -779,6 +798,33 @@ void TestScreenshots::folderInUseScreens() {
     QVERIFY(QTest::qWaitForWindowExposed(message));
     QVERIFY2(message->text().contains(QStringLiteral("(orvalis, ")), qPrintable(message->text()));
     DRIVE(keep(message, locale, QStringLiteral("folder-in-use")));
+}
+
+void TestScreenshots::updateWindowScreens_data() {
+    addLocaleRows();
+}
+
+// "Update a folder" after a run: four stations of the record, one the service does not know.
+void TestScreenshots::updateWindowScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    m_service.service().clearFaults();
+    const auto mend = qScopeGuard([this] { m_service.service().clearFaults(); });
+    static const DemoData data(standInHistory(3));
+    QTemporaryDir folder;
+    const QStringList codes = writeRainfallFolder(data, folder.path(), 4, 3,
+                                                  [](int) { return std::vector<std::pair<QDate, QDate>>(); });
+    QCOMPARE(codes.size(), 4);
+    m_service.service().setFault(codes[2].toStdString(), DemoFault::Http404);
+    UpdateFolderWindow window(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    DRIVE(click(window.findChild<QPushButton*>(QStringLiteral("m_button_update"))));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("m_button_save_report"));
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+    DRIVE(checkTextsFit(&window, locale + QStringLiteral(" update")));
+    DRIVE(keep(&window, locale, QStringLiteral("update-window"), QString()));
 }
 
 QTEST_MAIN(TestScreenshots)

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -68,6 +69,8 @@ private slots:
     void longAxisTitleIsWhole_data();
     void longAxisTitleIsWhole();
     void barsYearLabelsFollowTheWidth();
+    void valuesInSight_data();
+    void valuesInSight();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -227,8 +230,8 @@ void TestSeriesFigures::shownValues() {
     // The fixture's flows run from 1.5 to 30.5 m³/s: January 2019's lowest and highest.
     SeriesViewWindow* window = open(SeriesKind::Flow);
     const QAbstractItemModel* monthly = part<QTableView>(window, "m_table_monthly")->model();
-    QCOMPARE(monthly->index(0, 6).data().toString(), QStringLiteral("1.500"));
-    QCOMPARE(monthly->index(0, 7).data().toString(), QStringLiteral("30.50"));
+    QCOMPARE(monthly->index(0, 3).data().toString(), QStringLiteral("1.500"));
+    QCOMPARE(monthly->index(0, 4).data().toString(), QStringLiteral("30.50"));
     // The hover on 1 January 2019 shows its 1.5 m³/s as the tables do.
     auto* chart = part<SeriesChartView>(window, "m_chart_view");
     const double day = double(QDate(2019, 1, 1).toJulianDay());
@@ -255,7 +258,7 @@ void TestSeriesFigures::longAxisTitleIsWhole() {
     QTRY_VERIFY(bars->isVisible() && bars->chart()->plotArea().height() > 50);
     QCoreApplication::processEvents();
     const QString header =
-        part<QTableView>(window, "m_table_low7")->model()->headerData(5, Qt::Horizontal).toString();
+        part<QTableView>(window, "m_table_low7")->model()->headerData(2, Qt::Horizontal).toString();
     QVERIFY(header.startsWith(translate(CONTEXT, SERIES_VIEW_FIGURES_COLUMN_LOW7)));
     const QStringList lines = bars->valueAxisTitle().split(QStringLiteral("<br>"));
     QCOMPARE(lines.join(QLatin1Char(' ')), header.toHtmlEscaped());
@@ -300,6 +303,50 @@ void TestSeriesFigures::barsYearLabelsFollowTheWidth() {
     QVERIFY2(coarser < narrowest, "a wide plot labels more years than a narrow one");
 }
 
+void TestSeriesFigures::valuesInSight_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("values"); // columns after the period's start and end
+    for (const char* locale : {"pt_BR", "en_US", "de_DE"}) {
+        QTest::addRow("%s monthly", locale) << QString::fromLatin1(locale) << 0 << 3;
+        QTest::addRow("%s maxima", locale) << QString::fromLatin1(locale) << 2 << 2;
+        QTest::addRow("%s 7-day low flows", locale) << QString::fromLatin1(locale) << 4 << 2;
+    }
+}
+
+// In a window of 1,280 pixels the period's values stand beside it in sight, the table not scrolled
+// (the 7-day low flows' were behind the scroll bar, right of days, coverage and completeness).
+void TestSeriesFigures::valuesInSight() {
+    QFETCH(QString, locale);
+    QFETCH(int, tab);
+    QFETCH(int, values);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] {
+        loadTranslationPackage(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale::c());
+    });
+    SeriesViewWindow* window = open(SeriesKind::Flow);
+    window->resize(1280, 800);
+    part<QTabWidget>(window, "m_tabs")->setCurrentIndex(tab);
+    auto* table = qobject_cast<QTableView*>(
+        part<QTabWidget>(window, "m_tabs")->currentWidget()->findChild<QTableView*>());
+    QVERIFY(table);
+    QTRY_VERIFY(table->isVisible() && table->viewport()->width() > 100);
+    QCoreApplication::processEvents();
+    const QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->count(), 2 + values + 3);
+    for (int column = 0; column < 2 + values; ++column) {
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                     table->viewport()->width(),
+                 qPrintable(table->model()->headerData(column, Qt::Horizontal).toString()));
+    }
+    QCOMPARE(table->model()->headerData(2 + values, Qt::Horizontal).toString(),
+             translate(CONTEXT, SERIES_VIEW_FIGURES_COLUMN_DAYS));
+    QVERIFY(window->grab().save(
+        shotPath(QStringLiteral("series-figures-in-sight_") + QString::fromLatin1(QTest::currentDataTag()))));
+}
+
 // The text of the one label in the window that shows it (none or several: empty).
 QString TestSeriesFigures::shownOnce(QWidget* window) const {
     QString shown;
@@ -337,7 +384,7 @@ void TestSeriesFigures::rainfallHasNoFlowFigures() {
     auto* tabs = part<QTabWidget>(window, "m_tabs");
     QVERIFY(tabs->isTabVisible(0) && tabs->isTabVisible(1) && tabs->isTabVisible(2));
     QVERIFY(!tabs->isTabVisible(3) && !tabs->isTabVisible(4));
-    QCOMPARE(part<QTableView>(window, "m_table_monthly")->model()->headerData(6, Qt::Horizontal).toString(),
+    QCOMPARE(part<QTableView>(window, "m_table_monthly")->model()->headerData(3, Qt::Horizontal).toString(),
              translate(CONTEXT, SERIES_VIEW_FIGURES_COLUMN_RAINY_DAYS));
     // Switched to flow in the window, the flow figures come.
     part<QComboBox>(window, "m_combo_kind")->setCurrentIndex(1);
