@@ -1859,6 +1859,10 @@
         <source>SERIES_VIEW_FREQUENCY_NONE</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
+        <translation>Prozess %1 auf %2</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

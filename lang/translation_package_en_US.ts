@@ -1859,6 +1859,10 @@
         <source>SERIES_VIEW_FREQUENCY_NONE</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
+        <translation>process %1 on %2</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

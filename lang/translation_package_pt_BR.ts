@@ -1859,6 +1859,10 @@
         <source>SERIES_VIEW_FREQUENCY_NONE</source>
         <translation>nenhum</translation>
     </message>
+    <message>
+        <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
+        <translation>processo %1 em %2</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

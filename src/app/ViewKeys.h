@@ -129,6 +129,8 @@ inline const std::string SERVICES_OPEN_FOLDER_FAILED = QT_TRANSLATE_NOOP("VIEW",
 inline const std::string FOLDER_IN_USE_TITLE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_TITLE");
 inline const std::string FOLDER_IN_USE_TEXT = QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_TEXT");
 inline const std::string FOLDER_IN_USE_PROCESS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_PROCESS");
+inline const std::string FOLDER_IN_USE_PROCESS_ON_HOST =
+    QT_TRANSLATE_NOOP("VIEW", "FOLDER_IN_USE_PROCESS_ON_HOST");
 
 // Why a request or a download failed; "%1" is the status, the system's words or the path, and in
 // FAILURE_CANNOT_WRITE "%2" the system's reason.

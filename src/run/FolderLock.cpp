@@ -25,3 +25,9 @@ FolderLock::State FolderLock::take(int waitMs) {
         m_holderHost.clear();
     return State::Busy;
 }
+
+QString FolderLock::holderText(const QString& process, const QString& processOnHost) const {
+    const QString holder = m_holderHost.isEmpty() ? process.arg(m_holderProcess)
+                                                  : processOnHost.arg(m_holderProcess).arg(m_holderHost);
+    return m_holderProgram.isEmpty() ? holder : m_holderProgram + QStringLiteral(", ") + holder;
+}

@@ -31,6 +31,9 @@ public:
     QString holderProgram() const { return m_holderProgram; }
     qint64 holderProcess() const { return m_holderProcess; }
     QString holderHost() const { return m_holderHost; }
+    // The holder as the messages name it: "PROGRAM, " (when recorded) before `process` ("process %1")
+    // or, from another machine, `processOnHost` ("process %1 on %2").
+    QString holderText(const QString& process, const QString& processOnHost) const;
     QString path() const { return m_path; }
 
 private:

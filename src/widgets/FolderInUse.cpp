@@ -12,11 +12,8 @@ std::unique_ptr<FolderLock> lockFolderForRun(QWidget* window, const QString& fol
     auto lock = std::make_unique<FolderLock>(folder);
     if (lock->take() != FolderLock::State::Busy)
         return lock;
-    QString holder = translate(view::CONTEXT, view::FOLDER_IN_USE_PROCESS).arg(lock->holderProcess());
-    if (!lock->holderHost().isEmpty())
-        holder += QLatin1Char('@') + lock->holderHost();
-    if (!lock->holderProgram().isEmpty())
-        holder = lock->holderProgram() + QStringLiteral(", ") + holder;
+    const QString holder = lock->holderText(translate(view::CONTEXT, view::FOLDER_IN_USE_PROCESS),
+                                            translate(view::CONTEXT, view::FOLDER_IN_USE_PROCESS_ON_HOST));
     auto* box = new QMessageBox(
         QMessageBox::Warning, translate(view::CONTEXT, view::FOLDER_IN_USE_TITLE),
         translate(view::CONTEXT, view::FOLDER_IN_USE_TEXT).arg(QDir::toNativeSeparators(folder), holder) +

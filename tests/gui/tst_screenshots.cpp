@@ -13,6 +13,8 @@
 
 #include "app/AboutDialog.h"
 #include "app/MainWidget.h"
+#include "app/Translation.h"
+#include "app/ViewKeys.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
 #include "folderview/CompareWindow.h"
@@ -796,7 +798,12 @@ void TestScreenshots::folderInUseScreens() {
     auto* message = window.findChild<QMessageBox*>(QStringLiteral("m_message_folder_in_use"));
     QVERIFY(message);
     QVERIFY(QTest::qWaitForWindowExposed(message));
-    QVERIFY2(message->text().contains(QStringLiteral("(orvalis, ")), qPrintable(message->text()));
+    // Named as the command line names it, in the user's language.
+    const QString holder = QStringLiteral("(orvalis, ") +
+                           translate(view::CONTEXT, view::FOLDER_IN_USE_PROCESS_ON_HOST)
+                               .arg(QStringLiteral("4711"), QStringLiteral("field-laptop")) +
+                           QLatin1Char(')');
+    QVERIFY2(message->text().contains(holder), qPrintable(message->text()));
     DRIVE(keep(message, locale, QStringLiteral("folder-in-use")));
 }
 

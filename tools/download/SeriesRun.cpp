@@ -122,11 +122,8 @@ void SeriesRun::start() {
     // file takes no series file either: its stations fail to be written as they always did.
     auto lock = std::make_unique<FolderLock>(m_options.outputFolder);
     if (lock->take(m_options.waitSeconds * 1000) == FolderLock::State::Busy) {
-        QString holder = QStringLiteral("process %1").arg(lock->holderProcess());
-        if (!lock->holderHost().isEmpty())
-            holder += QStringLiteral(" on %1").arg(lock->holderHost());
-        if (!lock->holderProgram().isEmpty())
-            holder = lock->holderProgram() + QStringLiteral(", ") + holder;
+        const QString holder =
+            lock->holderText(QStringLiteral("process %1"), QStringLiteral("process %1 on %2"));
         printError(QStringLiteral("the folder %1 is locked by another run (%2)")
                        .arg(m_options.outputFolder, holder));
         QCoreApplication::exit(1);
