@@ -87,14 +87,14 @@ QString CheckCommand::description() const {
         "                 days, above the station's 99th percentile of its values above 0 (numpy's\n"
         "                 default quantile at 0.99).\n"
         "               isolated (rainfall): at least --isolated-mm MM (50), and among the other\n"
-        "                 stations of the run with a place within --isolated-km KM (30; haversine on\n"
-        "                 a sphere of 6371.0 km) at least 3 have a value that day, all 0. A place is\n"
-        "                 the folder record's, else --places FILE's; stations without are named on\n"
-        "                 stderr and left out.\n"
+        "                 rainfall stations of the run with a place within --isolated-km KM (30;\n"
+        "                 haversine on a sphere of 6371.0 km) at least 3 have a value that day, all\n"
+        "                 0. A place is the folder record's, else --places FILE's; stations without\n"
+        "                 are named on stderr and left out.\n"
         "               --rules LIST applies only those. A file's set is the one its folder's\n"
         "               orvalis-downloads.json names, else --set (default rainfall). Exit 0 when it\n"
         "               ran, days flagged or not; 1 when a file could not be read (the others are\n"
-        "               checked).\n");
+        "               checked); 2 for an unknown rule.\n");
 }
 
 QString CheckCommand::columns() const {
