@@ -456,6 +456,14 @@ void DownloadTest::helpAndVersion() {
     const Run help = run({QStringLiteral("--help")});
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.filter(QStringLiteral("--from <MM/yyyy>")).size() == 1);
+    // Every command has its paragraph among the commands.
+    for (const char* command : {"lists KIND", "stations", "series", "update", "summary", "table", "usable",
+                                "netcdf", "stats FIGURE", "frequency", "check", "doublemass"}) {
+        const QString start = QStringLiteral("  ") + QLatin1String(command) + QLatin1Char(' ');
+        QVERIFY2(std::any_of(help.out.begin(), help.out.end(),
+                             [&](const QString& line) { return line.startsWith(start); }),
+                 command);
+    }
     const Run version = run({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, QStringList{QStringLiteral("orvalis-download ") + QStringLiteral(ORVALIS_VERSION)});
@@ -479,7 +487,8 @@ void DownloadTest::commandHelp_data() {
     QTest::newRow("--help before the command")
         << QStringList{help, QStringLiteral("summary")}
         << QStringLiteral("Usage: orvalis-download summary [--years] [--set rainfall|flow] FILE.srs...")
-        << QStringList{QStringLiteral(
+        << QStringList{QStringLiteral("  summary      what .srs files hold, without the service"),
+                       QStringLiteral(
                            "    code year days_with_value missing_share total mean minimum maximum "
                            "consisted_share"),
                        QStringLiteral("  --years                summary: one line per file and year.")}
@@ -516,6 +525,13 @@ void DownloadTest::commandHelp_data() {
                                       "ratio_before,ratio_after,note"),
                        QStringLiteral("  --min-coverage <X>")}
         << QStringLiteral("--rules");
+    QTest::newRow("table") << QStringList{QStringLiteral("table"), help}
+                           << QStringLiteral("Usage: orvalis-download table [--levels] FILE.srs...")
+                           << QStringList{QStringLiteral(
+                                              "  table        the values of .srs files side by side"),
+                                          QStringLiteral("    date,CODE,CODE,..."),
+                                          QStringLiteral("  --levels")}
+                           << QStringLiteral("--years");
     QTest::newRow("netcdf") << QStringList{QStringLiteral("netcdf"), help}
                             << QStringLiteral("Usage: orvalis-download netcdf --output FILE [--set "
                                               "rainfall|flow] FOLDER|FILE...")

@@ -66,6 +66,14 @@ QStringList SummaryCommand::synopsis() const {
     return {QStringLiteral("summary [--years] [--set rainfall|flow] FILE.srs...")};
 }
 
+QString SummaryCommand::description() const {
+    return QStringLiteral(
+        "  summary      what .srs files hold, without the service: one line per file (first and last\n"
+        "               day, days with a value, the share without one, the largest value and its day,\n"
+        "               the share from consisted rows); --years: one line per file and calendar year,\n"
+        "               counted as stats annual counts it. The set is --set, else guessed per file.\n");
+}
+
 QString SummaryCommand::columns() const {
     return QStringLiteral(
         "  Tab-separated, a header line, then one line per file:\n"

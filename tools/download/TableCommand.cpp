@@ -17,6 +17,14 @@ QStringList TableCommand::synopsis() const {
     return {QStringLiteral("table [--levels] FILE.srs...")};
 }
 
+QString TableCommand::description() const {
+    return QStringLiteral(
+        "  table        the values of .srs files side by side as one CSV: a row per day from the first\n"
+        "               to the last day of all files, a column per station; --levels adds each day's\n"
+        "               level. Two files of one station code are refused; no table is written when a\n"
+        "               file cannot be read.\n");
+}
+
 QString TableCommand::columns() const {
     return QStringLiteral(
         "  CSV, one row per day from the first to the last day of all files:\n"

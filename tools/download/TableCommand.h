@@ -8,6 +8,7 @@ class TableCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("table"); }
     QStringList synopsis() const override;
+    QString description() const override;
     QString argumentsName() const override { return QStringLiteral("FILE..."); }
     QString columns() const override;
     QList<QCommandLineOption> options() const override { return {LevelsOption}; }
