@@ -1863,6 +1863,10 @@
         <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
         <translation>Prozess %1 auf %2</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
+        <translation>keine Lage im Download-Protokoll des Ordners: von der Regel vereinzelt ausgenommen</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

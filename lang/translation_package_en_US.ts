@@ -1863,6 +1863,10 @@
         <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
         <translation>process %1 on %2</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
+        <translation>no place in the folder&apos;s record of downloads: left out of the isolated rule</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1863,6 +1863,10 @@
         <source>FOLDER_IN_USE_PROCESS_ON_HOST</source>
         <translation>processo %1 em %2</translation>
     </message>
+    <message>
+        <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
+        <translation>sem posição no registro de downloads da pasta: fora da regra isolado</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

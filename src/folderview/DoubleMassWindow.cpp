@@ -74,10 +74,9 @@ DoubleMassWindow::DoubleMassWindow(const std::vector<SeriesSource>& sources,
     const QLocale locale;
     for (int month = 1; month <= 12; ++month)
         m_ui->m_combo_year_start->addItem(locale.standaloneMonthName(month), month);
-    for (const QualityStation& one : m_stations) {
-        const auto source = std::find_if(m_sources.begin(), m_sources.end(),
-                                         [&](const SeriesSource& s) { return s.code == one.code; });
-        const QString name = source != m_sources.end() && source->record ? source->record->name : QString();
+    for (size_t i = 0; i < m_stations.size() && i < m_sources.size(); ++i) {
+        const QualityStation& one = m_stations[i];
+        const QString name = m_sources[i].record ? m_sources[i].record->name : QString();
         const QString label = name.isEmpty() ? one.code : one.code + QStringLiteral("  ") + name;
         m_ui->m_combo_station->addItem(label, one.code);
         auto* item = new QListWidgetItem(label, m_ui->m_list_references);
@@ -145,12 +144,6 @@ QtCharts::QChartView* DoubleMassWindow::chartView() const {
 
 QString DoubleMassWindow::station() const {
     return m_ui->m_combo_station->currentData().toString();
-}
-
-void DoubleMassWindow::setStation(const QString& code) {
-    const int index = m_ui->m_combo_station->findData(code);
-    if (index >= 0)
-        m_ui->m_combo_station->setCurrentIndex(index);
 }
 
 DoubleMassSettings DoubleMassWindow::settings() const {

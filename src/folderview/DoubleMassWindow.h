@@ -25,16 +25,15 @@ class DoubleMassWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The files of a folder with each one's station (set and place); the station `first` is shown
-    // first.
+    // The files of a folder with each one's station (stations[i] of sources[i]: set and place); the
+    // station `first` is shown first.
     DoubleMassWindow(const std::vector<SeriesSource>& sources, const std::vector<QualityStation>& stations,
                      const QString& first, QWidget* parent = nullptr);
     ~DoubleMassWindow() override;
 
     // Until the years under the current choices are read and the curve is shown.
     bool isReading() const { return m_reading.isRunning() || m_pending; }
-    QString station() const;
-    void setStation(const QString& code);
+    QString station() const; // its code
     DoubleMassSettings settings() const;
 
     const DoubleMassCurve& curve() const { return m_curve; }

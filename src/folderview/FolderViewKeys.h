@@ -68,6 +68,8 @@ inline const std::string FOLDER_VIEW_FLAGS_COLUMN = QT_TRANSLATE_NOOP("VIEW", "F
 inline const std::string FOLDER_VIEW_FLAGS_HOVER = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_HOVER");
 // "%1: no day flagged"
 inline const std::string FOLDER_VIEW_FLAGS_NONE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_NONE");
+// After the hover of a rainfall station without a place, when the isolated rule is used.
+inline const std::string FOLDER_VIEW_FLAGS_NO_PLACE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_NO_PLACE");
 inline const std::string FOLDER_VIEW_FLAGS_CHECKING = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_FLAGS_CHECKING");
 inline const std::string FOLDER_VIEW_WITHOUT_FLAGS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_WITHOUT_FLAGS");
 inline const std::string FOLDER_VIEW_NO_RULE = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_NO_RULE");

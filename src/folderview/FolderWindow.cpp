@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -285,6 +286,7 @@ void FolderWindow::onCheckingFinished() {
     m_checked = std::move(checked);
     std::vector<int> counts(m_entries.size(), 0);
     QStringList hovers;
+    const QSet<QString> placeless(m_checked->withoutPlace.begin(), m_checked->withoutPlace.end());
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const std::vector<DayFlag>& flags = m_checked->files[i].flags;
         const InventoryEntry& entry = m_entries[i];
@@ -298,10 +300,14 @@ void FolderWindow::onCheckingFinished() {
             if (count > 0)
                 byRule << text(ruleKey(rule)) + QLatin1Char(' ') + QLocale().toString(qlonglong(count));
         }
-        hovers << (flags.empty()
-                       ? text(FOLDER_VIEW_FLAGS_NONE).arg(station)
-                       : text(FOLDER_VIEW_FLAGS_HOVER)
-                             .arg(station, QLocale().toString(counts[i]), byRule.join(QStringLiteral(", "))));
+        QString hover = flags.empty() ? text(FOLDER_VIEW_FLAGS_NONE).arg(station)
+                                      : text(FOLDER_VIEW_FLAGS_HOVER)
+                                            .arg(station, QLocale().toString(counts[i]),
+                                                 byRule.join(QStringLiteral(", ")));
+        // Said where it shows, as check says it on stderr.
+        if (placeless.contains(entry.source.code))
+            hover += QStringLiteral("; ") + text(FOLDER_VIEW_FLAGS_NO_PLACE);
+        hovers << hover;
     }
     m_ui->m_chart->setFlagCounts(counts, hovers);
     applyFilter();

@@ -707,6 +707,24 @@ void TestFolderView::flagsAsCheckFinds() {
     QCOMPARE(QualityRulesDialog::remembered().flatDays, std::optional<int>());
     QCOMPARE(QualityRulesDialog::remembered().maxDaily, QualitySettings().maxDaily);
     QCOMPARE(fingerprints(m_quality), before);
+
+    // The stations the isolated rule leaves out for want of a place say so, as check does on stderr.
+    QualityRulesDialog::remember(QualitySettings());
+    FolderWindow* young = openWindow(QString(), true);
+    QVERIFY(young);
+    const ToolRun placeless = runDownloadTool({QStringLiteral("check"), m_folder});
+    part<QSpinBox>(young, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* youngChart = young->chart();
+    int named = 0;
+    for (int row = 0; row < int(youngChart->rows().size()); ++row) {
+        const QString code = young->entries()[size_t(youngChart->rows()[size_t(row)])].source.code;
+        pointerMove(youngChart->viewport(), youngChart->flagRect(row).center());
+        const bool left = placeless.err.contains((code + QStringLiteral(": no place")).toUtf8());
+        named += left ? 1 : 0;
+        QCOMPARE(part<QLabel>(young, "m_label_hover")->text().endsWith(text(FOLDER_VIEW_FLAGS_NO_PLACE)),
+                 left);
+    }
+    QCOMPARE(named, 4);
 }
 
 void TestFolderView::doubleMassAsCommandLine_data() {
