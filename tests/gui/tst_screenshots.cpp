@@ -116,23 +116,26 @@ private:
     QString m_path;
 };
 
-// The first `count` rainfall stations of the stand-in that have values, `years` years each up to
-// December 2024 without the days `gapsOf` gives the n-th, and the folder's record of them; the codes
-// written (fewer where a file could not be).
-QStringList writeRainfallFolder(const DemoData& data, const QString& folder, int count, int years,
-                                const std::function<std::vector<std::pair<QDate, QDate>>(int)>& gapsOf) {
+// The first `count` rainfall (or flow) stations of the stand-in that have values, `years` years each
+// up to December 2024 without the days `gapsOf` gives the n-th (none without it), and the folder's
+// record of them; the codes written (fewer where a file could not be).
+QStringList writeStandInFolder(const DemoData& data, const QString& folder, int count, int years,
+                               const std::function<std::vector<std::pair<QDate, QDate>>(int)>& gapsOf = {},
+                               bool flow = false) {
     FolderRecord record;
     QStringList codes;
     for (const DemoStation& station : data.stations()) {
-        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || codes.size() == count)
+        if (station.type != (flow ? DemoStationType::Flow : DemoStationType::Rainfall) ||
+            station.withoutDayValues || codes.size() == count)
             continue;
-        if (writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, years, folder,
-                               gapsOf(int(codes.size())))
+        if (writeStandInSeries(data, station.code, flow ? DemoSeriesKind::Flow : DemoSeriesKind::Rainfall,
+                               years, folder,
+                               gapsOf ? gapsOf(int(codes.size())) : std::vector<std::pair<QDate, QDate>>())
                 .isEmpty())
             return codes;
         FolderRecordEntry entry;
-        entry.kind = SeriesKind::Rainfall;
-        entry.output = QStringLiteral("Chuvas");
+        entry.kind = flow ? SeriesKind::Flow : SeriesKind::Rainfall;
+        entry.output = flow ? QStringLiteral("Vazoes") : QStringLiteral("Chuvas");
         entry.code = QString::fromStdString(station.code);
         entry.name = QString::fromStdString(station.name);
         entry.latitude = station.latitude;
@@ -175,6 +178,8 @@ private slots:
     void folderInUseScreens();
     void updateWindowScreens_data();
     void updateWindowScreens();
+    void youngFlowFolderScreens_data();
+    void youngFlowFolderScreens();
 
 private:
     // Saves the window's picture for this language (and for the README in that language).
@@ -636,7 +641,7 @@ void TestScreenshots::folderViewScreens() {
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
     const SteadyFolder folder;
-    const QStringList codes = writeRainfallFolder(data, folder.path(), 24, 30, [](int n) {
+    const QStringList codes = writeStandInFolder(data, folder.path(), 24, 30, [](int n) {
         std::vector<std::pair<QDate, QDate>> gaps;
         if (n % 3 == 0)
             gaps.push_back({QDate(1995, 1, 1), QDate(1995 + n % 17, 6, 30)});
@@ -714,22 +719,9 @@ void TestScreenshots::doubleMassScreens() {
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
     QTemporaryDir folder;
-    FolderRecord record;
     std::vector<QString> paths;
-    for (const DemoStation& station : data.stations()) {
-        if (station.type != DemoStationType::Rainfall || station.withoutDayValues || paths.size() == 6)
-            continue;
-        paths.push_back(writeStandInSeries(data, station.code, DemoSeriesKind::Rainfall, 30, folder.path()));
-        QVERIFY(!paths.back().isEmpty());
-        FolderRecordEntry entry;
-        entry.kind = SeriesKind::Rainfall;
-        entry.output = QStringLiteral("Chuvas");
-        entry.code = QString::fromStdString(station.code);
-        entry.name = QString::fromStdString(station.name);
-        entry.latitude = station.latitude;
-        entry.longitude = station.longitude;
-        record.set(entry.code + QStringLiteral(".srs"), entry);
-    }
+    for (const QString& code : writeStandInFolder(data, folder.path(), 6, 30))
+        paths.push_back(QDir(folder.path()).filePath(code + QStringLiteral(".srs")));
     QCOMPARE(paths.size(), size_t(6));
     const QString moved = stationCodeOfSeriesFile(paths[0]);
     std::map<QDate, std::vector<double>> days;
@@ -748,7 +740,6 @@ void TestScreenshots::doubleMassScreens() {
                 formatSeriesValue((values[0] + values[1]) / 2 * (day.year() >= 2010 ? 4.0 / 3 : 1)));
     }
     QVERIFY(writeSeriesBytes(paths[0], content));
-    QVERIFY(record.write(folder.path()));
 
     FolderWindow* window = openFolderView(folder.path());
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -820,8 +811,7 @@ void TestScreenshots::updateWindowScreens() {
     const auto mend = qScopeGuard([this] { m_service.service().clearFaults(); });
     static const DemoData data(standInHistory(3));
     QTemporaryDir folder;
-    const QStringList codes = writeRainfallFolder(data, folder.path(), 4, 3,
-                                                  [](int) { return std::vector<std::pair<QDate, QDate>>(); });
+    const QStringList codes = writeStandInFolder(data, folder.path(), 4, 3);
     QCOMPARE(codes.size(), 4);
     m_service.service().setFault(codes[2].toStdString(), DemoFault::Http404);
     UpdateFolderWindow window(folder.path());
@@ -832,6 +822,36 @@ void TestScreenshots::updateWindowScreens() {
     QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
     DRIVE(checkTextsFit(&window, locale + QStringLiteral(" update")));
     DRIVE(keep(&window, locale, QStringLiteral("update-window"), QString()));
+}
+
+void TestScreenshots::youngFlowFolderScreens_data() {
+    folderViewScreens_data();
+}
+
+// A flow folder of four years under the filter's defaults (10 complete years, at most 5 % of the days
+// missing): why nothing is shown, then every station.
+void TestScreenshots::youngFlowFolderScreens() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    static const DemoData data(standInHistory(4));
+    QTemporaryDir folder;
+    QCOMPARE(writeStandInFolder(data, folder.path(), 6, 4, {}, true).size(), 6);
+    FolderWindow* window = openFolderView(folder.path());
+    const auto close = qScopeGuard([&] { delete window; });
+    window->resize(1100, 560);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 20000);
+    window->findChild<QSpinBox*>(QStringLiteral("m_spin_min_years"))->setValue(10);
+    window->findChild<QDoubleSpinBox*>(QStringLiteral("m_spin_max_missing"))->setValue(0.05);
+    QVERIFY(window->shownEntries().empty());
+    QCoreApplication::processEvents();
+    DRIVE(checkTextsFit(window, locale + QStringLiteral(" folder-view-young-flow")));
+    DRIVE(keep(window, locale, QStringLiteral("folder-view-young-flow"), QString()));
+    DRIVE(click(window->findChild<QPushButton*>(QStringLiteral("m_button_show_all"))));
+    QCOMPARE(window->shownEntries().size(), size_t(6));
+    QCoreApplication::processEvents();
+    DRIVE(keep(window, locale, QStringLiteral("folder-view-young-flow-all"), QString()));
 }
 
 QTEST_MAIN(TestScreenshots)
