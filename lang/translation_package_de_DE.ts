@@ -1867,6 +1867,14 @@
         <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
         <translation>keine Lage im Download-Protokoll des Ordners: von der Regel vereinzelt ausgenommen</translation>
     </message>
+    <message>
+        <source>DOUBLE_MASS_HOVER</source>
+        <translation>%1: %2 %6 gegen %3 %6 der Vergleichsmessstellen; Summen %4 und %5 %6</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_HINT</source>
+        <translation>Auf ein Jahr zeigen, um seine Werte zu sehen</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1867,6 +1867,14 @@
         <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
         <translation>no place in the folder&apos;s record of downloads: left out of the isolated rule</translation>
     </message>
+    <message>
+        <source>DOUBLE_MASS_HOVER</source>
+        <translation>%1: %2 %6 against %3 %6 of the references; sums %4 and %5 %6</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_HINT</source>
+        <translation>Point at a year to see its values</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1867,6 +1867,14 @@
         <source>FOLDER_VIEW_FLAGS_NO_PLACE</source>
         <translation>sem posição no registro de downloads da pasta: fora da regra isolado</translation>
     </message>
+    <message>
+        <source>DOUBLE_MASS_HOVER</source>
+        <translation>%1: %2 %6 contra %3 %6 das referências; somas %4 e %5 %6</translation>
+    </message>
+    <message>
+        <source>DOUBLE_MASS_HINT</source>
+        <translation>Aponte um ano para ver seus valores</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

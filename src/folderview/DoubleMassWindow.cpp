@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
@@ -93,6 +94,9 @@ DoubleMassWindow::DoubleMassWindow(const std::vector<SeriesSource>& sources,
     m_ui->m_combo_station->setCurrentIndex(std::max(0, m_ui->m_combo_station->findData(first)));
 
     setPlainChart(m_ui->m_chart);
+    m_ui->m_chart->setMouseTracking(true);
+    m_ui->m_chart->viewport()->installEventFilter(this);
+    m_ui->m_label_hover->setText(text(DOUBLE_MASS_HINT));
 
     connect(m_ui->m_combo_station, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &DoubleMassWindow::onChoiceChanged);
@@ -140,6 +144,56 @@ DoubleMassWindow::~DoubleMassWindow() {
 
 QtCharts::QChartView* DoubleMassWindow::chartView() const {
     return m_ui->m_chart;
+}
+
+bool DoubleMassWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->m_chart->viewport()) {
+        if (event->type() == QEvent::MouseMove)
+            hoverAt(static_cast<QMouseEvent*>(event)->pos());
+        else if (event->type() == QEvent::Leave)
+            hoverAt(QPoint(-1000, -1000));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DoubleMassWindow::hoverAt(const QPoint& at) {
+    // The year whose point is nearest the pointer, within a few pixels.
+    QChart* chart = m_ui->m_chart->chart();
+    const QList<QAbstractSeries*> series = chart->series();
+    const auto curve = std::find_if(series.begin(), series.end(),
+                                    [&](QAbstractSeries* one) { return one->name() == m_curve.code; });
+    const DoubleMassRow* nearest = nullptr;
+    double best = 8 * 8;
+    if (curve != series.end()) {
+        const QPointF scene = m_ui->m_chart->mapToScene(at);
+        for (const DoubleMassRow& row : m_curve.rows) {
+            const QPointF point = chart->mapToScene(
+                chart->mapToPosition(QPointF(row.referenceCumulative, row.cumulative), *curve));
+            const double distance = QPointF::dotProduct(point - scene, point - scene);
+            if (distance <= best) {
+                best = distance;
+                nearest = &row;
+            }
+        }
+    }
+    if (!nearest) {
+        m_ui->m_label_hover->setText(text(DOUBLE_MASS_HINT));
+        return;
+    }
+    const auto station = std::find_if(m_stations.begin(), m_stations.end(),
+                                      [&](const QualityStation& one) { return one.code == m_curve.code; });
+    const QString unit = seriesUnit(station != m_stations.end() ? station->kind : SeriesKind::Rainfall);
+    const QLocale locale;
+    m_ui->m_label_hover->setText(text(DOUBLE_MASS_HOVER)
+                                     .arg(QString::number(nearest->year),
+                                          locale.toString(nearest->value, 'f', 1),
+                                          locale.toString(nearest->referenceMean, 'f', 1),
+                                          locale.toString(nearest->cumulative, 'f', 0),
+                                          locale.toString(nearest->referenceCumulative, 'f', 0), unit));
+}
+
+QString DoubleMassWindow::hoverText() const {
+    return m_ui->m_label_hover->text();
 }
 
 QString DoubleMassWindow::station() const {

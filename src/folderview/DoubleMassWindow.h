@@ -44,12 +44,17 @@ public:
     // The curve's rows; false when the file could not be written.
     bool exportCsv(const QString& path);
     QtCharts::QChartView* chartView() const;
+    // What the pointer is on: a year's point, its values and the sums; else a hint.
+    QString hoverText() const;
 
     // As the user last chose them; the command line's defaults where nothing is remembered.
     static DoubleMassSettings remembered();
 
 signals:
     void shownSignal(); // the curve under the current choices is shown
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startReading();
@@ -59,6 +64,7 @@ private:
     void showChart();
     void showTest();
     void remember() const;
+    void hoverAt(const QPoint& at);
 
     std::unique_ptr<Ui::DoubleMassWindow> m_ui;
     std::vector<SeriesSource> m_sources;

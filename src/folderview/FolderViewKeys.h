@@ -124,6 +124,10 @@ inline const std::string DOUBLE_MASS_BREAK = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_M
 inline const std::string DOUBLE_MASS_TEST = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_TEST");
 inline const std::string DOUBLE_MASS_SIGNIFICANT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_SIGNIFICANT");
 inline const std::string DOUBLE_MASS_NOT_SIGNIFICANT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NOT_SIGNIFICANT");
+// Hovering a year's point: "%1: %2 %6 against %3 %6 of the references; sums %4 and %5 %6" (year,
+// value, reference mean, the two running sums, unit); else the hint.
+inline const std::string DOUBLE_MASS_HOVER = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_HOVER");
+inline const std::string DOUBLE_MASS_HINT = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_HINT");
 inline const std::string DOUBLE_MASS_NO_REFERENCE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NO_REFERENCE");
 // "%1 has no place in the folder record: tick its references."
 inline const std::string DOUBLE_MASS_NO_PLACE = QT_TRANSLATE_NOOP("VIEW", "DOUBLE_MASS_NO_PLACE");

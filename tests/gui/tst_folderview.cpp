@@ -38,6 +38,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtTest>
 
 #include <netcdf.h>
@@ -806,6 +808,26 @@ void TestFolderView::doubleMassAsCommandLine() {
         QCOMPARE(*doubleMass->test().breakYear, yearStart == 1 ? 2007 : 2006);
         // The curve, the two slopes (the one before carried on) and the break's mark.
         QCOMPARE(doubleMass->chartView()->chart()->series().size(), 5);
+        // Hovering the break year's point tells its values and sums.
+        QtCharts::QChart* plot = doubleMass->chartView()->chart();
+        const DoubleMassRow& row = doubleMass->curve().rows[doubleMass->test().test->t];
+        QtCharts::QAbstractSeries* curve = nullptr;
+        for (QtCharts::QAbstractSeries* one : plot->series()) {
+            if (one->name() == QStringLiteral("03000001"))
+                curve = one;
+        }
+        QVERIFY(curve);
+        const QPoint at = doubleMass->chartView()->mapFromScene(
+            plot->mapToScene(plot->mapToPosition(QPointF(row.referenceCumulative, row.cumulative), curve)));
+        pointerMove(doubleMass->chartView()->viewport(), at + QPoint(2, 1));
+        const QLocale locale;
+        QCOMPARE(doubleMass->hoverText(),
+                 text(DOUBLE_MASS_HOVER)
+                     .arg(QString::number(row.year), locale.toString(row.value, 'f', 1),
+                          locale.toString(row.referenceMean, 'f', 1), locale.toString(row.cumulative, 'f', 0),
+                          locale.toString(row.referenceCumulative, 'f', 0),
+                          seriesUnit(SeriesKind::Rainfall)));
+        QCOMPARE(row.year, *doubleMass->test().breakYear);
     } else {
         QCOMPARE(line, text(DOUBLE_MASS_NO_REFERENCE));
     }

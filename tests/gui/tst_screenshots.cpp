@@ -55,6 +55,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 #include <QtTest>
 
 #include <optional>
@@ -754,6 +756,16 @@ void TestScreenshots::doubleMassScreens() {
     QCOMPARE(doubleMass->curve().references.size(), 5);
     QVERIFY(doubleMass->test().significant);
     QCOMPARE(*doubleMass->test().breakYear, 2010);
+    // The pointer on the first year after the break.
+    QtCharts::QChart* plot = doubleMass->chartView()->chart();
+    const DoubleMassRow& row = doubleMass->curve().rows[doubleMass->test().test->t];
+    for (QtCharts::QAbstractSeries* curve : plot->series()) {
+        if (curve->name() == moved)
+            pointerMove(doubleMass->chartView()->viewport(),
+                        doubleMass->chartView()->mapFromScene(plot->mapToScene(
+                            plot->mapToPosition(QPointF(row.referenceCumulative, row.cumulative), curve))));
+    }
+    QVERIFY(doubleMass->hoverText().startsWith(QStringLiteral("2010: ")));
     QCoreApplication::processEvents();
     DRIVE(checkTextsFit(doubleMass, locale + QStringLiteral(" double-mass")));
     DRIVE(keep(doubleMass, locale, QStringLiteral("double-mass")));
