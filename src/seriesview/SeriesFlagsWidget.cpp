@@ -48,6 +48,10 @@ public:
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        // The detail is often wider than the view: its title stands where it starts, as its cells do,
+        // rather than centred out of sight.
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole && section == 3)
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         switch (section) {

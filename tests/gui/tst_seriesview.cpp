@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -76,6 +77,22 @@ int64_t julian(int year, int month, int day) {
     return QDate(year, month, day).toJulianDay();
 }
 
+// Where a horizontal header draws a section's title, in its viewport, as the style lays it out.
+QRect headerTitleRect(const QHeaderView* header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                        header->viewport()->height());
+    option.section = section;
+    option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+    const QVariant alignment = header->model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+    option.textAlignment =
+        alignment.isValid() ? Qt::Alignment(alignment.toInt()) : header->defaultAlignment();
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const QSize text(header->fontMetrics().horizontalAdvance(option.text), header->fontMetrics().height());
+    return QStyle::alignedRect(header->layoutDirection(), option.textAlignment, text, label);
+}
+
 } // namespace
 
 class TestSeriesView : public QObject {
@@ -102,6 +119,8 @@ private slots:
     void plotHasTheRoom_data();
     void plotHasTheRoom();
     void flagsMarkedAndListed();
+    void flagsTitlesInSight_data();
+    void flagsTitlesInSight();
 
 private:
     SeriesViewWindow* open(SeriesKind kind);
@@ -744,6 +763,46 @@ void TestSeriesView::flagsMarkedAndListed() {
     QCOMPARE(FolderDialog::lastFolder(), folder.filePath(QStringLiteral("02999999-flags.csv")));
     QCOMPARE(readFileBytes(exported), rows);
     QCOMPARE(readFileBytes(path), before);
+}
+
+void TestSeriesView::flagsTitlesInSight_data() {
+    addLocaleRows();
+}
+
+// Each column of the flags' table has its title in sight as the page opens, the detail's too, though
+// that column is wider than the view (its title was centred far out of sight).
+void TestSeriesView::flagsTitlesInSight() {
+    QFETCH(QString, locale);
+    QVERIFY(loadTranslationPackage(locale));
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] {
+        loadTranslationPackage(QStringLiteral("en_US"));
+        QLocale::setDefault(QLocale::c());
+    });
+    QTemporaryDir folder;
+    const QString path = writeFlaggedRainfall(folder.path(), QStringLiteral("02999999"), 2);
+    QVERIFY(!path.isEmpty());
+    SeriesViewWindow* window = openSeriesView(path, SeriesKind::Rainfall);
+    window->resize(1100, 780);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* tabs = part<QTabWidget>(window, "m_tabs_side");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    auto* table = part<QTableView>(window->flags(), "m_table_flags");
+    QTRY_VERIFY(table->isVisible());
+    const QHeaderView* header = table->horizontalHeader();
+    QCOMPARE(header->count(), 4);
+    QVERIFY2(header->sectionSize(3) > header->viewport()->width() - header->sectionViewportPosition(3),
+             "the detail fits: the case is not shown");
+    for (int section = 0; section < header->count(); ++section) {
+        const QRect title = headerTitleRect(header, section);
+        QVERIFY2(header->viewport()->rect().contains(title),
+                 qPrintable(QStringLiteral("\"%1\" at %2 to %3 of %4")
+                                .arg(header->model()->headerData(section, Qt::Horizontal).toString())
+                                .arg(title.left())
+                                .arg(title.right())
+                                .arg(header->viewport()->width())));
+    }
+    QVERIFY(window->grab().save(shotPath(QStringLiteral("series-flags-titles_") + locale)));
 }
 
 QTEST_MAIN(TestSeriesView)
