@@ -35,11 +35,15 @@ QString localeForSystemName(const QString& systemName) {
 void selectLanguage() {
     const QString locale = localeForSystemName(QLocale::system().name());
     loadTranslationPackage(locale);
-    // Qt's own texts (buttons of standard dialogs, the folder chooser) in the same language.
+    loadQtTranslation(locale);
+}
+
+bool loadQtTranslation(const QString& locale) {
+    // Process-wide, without parent, alive until exit; loaded again for another language.
     static QTranslator* qtTranslator = new QTranslator;
-    if (qtTranslator->load(QStringLiteral("qtbase_") + locale,
-                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTranslator);
+    return qtTranslator->load(QStringLiteral("qtbase_") + locale,
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(qtTranslator);
 }
 
 bool loadTranslationPackage(const QString& locale) {

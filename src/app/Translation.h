@@ -16,6 +16,10 @@ void selectLanguage();
 // Loads "lang/translation_package_<locale>" and installs it; true only if both worked.
 bool loadTranslationPackage(const QString& locale);
 
+// Qt's own texts (the buttons of standard dialogs, the folder chooser) in that language, from the
+// system's Qt translations; false where they are not installed (Qt's English then).
+bool loadQtTranslation(const QString& locale);
+
 // The locale that selectLanguage() would pick for a system locale name.
 QString localeForSystemName(const QString& systemName);
 

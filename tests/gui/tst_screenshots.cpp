@@ -151,6 +151,13 @@ QStringList writeStandInFolder(const DemoData& data, const QString& folder, int 
     return record.write(folder) ? codes : QStringList();
 }
 
+// The program's texts and Qt's own (the standard buttons) in that language, as a user of it has them
+// (Qt's English is its own texts: no translation to load).
+bool inLanguage(const QString& locale) {
+    const bool qt = loadQtTranslation(locale) || locale == QLatin1String("en_US");
+    return loadTranslationPackage(locale) && qt;
+}
+
 } // namespace
 
 class TestScreenshots : public QObject {
@@ -200,7 +207,7 @@ void TestScreenshots::initTestCase() {
 }
 
 void TestScreenshots::cleanupTestCase() {
-    loadTranslationPackage(QStringLiteral("en_US"));
+    inLanguage(QStringLiteral("en_US"));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -285,7 +292,7 @@ void TestScreenshots::stationsWithoutMapScreens_data() {
 // above the table, the page as without it.
 void TestScreenshots::stationsWithoutMapScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     m_service.service().clearFaults();
     QTemporaryDir noPlugin;
@@ -318,7 +325,7 @@ void TestScreenshots::downloadScreens_data() {
 
 void TestScreenshots::downloadScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     // Dates and numbers as a user of that language sees them.
     QLocale::setDefault(QLocale(locale));
     m_service.service().clearFaults();
@@ -412,7 +419,7 @@ void TestScreenshots::seriesViewScreens_data() {
 void TestScreenshots::seriesViewScreens() {
     QFETCH(QString, locale);
     QFETCH(bool, flow);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     // Dates and numbers in the view follow the user's locale, which goes with the language here.
     QLocale::setDefault(QLocale(locale));
 
@@ -495,7 +502,7 @@ void TestScreenshots::seriesFlagsScreens_data() {
 // the pointer on the day of the accumulated and limit flags.
 void TestScreenshots::seriesFlagsScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     QTemporaryDir folder;
     const QString path = writeFlaggedRainfall(folder.path(), QStringLiteral("02952035"), 30);
@@ -526,7 +533,7 @@ void TestScreenshots::failedListScreens_data() {
 // The service down: the filter lists show why, and so does the station step when its list fails.
 void TestScreenshots::failedListScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     m_service.takeDown();
     WebServiceSetVEZ set(0);
     QPointer<WebServiceSetupWidget> wizard = showWizard(&set);
@@ -574,7 +581,7 @@ void TestScreenshots::firstUseScreens_data() {
 // months the wrong way round, a folder that takes no file, a run with failures; and the About box.
 void TestScreenshots::firstUseScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     m_service.service().clearFaults();
     const QString readme = QStringLiteral("pt_BR");
@@ -639,7 +646,7 @@ void TestScreenshots::folderViewScreens_data() {
 // and their plot exported.
 void TestScreenshots::folderViewScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
     const SteadyFolder folder;
@@ -717,7 +724,7 @@ void TestScreenshots::doubleMassScreens_data() {
 // there.
 void TestScreenshots::doubleMassScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(30));
     QTemporaryDir folder;
@@ -787,7 +794,7 @@ void TestScreenshots::folderInUseScreens_data() {
 // and process as the lock file records them.
 void TestScreenshots::folderInUseScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("rainfall-2023"));
     QVERIFY(QDir().mkpath(folder));
@@ -807,6 +814,9 @@ void TestScreenshots::folderInUseScreens() {
                                .arg(QStringLiteral("4711"), QStringLiteral("field-laptop")) +
                            QLatin1Char(')');
     QVERIFY2(message->text().contains(holder), qPrintable(message->text()));
+    // Its buttons in that language too.
+    const QString retry = message->button(QMessageBox::Retry)->text();
+    QVERIFY2(locale == QLatin1String("en_US") || !retry.contains(QStringLiteral("Retry")), qPrintable(retry));
     DRIVE(keep(message, locale, QStringLiteral("folder-in-use")));
 }
 
@@ -817,7 +827,7 @@ void TestScreenshots::updateWindowScreens_data() {
 // "Update a folder" after a run: four stations of the record, one the service does not know.
 void TestScreenshots::updateWindowScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     m_service.service().clearFaults();
     const auto mend = qScopeGuard([this] { m_service.service().clearFaults(); });
@@ -844,7 +854,7 @@ void TestScreenshots::youngFlowFolderScreens_data() {
 // missing): why nothing is shown, then every station.
 void TestScreenshots::youngFlowFolderScreens() {
     QFETCH(QString, locale);
-    QVERIFY(loadTranslationPackage(locale));
+    QVERIFY(inLanguage(locale));
     QLocale::setDefault(QLocale(locale));
     static const DemoData data(standInHistory(4));
     QTemporaryDir folder;
