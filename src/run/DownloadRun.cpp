@@ -430,11 +430,13 @@ QString DownloadRun::recordFolder(const QString& folder, const std::vector<Saved
         FolderRecord record = FolderRecord::read(folder, &problem);
         for (const SavedFile& saved : files) {
             FolderRecordEntry entry = saved.entry;
-            // A merge adds to what the file held: its months reach back as far as they did.
             const auto known = record.entries().find(saved.file);
-            if (merged && known != record.entries().end()) {
-                if (known->second.from.isValid() && known->second.from < entry.from)
+            if (known != record.entries().end()) {
+                // A merge adds to what the file held: its months reach back as far as they did.
+                if (merged && known->second.from.isValid() && known->second.from < entry.from)
                     entry.from = known->second.from;
+                // What the run did not learn of the station (its list not had, or not naming it)
+                // stays as the record knew it.
                 if (entry.name.isEmpty())
                     entry.name = known->second.name;
                 if (!entry.latitude || !entry.longitude) {

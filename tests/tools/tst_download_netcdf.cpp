@@ -17,6 +17,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(DemoFault)
+
 namespace {
 
 using Run = ToolRun;
@@ -53,6 +55,14 @@ out["old_first"] = str(old["time"].values[0])
 print(json.dumps(out))
 )";
 
+// The record's name, place and altitude of a station are those expected.
+void sameStation(const FolderRecordEntry& entry, const FolderRecordEntry& expected) {
+    QCOMPARE(entry.name, expected.name);
+    QCOMPARE(entry.latitude, expected.latitude);
+    QCOMPARE(entry.longitude, expected.longitude);
+    QCOMPARE(entry.altitude, expected.altitude);
+}
+
 } // namespace
 
 class TestDownloadNetcdf : public QObject {
@@ -62,6 +72,8 @@ private slots:
     void initTestCase();
     void stationRecord_data();
     void stationRecord();
+    void reDownloadKeepsTheStation_data();
+    void reDownloadKeepsTheStation();
     void readBack();
 
 private:
@@ -169,6 +181,92 @@ void TestDownloadNetcdf::stationRecord() {
         QCOMPARE(*entry.latitude, std::round(listed->latitude * 1e4) / 1e4);
         QCOMPARE(*entry.longitude, std::round(listed->longitude * 1e4) / 1e4);
     }
+}
+
+void TestDownloadNetcdf::reDownloadKeepsTheStation_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<DemoFault>("listFault"); // of the station list only
+    QTest::addColumn<bool>("kept");           // the record's name, place and altitude stay
+    QTest::addColumn<QByteArray>("err");      // besides the progress and the summary
+    const QByteArray noList = "orvalis-download: cannot get the station list: ";
+    const QByteArray noName = "; the folder's record names no station\n";
+    QTest::newRow("HTTP 500") << m_rainfall[0] << DemoFault::Http500 << true
+                              << QByteArray(noList + "HTTP 500" + noName);
+    QTest::newRow("a broken answer") << m_rainfall[0] << DemoFault::Malformed << true << noList;
+    QTest::newRow("the service down for it") << m_rainfall[0] << DemoFault::Reset << true << noList;
+    // 1000001 is served a series but is not in the list.
+    QTest::newRow("not listed") << QStringLiteral("1000001") << DemoFault::None << true << QByteArray();
+    QTest::newRow("listed: the list's own") << m_rainfall[0] << DemoFault::None << false << QByteArray();
+}
+
+// A station the folder's record already names and places, downloaded again when the list cannot be
+// had or does not hold it: its name, place and altitude stay; set, level, months and time are the new
+// download's.
+void TestDownloadNetcdf::reDownloadKeepsTheStation() {
+    QFETCH(QString, code);
+    QFETCH(DemoFault, listFault);
+    QFETCH(bool, kept);
+    QFETCH(QByteArray, err);
+    QTemporaryDir folder;
+    const QString file = code + QStringLiteral(".srs");
+    FolderRecordEntry before;
+    before.kind = SeriesKind::Rainfall;
+    before.output = QStringLiteral("Chuvas");
+    before.code = code;
+    before.name = QStringLiteral("Posto da Serra");
+    before.latitude = -12.25;
+    before.longitude = -45.5;
+    before.altitude = 812;
+    before.service = m_service->baseUrl();
+    before.level = LevelChoice::Consisted;
+    before.from = YearMonth(2010, 1);
+    before.to = YearMonth(2010, 12);
+    before.written = QDateTime(QDate(2021, 5, 1), QTime(12, 0), Qt::UTC);
+    FolderRecord record;
+    record.set(file, before);
+    QVERIFY(record.write(folder.path()));
+
+    m_service->service().clearFaults();
+    if (listFault != DemoFault::None)
+        m_service->service().setFault("op:EstacaoLista", listFault);
+    const auto clear = qScopeGuard([this] { m_service->service().clearFaults(); });
+    const Run result = run({QStringLiteral("series"), QStringLiteral("--retries"), QStringLiteral("0"),
+                            QStringLiteral("--level"), QStringLiteral("raw"), QStringLiteral("--from"),
+                            QStringLiteral("01/2020"), QStringLiteral("--to"), QStringLiteral("03/2020"),
+                            QStringLiteral("--output"), folder.path(), code});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.startsWith(err), result.err.constData());
+    QVERIFY(QFileInfo::exists(QDir(folder.path()).filePath(file)));
+
+    const FolderRecord after = FolderRecord::read(folder.path());
+    QCOMPARE(int(after.entries().size()), 1);
+    const FolderRecordEntry& entry = after.entries().at(file);
+    QCOMPARE(entry.kind, std::optional<SeriesKind>(SeriesKind::Rainfall));
+    QCOMPARE(entry.code, code);
+    QCOMPARE(entry.level, std::optional<LevelChoice>(LevelChoice::Raw));
+    QCOMPARE(entry.from, YearMonth(2020, 1));
+    QCOMPARE(entry.to, YearMonth(2020, 3));
+    QVERIFY(entry.written > before.written);
+    FolderRecordEntry expected = before;
+    if (!kept) {
+        const DemoStation& listed = station(code);
+        expected.name = QString::fromStdString(listed.name);
+        expected.latitude = std::round(listed.latitude * 1e4) / 1e4;
+        expected.longitude = std::round(listed.longitude * 1e4) / 1e4;
+        expected.altitude = listed.altitude;
+    }
+    sameStation(entry, expected);
+    if (QTest::currentTestFailed())
+        return;
+
+    // An update asks no list: it keeps them too.
+    const Run update =
+        run({QStringLiteral("update"), QStringLiteral("--to"), QStringLiteral("04/2020"), folder.path()});
+    QVERIFY2(update.exitCode == 0, update.err.constData());
+    const FolderRecord again = FolderRecord::read(folder.path());
+    const FolderRecordEntry& updated = again.entries().at(file);
+    QCOMPARE(updated.to, YearMonth(2020, 4));
+    sameStation(updated, expected);
 }
 
 void TestDownloadNetcdf::readBack() {
