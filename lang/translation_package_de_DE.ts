@@ -1875,6 +1875,26 @@
         <source>DOUBLE_MASS_HINT</source>
         <translation>Auf ein Jahr zeigen, um seine Werte zu sehen</translation>
     </message>
+    <message>
+        <source>QUALITY_PLACES</source>
+        <translation>Lage der Messstellen ohne Lage im Protokoll</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_NONE</source>
+        <translation>keine: nur die Lagen des Protokolls</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CHOOSE</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CLEAR</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_UNUSABLE</source>
+        <translation>Die Lagedatei ist nicht verwendbar (%1); es gelten nur die Lagen des Protokolls.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1875,6 +1875,26 @@
         <source>DOUBLE_MASS_HINT</source>
         <translation>Point at a year to see its values</translation>
     </message>
+    <message>
+        <source>QUALITY_PLACES</source>
+        <translation>Places of stations the record does not place</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_NONE</source>
+        <translation>none: the record&apos;s places only</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CHOOSE</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CLEAR</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_UNUSABLE</source>
+        <translation>The places file cannot be used (%1); the record&apos;s places alone count.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

@@ -1875,6 +1875,26 @@
         <source>DOUBLE_MASS_HINT</source>
         <translation>Aponte um ano para ver seus valores</translation>
     </message>
+    <message>
+        <source>QUALITY_PLACES</source>
+        <translation>Posições das estações sem posição no registro</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_NONE</source>
+        <translation>nenhum: só as posições do registro</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CHOOSE</source>
+        <translation>Arquivo CSV</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_CLEAR</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>QUALITY_PLACES_UNUSABLE</source>
+        <translation>O arquivo de posições não pode ser usado (%1); valem só as posições do registro.</translation>
+    </message>
 </context>
 <context>
     <name>WsOutputWidget</name>

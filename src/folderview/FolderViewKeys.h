@@ -94,6 +94,13 @@ inline const std::string QUALITY_FLAT_BY_SET = QT_TRANSLATE_NOOP("VIEW", "QUALIT
 inline const std::string QUALITY_SPIKE_FACTOR = QT_TRANSLATE_NOOP("VIEW", "QUALITY_SPIKE_FACTOR");
 inline const std::string QUALITY_ISOLATED_MM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_MM");
 inline const std::string QUALITY_ISOLATED_KM = QT_TRANSLATE_NOOP("VIEW", "QUALITY_ISOLATED_KM");
+inline const std::string QUALITY_PLACES = QT_TRANSLATE_NOOP("VIEW", "QUALITY_PLACES");
+inline const std::string QUALITY_PLACES_NONE = QT_TRANSLATE_NOOP("VIEW", "QUALITY_PLACES_NONE");
+inline const std::string QUALITY_PLACES_CHOOSE = QT_TRANSLATE_NOOP("VIEW", "QUALITY_PLACES_CHOOSE");
+inline const std::string QUALITY_PLACES_CLEAR = QT_TRANSLATE_NOOP("VIEW", "QUALITY_PLACES_CLEAR");
+// The places file cannot be used: "The places file cannot be used (%1); the record's places alone
+// count." with the reason.
+inline const std::string QUALITY_PLACES_UNUSABLE = QT_TRANSLATE_NOOP("VIEW", "QUALITY_PLACES_UNUSABLE");
 inline const std::string QUALITY_DEFAULTS = QT_TRANSLATE_NOOP("VIEW", "QUALITY_DEFAULTS");
 inline const std::string FOLDER_VIEW_DOUBLE_MASS = QT_TRANSLATE_NOOP("VIEW", "FOLDER_VIEW_DOUBLE_MASS");
 // The double-mass window: "Double mass: %1", the station's code.

@@ -130,6 +130,7 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
     connect(m_ui->m_button_rules, &QPushButton::clicked, this, &FolderWindow::onClickRules);
     connect(&m_quality, &QFutureWatcher<QualityFiles>::finished, this, &FolderWindow::onCheckingFinished);
     m_rules = QualityRulesDialog::remembered();
+    m_placesFile = QualityRulesDialog::rememberedPlacesFile();
     connect(m_ui->m_combo_sort, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { setSortKey(SortKey(index)); });
     connect(m_ui->m_chart, &AvailabilityChart::hoverTextChangedSignal, this, [this](const QString& hover) {
@@ -252,7 +253,7 @@ void FolderWindow::onReadingFinished() {
           static_cast<QWidget*>(m_ui->m_button_export_list),
           static_cast<QWidget*>(m_ui->m_button_export_netcdf)})
         widget->setEnabled(!m_entries.empty());
-    m_stations = qualityStations(m_sources.files, std::nullopt, {});
+    placeStations();
     applyFilter();
     updateCompareButton();
     m_read = true;
@@ -314,6 +315,28 @@ void FolderWindow::onCheckingFinished() {
     emit checkedSignal();
 }
 
+void FolderWindow::placeStations() {
+    std::map<QString, GeoPlace> places;
+    if (!m_placesFile.isEmpty()) {
+        QString problem;
+        QStringList skipped;
+        if (!readPlacesCsv(m_placesFile, places, problem, skipped))
+            m_ui->m_label_status->setText(text(QUALITY_PLACES_UNUSABLE).arg(problem));
+        else if (!skipped.isEmpty())
+            m_ui->m_label_status->setText(skipped.join(QLatin1Char('\n')));
+    }
+    m_stations = qualityStations(m_sources.files, std::nullopt, places);
+}
+
+void FolderWindow::setPlacesFile(const QString& path) {
+    m_placesFile = path;
+    QualityRulesDialog::rememberPlacesFile(path);
+    if (!m_read)
+        return;
+    placeStations();
+    startChecking();
+}
+
 void FolderWindow::setQualitySettings(const QualitySettings& settings) {
     m_rules = settings;
     QualityRulesDialog::remember(settings);
@@ -323,8 +346,15 @@ void FolderWindow::setQualitySettings(const QualitySettings& settings) {
 
 void FolderWindow::onClickRules() {
     QualityRulesDialog dialog(m_rules, this);
-    if (dialog.exec() == QDialog::Accepted)
-        setQualitySettings(dialog.settings());
+    dialog.setPlacesFile(m_placesFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.placesFile() != m_placesFile) {
+        m_placesFile = dialog.placesFile();
+        QualityRulesDialog::rememberPlacesFile(m_placesFile);
+        placeStations();
+    }
+    setQualitySettings(dialog.settings());
 }
 
 const std::vector<DayFlag>& FolderWindow::flagsOf(size_t entry) const {

@@ -51,6 +51,11 @@ public:
     bool isChecking() const { return m_quality.isRunning() || !m_checked; }
     QualitySettings qualitySettings() const { return m_rules; }
     void setQualitySettings(const QualitySettings& settings);
+    // The places of the stations the folder's record does not place, a CSV as orvalis-download's
+    // --places takes (remembered); empty for none. A file that cannot be used is said in the status
+    // line and the record's places alone count.
+    QString placesFile() const { return m_placesFile; }
+    void setPlacesFile(const QString& path);
     // The flags of entries()[i], sorted; empty while checking or when unreadable.
     const std::vector<DayFlag>& flagsOf(size_t entry) const;
     // The rule whose flagged stations the filter leaves out; none by default.
@@ -86,6 +91,7 @@ private:
     void startChecking();
     void onCheckingFinished();
     void onClickRules();
+    void placeStations();
     SeriesKind kindOf(const InventoryEntry& entry) const;
 
     std::unique_ptr<Ui::FolderWindow> m_ui;
@@ -102,6 +108,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_exportStop;
     QTimer m_exportProgress;
     QualitySettings m_rules;
+    QString m_placesFile;
     std::vector<QualityStation> m_stations; // of the entries
     QFutureWatcher<QualityFiles> m_quality;
     std::shared_ptr<std::atomic<bool>> m_qualityStop;

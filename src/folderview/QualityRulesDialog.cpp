@@ -4,7 +4,9 @@
 #include "folderview/FolderViewKeys.h"
 #include "settings/UserSettings.h"
 #include "ui_QualityRulesDialog.h"
+#include "widgets/FolderDialog.h"
 
+#include <QDir>
 #include <QPushButton>
 
 using namespace folder_view;
@@ -17,6 +19,7 @@ const QString FlatDays = QStringLiteral("flat_days");
 const QString SpikeFactor = QStringLiteral("spike_factor");
 const QString IsolatedMm = QStringLiteral("isolated_mm");
 const QString IsolatedKm = QStringLiteral("isolated_km");
+const QString PlacesFile = QStringLiteral("quality_places");
 
 QString caption(const std::string& key) {
     return withSuffix(translate(CONTEXT, key), ":");
@@ -40,6 +43,21 @@ QualityRulesDialog::QualityRulesDialog(const QualitySettings& settings, QWidget*
     m_ui->m_label_spike_factor->setText(caption(QUALITY_SPIKE_FACTOR));
     m_ui->m_label_isolated_mm->setText(caption(QUALITY_ISOLATED_MM));
     m_ui->m_label_isolated_km->setText(caption(QUALITY_ISOLATED_KM));
+    m_ui->m_label_places->setText(caption(QUALITY_PLACES));
+    m_ui->m_edit_places->setPlaceholderText(translate(CONTEXT, QUALITY_PLACES_NONE));
+    m_ui->m_edit_places->setMinimumWidth(
+        m_ui->m_edit_places->fontMetrics().horizontalAdvance(m_ui->m_edit_places->placeholderText()) + 24);
+    m_ui->m_button_places_choose->setText(withSuffix(translate(CONTEXT, QUALITY_PLACES_CHOOSE), "..."));
+    m_ui->m_button_places_clear->setText(translate(CONTEXT, QUALITY_PLACES_CLEAR));
+    connect(m_ui->m_button_places_choose, &QPushButton::clicked, this, [this] {
+        const QString path =
+            FolderDialog::getOpenFileName(this, translate(CONTEXT, QUALITY_PLACES_CHOOSE),
+                                          placesFile().isEmpty() ? QDir::homePath() : placesFile(),
+                                          translate(CONTEXT, DOUBLE_MASS_CSV_FILTER));
+        if (!path.isEmpty())
+            setPlacesFile(path);
+    });
+    connect(m_ui->m_button_places_clear, &QPushButton::clicked, this, [this] { setPlacesFile(QString()); });
     QPushButton* defaults = m_ui->m_buttons->button(QDialogButtonBox::RestoreDefaults);
     defaults->setText(translate(CONTEXT, QUALITY_DEFAULTS));
     connect(defaults, &QPushButton::clicked, this, [this] { setSettings(QualitySettings()); });
@@ -68,6 +86,24 @@ QualitySettings QualityRulesDialog::settings() const {
     settings.isolatedMm = m_ui->m_spin_isolated_mm->value();
     settings.isolatedKm = m_ui->m_spin_isolated_km->value();
     return settings;
+}
+
+QString QualityRulesDialog::placesFile() const {
+    return m_ui->m_edit_places->property("path").toString();
+}
+
+void QualityRulesDialog::setPlacesFile(const QString& path) {
+    m_ui->m_edit_places->setProperty("path", path);
+    m_ui->m_edit_places->setText(QDir::toNativeSeparators(path));
+    m_ui->m_edit_places->setToolTip(QDir::toNativeSeparators(path));
+}
+
+QString QualityRulesDialog::rememberedPlacesFile() {
+    return UserSettings().keptFile(PlacesFile);
+}
+
+void QualityRulesDialog::rememberPlacesFile(const QString& path) {
+    UserSettings().setKeptFile(PlacesFile, path);
 }
 
 QualitySettings QualityRulesDialog::remembered() {

@@ -21,10 +21,16 @@ public:
 
     QualitySettings settings() const;
     void setSettings(const QualitySettings& settings);
+    // The CSV of places (columns code, latitude, longitude) for the stations the folder's record does
+    // not place, as orvalis-download's --places; empty for none.
+    QString placesFile() const;
+    void setPlacesFile(const QString& path);
 
     // As the user last chose them; the command line's defaults where nothing (usable) is remembered.
     static QualitySettings remembered();
     static void remember(const QualitySettings& settings);
+    static QString rememberedPlacesFile();
+    static void rememberPlacesFile(const QString& path);
 
 private:
     std::unique_ptr<Ui::QualityRulesDialog> m_ui;

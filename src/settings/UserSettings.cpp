@@ -250,3 +250,17 @@ void UserSettings::setNumbers(const QString& group, const std::map<QString, doub
     for (const auto& [key, number] : numbers)
         m_settings->setValue(prefix + QLatin1Char('/') + key, QString::number(number, 'g', 17));
 }
+
+QString UserSettings::keptFile(const QString& name) const {
+    const QString path = text(QStringLiteral("files/") + name);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+void UserSettings::setKeptFile(const QString& name, const QString& path) {
+    if (!m_settings)
+        return;
+    if (path.isEmpty())
+        m_settings->remove(QStringLiteral("files/") + name);
+    else
+        m_settings->setValue(QStringLiteral("files/") + name, QDir::cleanPath(path));
+}

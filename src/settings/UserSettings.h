@@ -74,6 +74,12 @@ public:
     // Replaces the group's numbers.
     void setNumbers(const QString& group, const std::map<QString, double>& numbers);
 
+    // A file a window keeps by name (the folder view's places of stations); empty when none is
+    // remembered or it no longer exists.
+    QString keptFile(const QString& name) const;
+    // An empty path forgets it.
+    void setKeptFile(const QString& name, const QString& path);
+
     // The service address the user asked to keep; empty when none or not an http(s) address.
     QString serviceAddress() const;
     // An empty address forgets the remembered one.

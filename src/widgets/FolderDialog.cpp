@@ -50,6 +50,10 @@ QString getSaveFileName(QWidget* parent, const QString& caption, const QString& 
     });
 }
 
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter) {
+    return answer(caption, path, [&] { return QFileDialog::getOpenFileName(parent, caption, path, filter); });
+}
+
 namespace {
 
 void showFolderPath(QWidget* parent, const QString& folder, const QString& title, const QString& text,

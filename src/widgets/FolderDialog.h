@@ -16,6 +16,9 @@ QString getExistingDirectory(QWidget* parent, const QString& caption, const QStr
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                         QString* selectedFilter);
 
+// QFileDialog::getOpenFileName, answered in advance the same way.
+QString getOpenFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter);
+
 // Shows the folder in the desktop's file manager through xdg-open, or QDesktopServices without it.
 // Where none can (no opener, or xdg-open ends with a failure, as on a desktop without a file manager),
 // a small message shows the text and the folder's path, which the user can select and copy, with the

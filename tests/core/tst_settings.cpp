@@ -58,6 +58,8 @@ void TestSettings::roundTrip() {
         settings.setOutputDates("SERVICES_VEZ_FLOW", 1, {{"strDataInicial", "01/1990"}});
         settings.setWindowGeometry(QStringLiteral("wizard"), geometry);
         settings.setServiceAddress(QStringLiteral("https://hydro.example.org/base"));
+        settings.setKeptFile(QStringLiteral("quality_places"), fileName());
+        settings.setKeptFile(QStringLiteral("gone"), m_folder->filePath(QStringLiteral("gone.csv")));
         settings.setNumbers(QStringLiteral("quality_rules"),
                             {{QStringLiteral("max_daily"), 450.5}, {QStringLiteral("flat_days"), 4}});
     }
@@ -75,6 +77,8 @@ void TestSettings::roundTrip() {
         settings.numbers(QStringLiteral("quality_rules")),
         (std::map<QString, double>{{QStringLiteral("flat_days"), 4}, {QStringLiteral("max_daily"), 450.5}}));
     QCOMPARE(settings.numbers(QStringLiteral("double_mass")), (std::map<QString, double>()));
+    QCOMPARE(settings.keptFile(QStringLiteral("quality_places")), fileName());
+    QCOMPARE(settings.keptFile(QStringLiteral("gone")), QString()); // no longer there
 }
 
 void TestSettings::nothingRemembered() {

@@ -14,6 +14,7 @@
 #include "folderview/FolderWindow.h"
 #include "folderview/QualityRulesDialog.h"
 #include "quality/QualityRules.h"
+#include "quality/StationPlaces.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
 #include "seriesview/SeriesChartView.h"
@@ -104,6 +105,7 @@ private slots:
     void germanWording();
     void flagsAsCheckFinds_data();
     void flagsAsCheckFinds();
+    void placesFromCsv();
     void doubleMassAsCommandLine_data();
     void doubleMassAsCommandLine();
 
@@ -727,6 +729,66 @@ void TestFolderView::flagsAsCheckFinds() {
                  left);
     }
     QCOMPARE(named, 4);
+}
+
+// Places for the stations the record does not place, from a CSV chosen in the rules' dialog (and
+// remembered), as check and doublemass take them with --places.
+void TestFolderView::placesFromCsv() {
+    const QString csv = m_dir.filePath(QStringLiteral("places.csv"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("code,latitude,longitude\n02000002,-23.6,-46.7\n02000003,-23.4,-46.5\n02000004,-23.7,-46.6\n");
+    file.close();
+    QualityRulesDialog::remember(QualitySettings());
+    QualityRulesDialog::rememberPlacesFile(QString());
+    FolderWindow* window = openWindow(QString(), true);
+    QVERIFY(window);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QualityRulesDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        FolderDialog::setNextAnswer(csv);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("m_button_places_choose")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog->placesFile(), csv);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    QSignalSpy checked(window, &FolderWindow::checkedSignal);
+    QTest::mouseClick(part<QPushButton>(window, "m_button_rules"), Qt::LeftButton);
+    QVERIFY(checked.wait(10000));
+    FolderDialog::clearNextAnswer();
+    QCOMPARE(window->placesFile(), csv);
+    QCOMPARE(QualityRulesDialog::rememberedPlacesFile(), csv);
+    const ToolRun check =
+        runDownloadTool({QStringLiteral("check"), QStringLiteral("--places"), csv, m_folder});
+    QVERIFY(check.err.contains("02000005: no place"));
+    part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
+    AvailabilityChart* chart = window->chart();
+    for (int row = 0; row < int(chart->rows().size()); ++row) {
+        const QString code = window->entries()[size_t(chart->rows()[size_t(row)])].source.code;
+        pointerMove(chart->viewport(), chart->flagRect(row).center());
+        QCOMPARE(part<QLabel>(window, "m_label_hover")->text().endsWith(text(FOLDER_VIEW_FLAGS_NO_PLACE)),
+                 check.err.contains((code + QStringLiteral(": no place")).toUtf8()));
+    }
+    // The nearest references of the record's one placed station are the CSV's.
+    DoubleMassWindow* doubleMass = window->openDoubleMass(QStringLiteral("02000001"));
+    QTRY_VERIFY(!doubleMass->isReading());
+    const ToolRun breaks = runDownloadTool({QStringLiteral("doublemass"), QStringLiteral("--breaks"),
+                                            QStringLiteral("--station"), QStringLiteral("02000001"),
+                                            QStringLiteral("--places"), csv, m_folder});
+    QCOMPARE(doubleMass->testCsv(), breaks.out);
+    QCOMPARE(
+        doubleMass->curve().references,
+        (QStringList{QStringLiteral("02000002"), QStringLiteral("02000003"), QStringLiteral("02000004")}));
+    // A file that cannot be read is said; the record's places alone count.
+    const QString missing = m_dir.filePath(QStringLiteral("no-places.csv"));
+    window->setPlacesFile(missing);
+    std::map<QString, GeoPlace> none;
+    QString problem;
+    QStringList skipped;
+    QVERIFY(!readPlacesCsv(missing, none, problem, skipped));
+    QCOMPARE(part<QLabel>(window, "m_label_status")->text(), text(QUALITY_PLACES_UNUSABLE).arg(problem));
+    QualityRulesDialog::rememberPlacesFile(QString());
 }
 
 void TestFolderView::doubleMassAsCommandLine_data() {
