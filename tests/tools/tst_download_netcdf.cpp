@@ -189,7 +189,7 @@ void TestDownloadNetcdf::reDownloadKeepsTheStation_data() {
     QTest::addColumn<bool>("kept");           // the record's name, place and altitude stay
     QTest::addColumn<QByteArray>("err");      // besides the progress and the summary
     const QByteArray noList = "orvalis-download: cannot get the station list: ";
-    const QByteArray noName = "; the folder's record names no station\n";
+    const QByteArray noName = "; names and places stay as the folder's record has them\n";
     QTest::newRow("HTTP 500") << m_rainfall[0] << DemoFault::Http500 << true
                               << QByteArray(noList + "HTTP 500" + noName);
     QTest::newRow("a broken answer") << m_rainfall[0] << DemoFault::Malformed << true << noList;

@@ -163,7 +163,9 @@ void SeriesRun::start() {
                            if (!m_listFetch)
                                return; // stopped by a signal meanwhile
                            if (!problem.isEmpty())
-                               printError(problem + QStringLiteral("; the folder's record names no station"));
+                               printError(
+                                   problem +
+                                   QStringLiteral("; names and places stay as the folder's record has them"));
                            addStations(records, 0);
                        });
 }
