@@ -133,8 +133,8 @@ void TestDownloadNetcdf::stationRecord_data() {
                           << QStringList{m_flow} << false << QByteArray();
     QTest::newRow("the list cannot be had: the series all the same")
         << QStringList{QStringLiteral("--retries"), QStringLiteral("0")} << QStringList{m_rainfall[0]} << true
-        << QByteArray("orvalis-download: cannot get the station list: HTTP 500; the folder's record names no "
-                      "station\n");
+        << QByteArray("orvalis-download: cannot get the station list: HTTP 500; names and places stay as the "
+                      "folder's record has them\n");
 }
 
 void TestDownloadNetcdf::stationRecord() {
