@@ -582,25 +582,33 @@ void TestFolderView::legendSwatchesShow() {
     QCOMPARE(fills.first(), AvailabilityChart::shareColour(0, 1));
 }
 
-// In German the window says "Messstelle" as the wizard does, and sorts by "Nummer" as the station
-// table's column is called.
+// In German the window, its double-mass window and its rules' dialog say "Messstelle" as the wizard
+// does, and the window sorts by "Nummer" as the station table's column is called.
 void TestFolderView::germanWording() {
     QVERIFY(loadTranslationPackage(QStringLiteral("de_DE")));
     const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     FolderWindow* window = openWindow();
     QVERIFY(window);
-    QStringList texts{window->windowTitle()};
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        texts << widget->toolTip();
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            texts << label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            texts << button->text();
-        else if (auto* box = qobject_cast<QGroupBox*>(widget))
-            texts << box->title();
-        else if (auto* combo = qobject_cast<QComboBox*>(widget))
-            for (int item = 0; item < combo->count(); ++item)
-                texts << combo->itemText(item);
+    // The window, its double-mass window and its rules' dialog.
+    DoubleMassWindow* doubleMass = window->openDoubleMass();
+    QTRY_VERIFY(!doubleMass->isReading());
+    QualityRulesDialog rules(window->qualitySettings());
+    QStringList texts;
+    for (QWidget* shown :
+         {static_cast<QWidget*>(window), static_cast<QWidget*>(doubleMass), static_cast<QWidget*>(&rules)}) {
+        texts << shown->windowTitle();
+        for (QWidget* widget : shown->findChildren<QWidget*>()) {
+            texts << widget->toolTip();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            else if (auto* box = qobject_cast<QGroupBox*>(widget))
+                texts << box->title();
+            else if (auto* combo = qobject_cast<QComboBox*>(widget))
+                for (int item = 0; item < combo->count(); ++item)
+                    texts << combo->itemText(item);
+        }
     }
     texts << text(FOLDER_VIEW_COMPARE_HINT) << text(FOLDER_VIEW_HINT) << text(FOLDER_VIEW_FILTER_HINT);
     QVERIFY(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Messstelle")));
