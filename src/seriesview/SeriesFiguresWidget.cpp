@@ -113,6 +113,8 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
             .arg(QLocale().toString(m_options.minimumCoverage * 100, 'f', 0) + QStringLiteral(" %")) +
         QLatin1Char('.'));
     for (const FigureKind figure : tabFigures) {
+        // Rows as high as their text needs, as the results list's: more of them in a laptop's window.
+        tableOf(figure)->verticalHeader()->setDefaultSectionSize(tableOf(figure)->fontMetrics().height() + 6);
         QHeaderView* header = tableOf(figure)->horizontalHeader();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         // Columns sized from the first rows: a century of months need not all be measured.

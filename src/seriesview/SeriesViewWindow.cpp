@@ -137,6 +137,8 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_hover->setMinimumHeight(2 * m_ui->m_label_hover->fontMetrics().lineSpacing());
     m_yearModel->setSortRole(Qt::UserRole);
     m_ui->m_table_years->setModel(m_yearModel);
+    m_ui->m_table_years->verticalHeader()->setDefaultSectionSize(m_ui->m_table_years->fontMetrics().height() +
+                                                                 6);
     m_ui->m_table_years->viewport()->installEventFilter(this);
     m_ui->m_table_years->sortByColumn(0, Qt::AscendingOrder);
 

@@ -646,9 +646,12 @@ void TestSeriesView::titleNamesTheStation() {
 void TestSeriesView::plotHasTheRoom_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QSize>("size"); // empty: as the window opens
-    QTest::newRow("as opened, German") << QStringLiteral("de_DE") << QSize();
-    QTest::newRow("1280 x 800, Brazilian Portuguese") << QStringLiteral("pt_BR") << QSize(1280, 800);
-    QTest::newRow("1100 x 780, English") << QStringLiteral("en_US") << QSize(1100, 780);
+    QTest::addColumn<int>("rows");   // of the monthly figures' table in sight, at least
+    QTest::newRow("as opened, German") << QStringLiteral("de_DE") << QSize() << 8;
+    QTest::newRow("1280 x 800, Brazilian Portuguese") << QStringLiteral("pt_BR") << QSize(1280, 800) << 5;
+    QTest::newRow("1100 x 780, English") << QStringLiteral("en_US") << QSize(1100, 780) << 5;
+    // As it opens on a laptop's screen of 1,280 x 800 (it showed a row and a half).
+    QTest::newRow("1152 x 720, Brazilian Portuguese") << QStringLiteral("pt_BR") << QSize(1152, 720) << 3;
 }
 
 // The daily plot takes the larger part of the width, or all that the figures leave with every tab
@@ -657,6 +660,7 @@ void TestSeriesView::plotHasTheRoom_data() {
 void TestSeriesView::plotHasTheRoom() {
     QFETCH(QString, locale);
     QFETCH(QSize, size);
+    QFETCH(int, rows);
     QVERIFY(loadTranslationPackage(locale));
     const auto restore = qScopeGuard([] { loadTranslationPackage(QStringLiteral("en_US")); });
     auto* window = new SeriesViewWindow(m_path, SeriesKind::Flow);
@@ -686,8 +690,8 @@ void TestSeriesView::plotHasTheRoom() {
     QVERIFY2(chart->width() >= 450, qPrintable(widths));
     auto* table = part<QTableView>(window, "m_table_monthly");
     QVERIFY(table->isVisible());
-    const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
-    QVERIFY2(rows >= 4, qPrintable(QString::number(rows)));
+    const int shown = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+    QVERIFY2(shown >= rows, qPrintable(QString::number(shown)));
     auto* tabs = part<QTabWidget>(window, "m_tabs");
     QVERIFY(tabs->width() >= tabs->tabBar()->sizeHint().width());
     QVERIFY(window->grab().save(shotPath(QStringLiteral("series-room_") + locale)));
