@@ -16,6 +16,7 @@
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
 #include "widgets/FolderInUse.h"
+#include "widgets/TableRows.h"
 #include "widgets/WindowGeometry.h"
 #include "wizard/WebServiceSetupWidget.h"
 
@@ -133,7 +134,7 @@ void ServicesWidget::buildResultsList() {
     QTableView* table = m_ui->m_table_results;
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setModel(m_resultsProxy);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    fitRowsToText(table);
     sizeResultColumns(m_ui->m_table_results, *m_results);
     m_ui->m_table_results->hide();
     m_ui->m_widget_results->hide();

@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "series/SeriesFormat.h"
 #include "ui_FrequencyPage.h"
+#include "widgets/TableRows.h"
 #include "widgets/ValueTicks.h"
 
 #include <QHeaderView>
@@ -123,6 +124,7 @@ FrequencyPage::FrequencyPage(QWidget* parent)
         withSuffix(text(SERIES_VIEW_FREQUENCY_BAND).arg(QLocale().toString(bandLevel * 100, 'f', 0)), ":"));
     m_ui->m_list_distributions->setToolTip(text(SERIES_VIEW_FREQUENCY_DISTRIBUTIONS));
     m_ui->m_list_distributions->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    fitRowsToText(m_ui->m_table_frequency);
     QHeaderView* header = m_ui->m_table_frequency->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);

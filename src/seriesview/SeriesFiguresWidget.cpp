@@ -8,6 +8,7 @@
 #include "ui_SeriesFiguresWidget.h"
 #include "widgets/FolderDialog.h"
 #include "widgets/PlainChart.h"
+#include "widgets/TableRows.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -113,8 +114,7 @@ SeriesFiguresWidget::SeriesFiguresWidget(QWidget* parent)
             .arg(QLocale().toString(m_options.minimumCoverage * 100, 'f', 0) + QStringLiteral(" %")) +
         QLatin1Char('.'));
     for (const FigureKind figure : tabFigures) {
-        // Rows as high as their text needs, as the results list's: more of them in a laptop's window.
-        tableOf(figure)->verticalHeader()->setDefaultSectionSize(tableOf(figure)->fontMetrics().height() + 6);
+        fitRowsToText(tableOf(figure));
         QHeaderView* header = tableOf(figure)->horizontalHeader();
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         // Columns sized from the first rows: a century of months need not all be measured.

@@ -6,6 +6,7 @@
 #include "seriesview/SeriesChartView.h"
 #include "ui_SeriesFlagsWidget.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/TableRows.h"
 
 #include <QAbstractTableModel>
 #include <QClipboard>
@@ -146,6 +147,7 @@ SeriesFlagsWidget::SeriesFlagsWidget(QWidget* parent)
     , m_model(new FlagTableModel(this)) {
     m_ui->setupUi(this);
     m_ui->m_table_flags->setModel(m_model);
+    fitRowsToText(m_ui->m_table_flags);
     QHeaderView* header = m_ui->m_table_flags->horizontalHeader();
     // Every cell whole: a long detail scrolls the table rather than lose its end.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);

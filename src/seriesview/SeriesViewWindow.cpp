@@ -10,6 +10,7 @@
 #include "seriesview/SeriesFlagsWidget.h"
 #include "ui_SeriesViewWindow.h"
 #include "widgets/FolderDialog.h"
+#include "widgets/TableRows.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -137,8 +138,7 @@ SeriesViewWindow::SeriesViewWindow(const QString& path, std::optional<SeriesKind
     m_ui->m_label_hover->setMinimumHeight(2 * m_ui->m_label_hover->fontMetrics().lineSpacing());
     m_yearModel->setSortRole(Qt::UserRole);
     m_ui->m_table_years->setModel(m_yearModel);
-    m_ui->m_table_years->verticalHeader()->setDefaultSectionSize(m_ui->m_table_years->fontMetrics().height() +
-                                                                 6);
+    fitRowsToText(m_ui->m_table_years);
     m_ui->m_table_years->viewport()->installEventFilter(this);
     m_ui->m_table_years->sortByColumn(0, Qt::AscendingOrder);
 

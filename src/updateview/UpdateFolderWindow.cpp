@@ -15,6 +15,7 @@
 #include "widgets/FolderDialog.h"
 #include "widgets/FolderInUse.h"
 #include "widgets/LevelChoiceBox.h"
+#include "widgets/TableRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,7 @@ UpdateFolderWindow::UpdateFolderWindow(const QString& folder, QWidget* parent)
     m_resultsProxy->setSortRole(DownloadResultsModel::SortRole);
     m_ui->m_table_results->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_ui->m_table_results->setModel(m_resultsProxy);
+    fitRowsToText(m_ui->m_table_results);
 
     showFolder(folder);
     // At its first size the window shows every column and a readable reason.
