@@ -568,7 +568,7 @@ void TestScreenshots::failedListScreens() {
     for (QScrollArea* area : wizard->findChildren<QScrollArea*>())
         QVERIFY2(!area->horizontalScrollBar()->isVisible(),
                  qPrintable(locale + QStringLiteral(": page too wide")));
-    DRIVE(keep(wizard, locale, QStringLiteral("stations_failed")));
+    DRIVE(keep(wizard, locale, QStringLiteral("stations_failed"), QString()));
     delete wizard;
     QVERIFY(m_service.start());
 }
@@ -817,7 +817,7 @@ void TestScreenshots::folderInUseScreens() {
     // Its buttons in that language too.
     const QString retry = message->button(QMessageBox::Retry)->text();
     QVERIFY2(locale == QLatin1String("en_US") || !retry.contains(QStringLiteral("Retry")), qPrintable(retry));
-    DRIVE(keep(message, locale, QStringLiteral("folder-in-use")));
+    DRIVE(keep(message, locale, QStringLiteral("folder-in-use"), QString()));
 }
 
 void TestScreenshots::updateWindowScreens_data() {
