@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_SUMMARY</source>
-        <translation>%1 markierte Tage nach den Regeln über diese Datei allein (wie orvalis-download check DATEI); die Datei bleibt unverändert</translation>
+        <translation>%1 markierte Tage nach den Regeln über diese Datei allein (wie orvalis-download check %2); die Datei bleibt unverändert</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
@@ -1894,6 +1894,18 @@
     <message>
         <source>QUALITY_PLACES_UNUSABLE</source>
         <translation>Die Lagedatei ist nicht verwendbar (%1); es gelten nur die Lagen des Protokolls.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY_FOLDER</source>
+        <translation>%1 markierte Tage nach den Regeln des Ordners über seine Messstellen, die Regel „vereinzelt“ eingeschlossen (wie orvalis-download check %2); die Datei bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FOLDER</source>
+        <translation>ORDNER</translation>
     </message>
 </context>
 <context>

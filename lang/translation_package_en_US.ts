@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_SUMMARY</source>
-        <translation>%1 flagged days, by the rules over this file alone (as orvalis-download check FILE); the file is not changed</translation>
+        <translation>%1 flagged days, by the rules over this file alone (as orvalis-download check %2); the file is not changed</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
@@ -1894,6 +1894,18 @@
     <message>
         <source>QUALITY_PLACES_UNUSABLE</source>
         <translation>The places file cannot be used (%1); the record&apos;s places alone count.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY_FOLDER</source>
+        <translation>%1 flagged days, by the folder&apos;s rules over its stations, the isolated rule included (as orvalis-download check %2); the file is not changed</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FOLDER</source>
+        <translation>FOLDER</translation>
     </message>
 </context>
 <context>

@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_SUMMARY</source>
-        <translation>%1 dias marcados pelas regras sobre este arquivo sozinho (como orvalis-download check ARQUIVO); o arquivo não é alterado</translation>
+        <translation>%1 dias marcados pelas regras sobre este arquivo sozinho (como orvalis-download check %2); o arquivo não é alterado</translation>
     </message>
     <message>
         <source>SERIES_VIEW_FLAGS_COLUMN_DATE</source>
@@ -1894,6 +1894,18 @@
     <message>
         <source>QUALITY_PLACES_UNUSABLE</source>
         <translation>O arquivo de posições não pode ser usado (%1); valem só as posições do registro.</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_SUMMARY_FOLDER</source>
+        <translation>%1 dias marcados pelas regras da pasta sobre as suas estações, incluindo a regra isolado (como orvalis-download check %2); o arquivo não é alterado</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>SERIES_VIEW_FLAGS_FOLDER</source>
+        <translation>PASTA</translation>
     </message>
 </context>
 <context>

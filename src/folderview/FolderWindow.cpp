@@ -8,6 +8,7 @@
 #include "folderview/QualityRulesDialog.h"
 #include "inventory/UsableList.h"
 #include "netcdf/NetcdfExport.h"
+#include "quality/RememberedRules.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "ui_FolderWindow.h"
 #include "widgets/FolderDialog.h"
@@ -129,8 +130,8 @@ FolderWindow::FolderWindow(const QString& folder, QWidget* parent)
             &FolderWindow::applyFilter);
     connect(m_ui->m_button_rules, &QPushButton::clicked, this, &FolderWindow::onClickRules);
     connect(&m_quality, &QFutureWatcher<QualityFiles>::finished, this, &FolderWindow::onCheckingFinished);
-    m_rules = QualityRulesDialog::remembered();
-    m_placesFile = QualityRulesDialog::rememberedPlacesFile();
+    m_rules = rememberedQualitySettings();
+    m_placesFile = rememberedPlacesFile();
     connect(m_ui->m_combo_sort, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { setSortKey(SortKey(index)); });
     connect(m_ui->m_chart, &AvailabilityChart::hoverTextChangedSignal, this, [this](const QString& hover) {
@@ -330,7 +331,7 @@ void FolderWindow::placeStations() {
 
 void FolderWindow::setPlacesFile(const QString& path) {
     m_placesFile = path;
-    QualityRulesDialog::rememberPlacesFile(path);
+    rememberPlacesFile(path);
     if (!m_read)
         return;
     placeStations();
@@ -339,7 +340,7 @@ void FolderWindow::setPlacesFile(const QString& path) {
 
 void FolderWindow::setQualitySettings(const QualitySettings& settings) {
     m_rules = settings;
-    QualityRulesDialog::remember(settings);
+    rememberQualitySettings(settings);
     if (m_read)
         startChecking();
 }
@@ -351,7 +352,7 @@ void FolderWindow::onClickRules() {
         return;
     if (dialog.placesFile() != m_placesFile) {
         m_placesFile = dialog.placesFile();
-        QualityRulesDialog::rememberPlacesFile(m_placesFile);
+        rememberPlacesFile(m_placesFile);
         placeStations();
     }
     setQualitySettings(dialog.settings());
@@ -500,7 +501,17 @@ SeriesKind FolderWindow::kindOf(const InventoryEntry& entry) const {
 
 void FolderWindow::onStationClicked(int index, const QDate& first, const QDate& last) {
     const InventoryEntry& entry = m_entries[size_t(index)];
-    openSeriesView(entry.source.path, entry.kind(), this)->showDays(first, last);
+    SeriesViewWindow* window = openSeriesView(entry.source.path, entry.kind(), this);
+    window->showDays(first, last);
+    // The station's flags as this window found them, isolated included; again whenever the rules
+    // run anew. Until the first run is done the file's own stand.
+    const auto handOver = [this, window, index] {
+        window->setFolderFlags(m_stations[size_t(index)].kind, flagsOf(size_t(index)),
+                               qualityCheckOptions(m_rules, m_placesFile));
+    };
+    if (!isChecking())
+        handOver();
+    connect(this, &FolderWindow::checkedSignal, window, handOver);
 }
 
 DoubleMassWindow* FolderWindow::openDoubleMass(const QString& code) {

@@ -2,7 +2,6 @@
 
 #include "app/Translation.h"
 #include "folderview/FolderViewKeys.h"
-#include "settings/UserSettings.h"
 #include "ui_QualityRulesDialog.h"
 #include "widgets/FolderDialog.h"
 
@@ -12,14 +11,6 @@
 using namespace folder_view;
 
 namespace {
-
-const QString Group = QStringLiteral("quality_rules");
-const QString MaxDaily = QStringLiteral("max_daily");
-const QString FlatDays = QStringLiteral("flat_days");
-const QString SpikeFactor = QStringLiteral("spike_factor");
-const QString IsolatedMm = QStringLiteral("isolated_mm");
-const QString IsolatedKm = QStringLiteral("isolated_km");
-const QString PlacesFile = QStringLiteral("quality_places");
 
 QString caption(const std::string& key) {
     return withSuffix(translate(CONTEXT, key), ":");
@@ -96,41 +87,4 @@ void QualityRulesDialog::setPlacesFile(const QString& path) {
     m_ui->m_edit_places->setProperty("path", path);
     m_ui->m_edit_places->setText(QDir::toNativeSeparators(path));
     m_ui->m_edit_places->setToolTip(QDir::toNativeSeparators(path));
-}
-
-QString QualityRulesDialog::rememberedPlacesFile() {
-    return UserSettings().keptFile(PlacesFile);
-}
-
-void QualityRulesDialog::rememberPlacesFile(const QString& path) {
-    UserSettings().setKeptFile(PlacesFile, path);
-}
-
-QualitySettings QualityRulesDialog::remembered() {
-    QualitySettings settings;
-    const std::map<QString, double> numbers = UserSettings().numbers(Group);
-    // Only values the command line would take; others leave the default.
-    const auto take = [&](const QString& key, double lowest, bool above, double& value) {
-        const auto found = numbers.find(key);
-        if (found != numbers.end() && found->second >= lowest && (!above || found->second > lowest))
-            value = found->second;
-    };
-    take(MaxDaily, 0, false, settings.maxDaily);
-    take(SpikeFactor, 1, true, settings.spikeFactor);
-    take(IsolatedMm, 0, false, settings.isolatedMm);
-    take(IsolatedKm, 0, true, settings.isolatedKm);
-    const auto flat = numbers.find(FlatDays);
-    if (flat != numbers.end() && flat->second >= 2 && flat->second <= 9999)
-        settings.flatDays = int(flat->second);
-    return settings;
-}
-
-void QualityRulesDialog::remember(const QualitySettings& settings) {
-    std::map<QString, double> numbers{{MaxDaily, settings.maxDaily},
-                                      {SpikeFactor, settings.spikeFactor},
-                                      {IsolatedMm, settings.isolatedMm},
-                                      {IsolatedKm, settings.isolatedKm}};
-    if (settings.flatDays)
-        numbers[FlatDays] = *settings.flatDays;
-    UserSettings().setNumbers(Group, numbers);
 }

@@ -1,4 +1,4 @@
-// The quality rules' settings of the folder view, chosen in a dialog and remembered between runs.
+// The quality rules' settings of the folder view, chosen in a dialog (remembered by the window).
 #ifndef ORVALIS_QUALITYRULESDIALOG_H
 #define ORVALIS_QUALITYRULESDIALOG_H
 
@@ -25,12 +25,6 @@ public:
     // not place, as orvalis-download's --places; empty for none.
     QString placesFile() const;
     void setPlacesFile(const QString& path);
-
-    // As the user last chose them; the command line's defaults where nothing (usable) is remembered.
-    static QualitySettings remembered();
-    static void remember(const QualitySettings& settings);
-    static QString rememberedPlacesFile();
-    static void rememberPlacesFile(const QString& path);
 
 private:
     std::unique_ptr<Ui::QualityRulesDialog> m_ui;

@@ -172,15 +172,24 @@ SeriesFlagsWidget::SeriesFlagsWidget(QWidget* parent)
 SeriesFlagsWidget::~SeriesFlagsWidget() = default;
 
 void SeriesFlagsWidget::setFlags(const QString& path, const QString& code, SeriesKind kind,
-                                 const std::vector<DayFlag>& flags) {
+                                 const std::vector<DayFlag>& flags, const QStringList& options,
+                                 bool ofFolder) {
     m_folder = QFileInfo(path).absolutePath();
     m_code = code;
     m_model->setFlags(flags, kind);
     int days = 0;
     for (size_t i = 0; i < flags.size(); ++i)
         days += i == 0 || flags[i].day != flags[i - 1].day;
+    // The command as a user would type it: an argument with a space quoted.
+    QStringList arguments;
+    for (const QString& option : options)
+        arguments << (option.contains(QLatin1Char(' ')) ? QLatin1Char('"') + option + QLatin1Char('"')
+                                                        : option);
+    arguments << text(ofFolder ? SERIES_VIEW_FLAGS_FOLDER : SERIES_VIEW_FLAGS_FILE);
     m_ui->m_label_summary->setText(
-        withSuffix(text(SERIES_VIEW_FLAGS_SUMMARY).arg(QLocale().toString(days)), "."));
+        withSuffix(text(ofFolder ? SERIES_VIEW_FLAGS_SUMMARY_FOLDER : SERIES_VIEW_FLAGS_SUMMARY)
+                       .arg(QLocale().toString(days), arguments.join(QLatin1Char(' '))),
+                   "."));
     m_ui->m_label_flags_status->clear();
     m_ui->m_button_copy_flags->setEnabled(!flags.empty());
     m_ui->m_button_export_flags->setEnabled(!flags.empty());

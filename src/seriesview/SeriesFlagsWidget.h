@@ -1,6 +1,6 @@
 // The series view's flags: the days the quality rules flag in the file, by date, with the rule and
-// what was seen. Copied or exported as the CSV that `orvalis-download check FILE` writes. The file
-// is never changed.
+// what was seen. Copied or exported as the CSV that `orvalis-download check` writes for the file, or
+// for the folder it was opened from. The file is never changed.
 #ifndef ORVALIS_SERIESFLAGSWIDGET_H
 #define ORVALIS_SERIESFLAGSWIDGET_H
 
@@ -24,9 +24,10 @@ public:
     explicit SeriesFlagsWidget(QWidget* parent = nullptr);
     ~SeriesFlagsWidget() override;
 
-    // The flags of the file at `path` (by day), its values of that kind.
+    // The flags of the file at `path` (by day), its values of that kind, as orvalis-download check
+    // finds them with `options`: over the file alone, or with `ofFolder` over its folder's stations.
     void setFlags(const QString& path, const QString& code, SeriesKind kind,
-                  const std::vector<DayFlag>& flags);
+                  const std::vector<DayFlag>& flags, const QStringList& options, bool ofFolder);
     // The rows of orvalis-download check, header included.
     QByteArray flagsCsv() const;
     // False when the file could not be written.

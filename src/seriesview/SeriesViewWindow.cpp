@@ -3,6 +3,7 @@
 #include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "app/ViewKeys.h"
+#include "quality/RememberedRules.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
 #include "series/SeriesTable.h"
@@ -231,16 +232,37 @@ void SeriesViewWindow::setKind(SeriesKind kind) {
     m_ui->m_chart_view->setDayLevels(std::move(dayLevels));
     m_ui->m_completeness_strip->setYears(m_statistics.years, m_consisted);
     m_ui->m_figures->setSeries(m_file.path, m_file.stationCode, &m_file.values, kind);
-    // The rules of the file alone: isolated, which needs its neighbours, flags nothing here.
-    m_flags = stationFlags(m_file.values, kind, QualitySettings());
+    showFlags();
+    showStatistics();
+}
+
+void SeriesViewWindow::setFolderFlags(SeriesKind kind, const std::vector<DayFlag>& flags,
+                                      const QStringList& options) {
+    m_folderFlags = FolderFlags{kind, flags, options};
+    if (m_readable)
+        showFlags();
+}
+
+void SeriesViewWindow::showFlags() {
+    const SeriesKind kind = m_statistics.kind;
+    const bool ofFolder = m_folderFlags && m_folderFlags->kind == kind;
+    QStringList options;
+    if (ofFolder) {
+        m_flags = m_folderFlags->flags;
+        options = m_folderFlags->options;
+    } else {
+        // The rules of the file alone: isolated, which needs its neighbours, flags nothing here.
+        const QualitySettings settings = rememberedQualitySettings();
+        m_flags = stationFlags(m_file.values, kind, settings);
+        options = qualityCheckOptions(settings, QString());
+    }
     m_ui->m_chart_view->setDayFlags(m_flags);
-    m_ui->m_flags->setFlags(m_file.path, m_file.stationCode, kind, m_flags);
+    m_ui->m_flags->setFlags(m_file.path, m_file.stationCode, kind, m_flags, options, ofFolder);
     int flaggedDays = 0;
     for (size_t i = 0; i < m_flags.size(); ++i)
         flaggedDays += i == 0 || m_flags[i].day != m_flags[i - 1].day;
     m_ui->m_tabs_side->setTabText(1, text(SERIES_VIEW_FLAGS_TITLE) + QStringLiteral(" (") +
                                          QLocale().toString(flaggedDays) + QLatin1Char(')'));
-    showStatistics();
 }
 
 void SeriesViewWindow::showStatistics() {

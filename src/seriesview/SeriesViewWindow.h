@@ -47,9 +47,13 @@ public:
     // The yearly table as shown (sorted), tab-separated with its header, as the clipboard gets it.
     QString yearTableText() const;
     SeriesFiguresWidget* figures() const;
-    // The days the quality rules flag in the file alone, as orvalis-download check FILE does.
+    // The days the quality rules flag: in the file alone under the remembered settings, as
+    // orvalis-download check FILE does with their options, or those a folder's run handed over.
     SeriesFlagsWidget* flags() const;
     const std::vector<DayFlag>& dayFlags() const { return m_flags; }
+    // The flags a folder's run found for this station (the isolated rule across its stations) under
+    // check's `options` for that folder; shown while the kind is `kind`, the file's own otherwise.
+    void setFolderFlags(SeriesKind kind, const std::vector<DayFlag>& flags, const QStringList& options);
     // Shows the Flags page, or the figures.
     void showFlagsPage(bool flags);
     // Shows the days from `first` to `last` in the plot, as a click on a year of the table does.
@@ -75,6 +79,7 @@ private:
     void showSaved(bool saved, const QString& path);
     QString defaultExportPath(const char* suffix) const;
     QString hoverFlagsText() const;
+    void showFlags();
 
     std::unique_ptr<Ui::SeriesViewWindow> m_ui;
     QStandardItemModel* m_yearModel;
@@ -86,6 +91,12 @@ private:
     SeriesStatistics m_statistics;
     std::vector<std::optional<double>> m_consisted; // of each year, when the levels are known
     std::vector<DayFlag> m_flags;
+    struct FolderFlags {
+        SeriesKind kind;
+        std::vector<DayFlag> flags;
+        QStringList options;
+    };
+    std::optional<FolderFlags> m_folderFlags;
 };
 
 // Why a file cannot be read, in the user's language: "PATH: line N: reason".

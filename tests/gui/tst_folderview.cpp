@@ -5,6 +5,7 @@
 #include "FolderFixtures.h"
 #include "GuiDriving.h"
 #include "ToolProcess.h"
+#include "app/SeriesViewKeys.h"
 #include "app/Translation.h"
 #include "folderview/AvailabilityChart.h"
 #include "folderview/CompareChart.h"
@@ -14,10 +15,12 @@
 #include "folderview/FolderWindow.h"
 #include "folderview/QualityRulesDialog.h"
 #include "quality/QualityRules.h"
+#include "quality/RememberedRules.h"
 #include "quality/StationPlaces.h"
 #include "run/FolderRecord.h"
 #include "series/SeriesFormat.h"
 #include "seriesview/SeriesChartView.h"
+#include "seriesview/SeriesFlagsWidget.h"
 #include "seriesview/SeriesViewWindow.h"
 #include "settings/UserSettings.h"
 #include "widgets/FolderDialog.h"
@@ -634,7 +637,7 @@ void TestFolderView::flagsAsCheckFinds_data() {
 void TestFolderView::flagsAsCheckFinds() {
     QFETCH(QStringList, options);
     const QMap<QString, QByteArray> before = fingerprints(m_quality);
-    QualityRulesDialog::remember(QualitySettings());
+    rememberQualitySettings(QualitySettings());
     FolderWindow* window = openWindow(m_quality, true);
     QVERIFY(window);
     if (!options.isEmpty()) {
@@ -682,6 +685,55 @@ void TestFolderView::flagsAsCheckFinds() {
         pointerMove(chart->viewport(), chart->flagRect(row).center());
         QVERIFY(part<QLabel>(window, "m_label_hover")->text().startsWith(code + QStringLiteral(" ")));
     }
+    // A station's series opened from the window, by a click on its availability, shows the flags
+    // the window found for it; its copy is check's rows for the folder under the same options.
+    for (size_t i = 0; i < window->entries().size(); ++i) {
+        const InventoryEntry& entry = window->entries()[i];
+        QTest::mouseClick(
+            chart->viewport(), Qt::LeftButton, Qt::NoModifier,
+            chart->cellRect(rowOf(window, entry.source.code), entry.availability.firstYear(), 6).center());
+        SeriesViewWindow* series = nullptr;
+        QTRY_VERIFY((series = window->findChild<SeriesViewWindow*>()) != nullptr);
+        QCOMPARE(series->seriesFile().stationCode, entry.source.code);
+        QByteArray flags;
+        appendQualityCsv(flags, entry.source.code, window->flagsOf(i));
+        QCOMPARE(series->flags()->flagsCsv(), qualityCsvHeader() + rows.value(entry.source.code));
+        QCOMPARE(series->flags()->flagsCsv(), qualityCsvHeader() + flags);
+        QCOMPARE(part<QLabel>(series->flags(), "m_label_summary")->text(),
+                 withSuffix(text(series_view::SERIES_VIEW_FLAGS_SUMMARY_FOLDER)
+                                .arg(chart->flagText(rowOf(window, entry.source.code)),
+                                     (options + QStringList{text(series_view::SERIES_VIEW_FLAGS_FOLDER)})
+                                         .join(QLatin1Char(' '))),
+                            "."));
+        if (i == 0 && !options.isEmpty()) {
+            // The Flags page so in each language, its line without a key left untranslated.
+            series->resize(1100, 700);
+            series->showFlagsPage(true);
+            for (const QString& locale :
+                 {QStringLiteral("pt_BR"), QStringLiteral("de_DE"), QStringLiteral("en_US")}) {
+                QVERIFY(loadTranslationPackage(locale));
+                series->setFolderFlags(SeriesKind::Rainfall, window->flagsOf(i), options);
+                const QString summary = part<QLabel>(series->flags(), "m_label_summary")->text();
+                QVERIFY2(!summary.contains(QLatin1Char('_')), qPrintable(summary));
+                QApplication::processEvents(); // laid out anew for the longer line
+                QVERIFY(series->grab().save(shotPath(QStringLiteral("series-flags-of-folder_") + locale)));
+            }
+        }
+        delete series;
+    }
+    // A file opened on its own (of the set its record gives, as check takes it): the rules over it
+    // alone, under the settings remembered.
+    const QString path = window->entries().front().source.path;
+    const ToolRun alone = runDownloadTool(QStringList{QStringLiteral("check")} + options + QStringList{path});
+    QCOMPARE(alone.exitCode, 0);
+    SeriesViewWindow* own = openSeriesView(path, window->entries().front().kind());
+    QCOMPARE(own->flags()->flagsCsv(), alone.out);
+    QVERIFY(
+        part<QLabel>(own->flags(), "m_label_summary")
+            ->text()
+            .contains(
+                (options + QStringList{text(series_view::SERIES_VIEW_FLAGS_FILE)}).join(QLatin1Char(' '))));
+    delete own;
     // Without each rule's flags: the stations check gives no row of that rule, counted as shown.
     auto* without = part<QComboBox>(window, "m_combo_without_flags");
     for (const QualityRule rule : qualityRules) {
@@ -715,13 +767,13 @@ void TestFolderView::flagsAsCheckFinds() {
     UserSettings().setNumbers(QStringLiteral("quality_rules"), {{QStringLiteral("spike_factor"), 0.5},
                                                                 {QStringLiteral("flat_days"), 1},
                                                                 {QStringLiteral("max_daily"), -3}});
-    QCOMPARE(QualityRulesDialog::remembered().spikeFactor, QualitySettings().spikeFactor);
-    QCOMPARE(QualityRulesDialog::remembered().flatDays, std::optional<int>());
-    QCOMPARE(QualityRulesDialog::remembered().maxDaily, QualitySettings().maxDaily);
+    QCOMPARE(rememberedQualitySettings().spikeFactor, QualitySettings().spikeFactor);
+    QCOMPARE(rememberedQualitySettings().flatDays, std::optional<int>());
+    QCOMPARE(rememberedQualitySettings().maxDaily, QualitySettings().maxDaily);
     QCOMPARE(fingerprints(m_quality), before);
 
     // The stations the isolated rule leaves out for want of a place say so, as check does on stderr.
-    QualityRulesDialog::remember(QualitySettings());
+    rememberQualitySettings(QualitySettings());
     FolderWindow* young = openWindow(QString(), true);
     QVERIFY(young);
     const ToolRun placeless = runDownloadTool({QStringLiteral("check"), m_folder});
@@ -747,8 +799,8 @@ void TestFolderView::placesFromCsv() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("code,latitude,longitude\n02000002,-23.6,-46.7\n02000003,-23.4,-46.5\n02000004,-23.7,-46.6\n");
     file.close();
-    QualityRulesDialog::remember(QualitySettings());
-    QualityRulesDialog::rememberPlacesFile(QString());
+    rememberQualitySettings(QualitySettings());
+    rememberPlacesFile(QString());
     FolderWindow* window = openWindow(QString(), true);
     QVERIFY(window);
     QTimer::singleShot(0, [&] {
@@ -766,7 +818,7 @@ void TestFolderView::placesFromCsv() {
     QVERIFY(checked.wait(10000));
     FolderDialog::clearNextAnswer();
     QCOMPARE(window->placesFile(), csv);
-    QCOMPARE(QualityRulesDialog::rememberedPlacesFile(), csv);
+    QCOMPARE(rememberedPlacesFile(), csv);
     const ToolRun check =
         runDownloadTool({QStringLiteral("check"), QStringLiteral("--places"), csv, m_folder});
     QVERIFY(check.err.contains("02000005: no place"));
@@ -796,7 +848,7 @@ void TestFolderView::placesFromCsv() {
     QStringList skipped;
     QVERIFY(!readPlacesCsv(missing, none, problem, skipped));
     QCOMPARE(part<QLabel>(window, "m_label_status")->text(), text(QUALITY_PLACES_UNUSABLE).arg(problem));
-    QualityRulesDialog::rememberPlacesFile(QString());
+    rememberPlacesFile(QString());
 }
 
 void TestFolderView::doubleMassAsCommandLine_data() {
