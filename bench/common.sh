@@ -48,3 +48,15 @@ measure() {
     cpu=$(median "${cpus[@]}")
     peak=$(median "${peaks[@]}")
 }
+
+# The start of the benchmarks over made series files: COUNT ($1, default 1000) files of YEARS ($2, 30)
+# years, $repeat (REPEAT, 5) runs of each, $tool and $maker of $build (BUILD_DIR, build), both built.
+series_bench() {
+    count=${1:-1000}
+    years=${2:-30}
+    repeat=${REPEAT:-5}
+    build=$(cd "${BUILD_DIR:-build}" && pwd)
+    tool="$build/orvalis-download"
+    maker="$build/bench_make_series"
+    need_built "$tool" "$maker"
+}

@@ -10,14 +10,8 @@
 # usage (from the repository): [BUILD_DIR=build] [REPEAT=5] bench/frequency.sh [COUNT] [YEARS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-count=${1:-1000}
-years=${2:-30}
-repeat=${REPEAT:-5}
-build=$(cd "${BUILD_DIR:-build}" && pwd)
-tool="$build/orvalis-download"
-maker="$build/bench_make_series"
 source bench/common.sh
-need_built "$tool" "$maker"
+series_bench "$@"
 scripts/install-deps python3-numpy python3-scipy > /dev/null
 python=/usr/bin/python3 # Debian's, with its numpy and scipy
 
