@@ -146,13 +146,9 @@ QString CheckCommand::parse(const QCommandLineParser& parser, const QStringList&
 
 int CheckCommand::execute() {
     QualityRun run;
-    QString problem;
-    if (!readQualityRun(m_paths, m_common.set, m_places, run, problem))
-        return seriesUsageError(problem);
-    if (run.sources.empty()) {
-        printError(QStringLiteral("no .srs files in %1").arg(m_paths.join(QLatin1Char(' '))));
-        return 1;
-    }
+    int exitCode = 0;
+    if (!readQualityRun(m_paths, m_common.set, m_places, run, exitCode))
+        return exitCode;
 
     const QualityFiles checked = readQualityFiles(run.sources, run.stations, &m_settings, nullptr);
     printWithoutPlace(checked.withoutPlace, QStringLiteral("the isolated rule"));
@@ -171,9 +167,5 @@ int CheckCommand::execute() {
         appendQualityCsv(rows, run.stations[i].code, checked.files[i].flags);
         std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
     }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(QStringLiteral("cannot write to stdout"));
-        return 1;
-    }
-    return status;
+    return stdoutStatus(status);
 }

@@ -120,13 +120,9 @@ QString DoubleMassCommand::parse(const QCommandLineParser& parser, const QString
 
 int DoubleMassCommand::execute() {
     QualityRun run;
-    QString problem;
-    if (!readQualityRun(m_paths, m_common.set, m_places, run, problem))
-        return seriesUsageError(problem);
-    if (run.sources.empty()) {
-        printError(QStringLiteral("no .srs files in %1").arg(m_paths.join(QLatin1Char(' '))));
-        return 1;
-    }
+    int exitCode = 0;
+    if (!readQualityRun(m_paths, m_common.set, m_places, run, exitCode))
+        return exitCode;
     const auto codeIndex = [&](const QString& code) {
         for (size_t i = 0; i < run.stations.size(); ++i) {
             if (run.stations[i].code == code)
@@ -183,9 +179,5 @@ int DoubleMassCommand::execute() {
             appendDoubleMassCsv(out, curve);
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(QStringLiteral("cannot write to stdout"));
-        return 1;
-    }
-    return status;
+    return stdoutStatus(status);
 }

@@ -14,6 +14,14 @@ void printError(const QString& message) {
     printLine(stderr, QCoreApplication::applicationName() + QLatin1String(": ") + message);
 }
 
+int stdoutStatus(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(QStringLiteral("cannot write to stdout"));
+        return 1;
+    }
+    return status;
+}
+
 QString printable(const std::string& text) {
     std::string result;
     result.reserve(text.size());

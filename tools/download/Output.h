@@ -10,6 +10,9 @@
 void printLine(std::FILE* stream, const QString& line);
 // "orvalis-download: <message>" on stderr.
 void printError(const QString& message);
+// A command's end after its rows on stdout: `status`, or 1 when stdout did not take them all
+// ("cannot write to stdout" on stderr).
+int stdoutStatus(int status);
 
 // A text from the command line or the service, safe to put on one line of a terminal:
 // tabs, line ends, other control characters and bytes that are not UTF-8 become "\xNN".

@@ -14,12 +14,15 @@ const QCommandLineOption PlacesOption(
     QStringLiteral("FILE"));
 
 bool readQualityRun(const QStringList& paths, std::optional<SeriesKind> set, const QString& placesPath,
-                    QualityRun& run, QString& problem) {
+                    QualityRun& run, int& exitCode) {
     std::map<QString, GeoPlace> places;
     if (!placesPath.isEmpty()) {
         QStringList skipped;
-        if (!readPlacesCsv(placesPath, places, problem, skipped))
+        QString problem;
+        if (!readPlacesCsv(placesPath, places, problem, skipped)) {
+            exitCode = seriesUsageError(problem);
             return false;
+        }
         for (const QString& line : skipped)
             printError(line);
     }
@@ -29,6 +32,11 @@ bool readQualityRun(const QStringList& paths, std::optional<SeriesKind> set, con
         run.status = 1;
     }
     run.sources = std::move(sources.files);
+    if (run.sources.empty()) {
+        printError(QStringLiteral("no .srs files in %1").arg(paths.join(QLatin1Char(' '))));
+        exitCode = 1;
+        return false;
+    }
     run.stations = qualityStations(run.sources, set, places);
     return true;
 }

@@ -22,9 +22,10 @@ extern const QCommandLineOption PlacesOption;
 
 // The files of FILE...|FOLDER, in order, each with the set its folder's record names (else `set`,
 // else rainfall) and its place from the record, else from the --places CSV. Problems with folders
-// and records go to stderr. False when the places file cannot be used: `problem` says why.
+// and records go to stderr. False, said on stderr, with the command's `exitCode` when it cannot go
+// on: 2 when the places file cannot be used, 1 when the paths hold no .srs file.
 bool readQualityRun(const QStringList& paths, std::optional<SeriesKind> set, const QString& placesPath,
-                    QualityRun& run, QString& problem);
+                    QualityRun& run, int& exitCode);
 
 // "CODE: no place (latitude and longitude) in orvalis-downloads.json or --places; left out of WHAT"
 // on stderr, once per code.

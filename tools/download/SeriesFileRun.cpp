@@ -139,9 +139,5 @@ int writeSeriesRows(const std::vector<KindedFile>& files, const QByteArray& head
     }
     for (std::thread& worker : workers)
         worker.join();
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(QStringLiteral("cannot write to stdout"));
-        return 1;
-    }
-    return status;
+    return stdoutStatus(status);
 }
