@@ -30,6 +30,21 @@ bool writeBytes(const QString& path, const QByteArray& content) {
 
 } // namespace
 
+double eastDegrees(double km) {
+    return km / (6371.0 * M_PI / 180);
+}
+
+bool writeFlowRecord(const QString& folder, const QStringList& files) {
+    FolderRecord record;
+    for (const QString& name : files) {
+        FolderRecordEntry entry;
+        entry.kind = SeriesKind::Flow;
+        entry.code = name.left(8);
+        record.set(name, entry);
+    }
+    return record.write(folder);
+}
+
 double fixtureValue(const QDate& date) {
     return date.day() + date.month() / 100.0;
 }
@@ -129,7 +144,7 @@ bool writeQualityFixtureFolder(const QString& folder) {
         entry.code = code;
         entry.name = QString::fromLatin1(station.name);
         entry.latitude = 0;
-        entry.longitude = station.km / (6371.0 * M_PI / 180);
+        entry.longitude = eastDegrees(station.km);
         record.set(name, entry);
     }
     return record.write(folder);

@@ -35,6 +35,13 @@ bool writeFixtureFolder(const QString& folder, bool flowSecond = false);
 // 03000004 has a flat run of three days too, from 2008-08-08, and 600 on 2004-04-04 (limit).
 bool writeQualityFixtureFolder(const QString& folder);
 
+// Degrees of longitude for `km` along the equator (a sphere of 6371.0 km).
+double eastDegrees(double km);
+
+// Writes `folder`'s record naming each of these files a flow series of the station its first eight
+// characters are; false when it cannot.
+bool writeFlowRecord(const QString& folder, const QStringList& files);
+
 // The readable files' names, in file-name order.
 QStringList fixtureReadableFiles();
 

@@ -1,10 +1,11 @@
 // orvalis-download summary, table and stats over .srs files, run as users run them.
-#include "run/FolderRecord.h"
+#include "FolderFixtures.h"
+#include "SeriesFixtures.h"
+#include "ToolProcess.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,13 +31,11 @@ private slots:
     void run();
 
 private:
-    QString m_tool;
     QTemporaryDir m_folder;
 };
 
 void TestDownloadFiles::initTestCase() {
-    m_tool = qEnvironmentVariable("ORVALIS_DOWNLOAD");
-    QVERIFY2(QFileInfo(m_tool).isExecutable(), "ORVALIS_DOWNLOAD names no executable");
+    QVERIFY2(QFileInfo(downloadTool()).isExecutable(), "ORVALIS_DOWNLOAD names no executable");
     QVERIFY(m_folder.isValid());
     QVERIFY(QDir::setCurrent(m_folder.path()));
     QVERIFY(QDir().mkpath(QStringLiteral("other")));
@@ -53,11 +52,8 @@ void TestDownloadFiles::initTestCase() {
         {"stats/bad.srs", rain + "03/01/2020\t-\r\n"},
         {"thirds.srs", "01/01/2020\t1\r\n02/01/2020\t1\r\n03/01/2020\t2\r\n"},
         {"leap.srs", "28/02/2023\t1\r\n29/02/2023\t2\r\n"}};
-    for (const auto& [name, content] : files) {
-        QFile file(QString::fromLatin1(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
+    for (const auto& [name, content] : files)
+        QVERIFY(writeFileBytes(QString::fromLatin1(name), content));
     // The flow file's levels: its first day consisted, the others raw. The rainfall file's record
     // is of another file: its levels are not known.
     const QByteArray fingerprint = "orvalis-levels 1\nsize " + QByteArray::number(flow.size()) + "\nsha256 " +
@@ -66,18 +62,10 @@ void TestDownloadFiles::initTestCase() {
          {std::pair<const char*, QByteArray>{"56990000.levels", fingerprint + "2013-12-31 2013-12-31 2\n"
                                                                               "2014-01-01 2014-01-03 1\n"},
           {"02045012.levels", fingerprint + "2012-12-30 2014-01-02 1\n"}}) {
-        QFile file(QString::fromLatin1(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
+        QVERIFY(writeFileBytes(QString::fromLatin1(name), content));
     }
-    FolderRecord record;
-    for (const char* name : {"56990000.srs", "56990001.srs"}) {
-        FolderRecordEntry entry;
-        entry.kind = SeriesKind::Flow;
-        entry.code = QString::fromLatin1(name).left(8);
-        record.set(QString::fromLatin1(name), entry);
-    }
-    QVERIFY(record.write(QStringLiteral("stats/river")));
+    QVERIFY(writeFlowRecord(QStringLiteral("stats/river"),
+                            {QStringLiteral("56990000.srs"), QStringLiteral("56990001.srs")}));
 }
 
 void TestDownloadFiles::run_data() {
@@ -254,13 +242,10 @@ void TestDownloadFiles::run() {
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
 
-    QProcess process;
-    process.start(m_tool, arguments);
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QByteArray stdoutBytes = process.readAllStandardOutput();
-    const QByteArray stderrBytes = process.readAllStandardError();
-    QCOMPARE(process.exitCode(), exitCode);
+    const ToolRun result = runDownloadTool(arguments, 30000);
+    const QByteArray& stdoutBytes = result.out;
+    const QByteArray& stderrBytes = result.err;
+    QCOMPARE(result.exitCode, exitCode);
     if (qstrcmp(QTest::currentDataTag(), "table with levels") == 0) {
         QVERIFY2(stdoutBytes.startsWith(out), stdoutBytes.constData());
         QVERIFY(stdoutBytes.contains("\n2013-12-31,1.5e+003,2,,\n2014-01-01,250,1,0,\n2014-01-02,,,3.25,\n"));

@@ -1,9 +1,10 @@
 // orvalis-download frequency over .srs files, run as users run it. The numbers themselves are
 // checked against independent computations in tst_frequency; here the command's options, columns,
 // rows and their order, the sets from the folder record and the exit statuses.
+#include "FolderFixtures.h"
+#include "SeriesFixtures.h"
 #include "ToolProcess.h"
 #include "frequency/FrequencyAnalysis.h"
-#include "run/FolderRecord.h"
 #include "series/SeriesFileReader.h"
 
 #include <QDir>
@@ -68,19 +69,10 @@ void TestDownloadFrequency::initTestCase() {
                                                         {"river/56990010.srs", dailyLines(2001, 12, 30)},
                                                         {"river/56990020.srs", dailyLines(2010, 5, 30)},
                                                         {"bad.srs", "01/01/2001\t-\r\n"}};
-    for (const auto& [name, content] : files) {
-        QFile file(QString::fromLatin1(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), content.size());
-    }
-    FolderRecord record;
-    for (const char* name : {"56990010.srs", "56990020.srs"}) {
-        FolderRecordEntry entry;
-        entry.kind = SeriesKind::Flow;
-        entry.code = QString::fromLatin1(name).left(8);
-        record.set(QString::fromLatin1(name), entry);
-    }
-    QVERIFY(record.write(QStringLiteral("river")));
+    for (const auto& [name, content] : files)
+        QVERIFY(writeFileBytes(QString::fromLatin1(name), content));
+    QVERIFY(writeFlowRecord(QStringLiteral("river"),
+                            {QStringLiteral("56990010.srs"), QStringLiteral("56990020.srs")}));
 }
 
 Run TestDownloadFrequency::run(const QStringList& arguments) {

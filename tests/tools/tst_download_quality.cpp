@@ -1,22 +1,17 @@
 // orvalis-download check and doublemass over .srs files, run as users run them; no file changes.
+#include "FolderFixtures.h"
+#include "SeriesFixtures.h"
+#include "ToolProcess.h"
 #include "run/FolderRecord.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
-
-// Degrees of longitude for `km` along the equator.
-double eastDegrees(double km) {
-    return km / (6371.0 * M_PI / 180);
-}
 
 // Every file below the current folder with its SHA-256.
 QMap<QString, QByteArray> fingerprints() {
@@ -28,11 +23,6 @@ QMap<QString, QByteArray> fingerprints() {
             files[it.filePath()] = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
     }
     return files;
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 // A value every day of the years, `value` up to the year `until`, then `after`.
@@ -56,13 +46,11 @@ private slots:
     void run();
 
 private:
-    QString m_tool;
     QTemporaryDir m_folder;
 };
 
 void TestDownloadQuality::initTestCase() {
-    m_tool = qEnvironmentVariable("ORVALIS_DOWNLOAD");
-    QVERIFY2(QFileInfo(m_tool).isExecutable(), "ORVALIS_DOWNLOAD names no executable");
+    QVERIFY2(QFileInfo(downloadTool()).isExecutable(), "ORVALIS_DOWNLOAD names no executable");
     QVERIFY(m_folder.isValid());
     QVERIFY(QDir::setCurrent(m_folder.path()));
     // net: A at the origin with 60 mm on 2 January, B, C and D at 10, 20 and 25 km dry; E without a
@@ -79,7 +67,7 @@ void TestDownloadQuality::initTestCase() {
     FolderRecord record;
     for (const auto& [code, set, km, content] : stations) {
         const QString name = QString::fromLatin1(code) + QStringLiteral(".srs");
-        QVERIFY(writeFile(QStringLiteral("net/") + name, content));
+        QVERIFY(writeFileBytes(QStringLiteral("net/") + name, content));
         FolderRecordEntry entry;
         entry.kind = seriesKindFromKey(set);
         entry.code = QString::fromLatin1(code);
@@ -91,22 +79,22 @@ void TestDownloadQuality::initTestCase() {
     }
     QVERIFY(record.write(QStringLiteral("net")));
     // The record's place wins over the list's: A stays at the origin.
-    QVERIFY(writeFile(QStringLiteral("places.csv"), "longitude,code,latitude\n" +
-                                                        QByteArray::number(eastDegrees(5), 'g', 17) +
-                                                        ",E,0\n40,A,10\n"));
-    QVERIFY(writeFile(QStringLiteral("bad.srs"), "01/01/2020\t-\r\n"));
+    QVERIFY(writeFileBytes(QStringLiteral("places.csv"), "longitude,code,latitude\n" +
+                                                             QByteArray::number(eastDegrees(5), 'g', 17) +
+                                                             ",E,0\n40,A,10\n"));
+    QVERIFY(writeFileBytes(QStringLiteral("bad.srs"), "01/01/2020\t-\r\n"));
 
     // years: S 1 mm a day up to 2006, 1.5 after; R1 0.5 and R2 1.5 every day; R1 at 30 km, R2 at 70 km,
     // Z 500 km away. Without a record: rainfall, places from the list.
     QVERIFY(QDir().mkpath(QStringLiteral("years")));
-    QVERIFY(writeFile(QStringLiteral("years/S.srs"), everyDay(2001, 2012, 1, 2006, 1.5)));
-    QVERIFY(writeFile(QStringLiteral("years/R1.srs"), everyDay(2001, 2012, 0.5, 2012, 0)));
-    QVERIFY(writeFile(QStringLiteral("years/R2.srs"), everyDay(2001, 2012, 1.5, 2012, 0)));
-    QVERIFY(writeFile(QStringLiteral("years/Z.srs"), everyDay(2001, 2012, 1, 2012, 0)));
+    QVERIFY(writeFileBytes(QStringLiteral("years/S.srs"), everyDay(2001, 2012, 1, 2006, 1.5)));
+    QVERIFY(writeFileBytes(QStringLiteral("years/R1.srs"), everyDay(2001, 2012, 0.5, 2012, 0)));
+    QVERIFY(writeFileBytes(QStringLiteral("years/R2.srs"), everyDay(2001, 2012, 1.5, 2012, 0)));
+    QVERIFY(writeFileBytes(QStringLiteral("years/Z.srs"), everyDay(2001, 2012, 1, 2012, 0)));
     QByteArray places = "code,latitude,longitude\nS,0,0\n";
     for (const auto& [code, km] : {std::pair<const char*, double>{"R1", 30}, {"R2", 70}, {"Z", 500}})
         places += code + QByteArrayLiteral(",0,") + QByteArray::number(eastDegrees(km), 'g', 17) + '\n';
-    QVERIFY(writeFile(QStringLiteral("years.csv"), places));
+    QVERIFY(writeFileBytes(QStringLiteral("years.csv"), places));
 }
 
 void TestDownloadQuality::run_data() {
@@ -268,13 +256,10 @@ void TestDownloadQuality::run() {
     QFETCH(QByteArray, err);
 
     const QMap<QString, QByteArray> before = fingerprints();
-    QProcess process;
-    process.start(m_tool, arguments);
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    const QByteArray stdoutBytes = process.readAllStandardOutput();
-    const QByteArray stderrBytes = process.readAllStandardError();
-    QCOMPARE(process.exitCode(), exitCode);
+    const ToolRun result = runDownloadTool(arguments, 30000);
+    const QByteArray& stdoutBytes = result.out;
+    const QByteArray& stderrBytes = result.err;
+    QCOMPARE(result.exitCode, exitCode);
     if (qstrcmp(QTest::currentDataTag(), "double mass, nearest") == 0)
         QVERIFY2(stdoutBytes.startsWith(out) && stdoutBytes.count('\n') == 13, stdoutBytes.constData());
     else
