@@ -47,10 +47,9 @@ int main(int argc, char* argv[]) {
           std::make_tuple(flowCode, SeriesKind::Flow, DemoSeriesKind::Flow, FrequencySeries::Maxima),
           std::make_tuple(rainfallCode, SeriesKind::Rainfall, DemoSeriesKind::Rainfall,
                           FrequencySeries::Maxima)}) {
-        const QString path = writeStandInSeries(data, code, demoKind, years, folder.path());
         SeriesFile file;
-        SeriesReadError error;
-        if (path.isEmpty() || !readSeriesFile(path, file, error)) {
+        const QString path = writeAndReadStandInSeries(data, code, demoKind, years, folder.path(), file);
+        if (path.isEmpty()) {
             std::fprintf(stderr, "cannot write or read the series file\n");
             return 1;
         }

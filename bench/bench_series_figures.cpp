@@ -62,10 +62,9 @@ int main(int argc, char* argv[]) {
         for (const auto& [code, kind, demoKind] :
              {std::make_tuple(rainfallCode, SeriesKind::Rainfall, DemoSeriesKind::Rainfall),
               std::make_tuple(flowCode, SeriesKind::Flow, DemoSeriesKind::Flow)}) {
-            const QString path = writeStandInSeries(data, code, demoKind, years, folder.path());
             SeriesFile file;
-            SeriesReadError error;
-            if (path.isEmpty() || !readSeriesFile(path, file, error)) {
+            const QString path = writeAndReadStandInSeries(data, code, demoKind, years, folder.path(), file);
+            if (path.isEmpty()) {
                 std::fprintf(stderr, "cannot write or read the series file\n");
                 return 1;
             }

@@ -1,5 +1,6 @@
 #include "SeriesFixtures.h"
 
+#include "series/SeriesFileReader.h"
 #include "series/SeriesFileWriter.h"
 
 #include <QFile>
@@ -22,6 +23,15 @@ QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSe
     if (series.isEmpty() || !writeSeriesFile({&series, code}, folder))
         return {};
     return seriesFilePath(folder, code);
+}
+
+QString writeAndReadStandInSeries(const DemoData& data, const std::string& code, DemoSeriesKind kind,
+                                  int years, const QString& folder, SeriesFile& file) {
+    const QString path = writeStandInSeries(data, code, kind, years, folder);
+    SeriesReadError error;
+    if (path.isEmpty() || !readSeriesFile(path, file, error))
+        return {};
+    return path;
 }
 
 QString writeFlaggedRainfall(const QString& folder, const QString& code, int years, bool flagged) {

@@ -4,6 +4,7 @@
 #define ORVALIS_SERIESFIXTURES_H
 
 #include "DemoData.h"
+#include "series/SeriesFile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -18,6 +19,11 @@
 // days of each gap (first, last) out; the path, or "" when the file could not be written.
 QString writeStandInSeries(const DemoData& data, const std::string& code, DemoSeriesKind kind, int years,
                            const QString& folder, const std::vector<std::pair<QDate, QDate>>& gaps = {});
+
+// writeStandInSeries without gaps, then the file read back into `file`; the path, or "" when the file
+// could not be written or read.
+QString writeAndReadStandInSeries(const DemoData& data, const std::string& code, DemoSeriesKind kind,
+                                  int years, const QString& folder, SeriesFile& file);
 
 // Writes `years` years up to December 2024 of daily rainfall as "<folder>/<code>.srs": a rainy day in
 // three, up to 80 mm, drawn with a fixed seed. With `flagged`, every year has days the quality rules
