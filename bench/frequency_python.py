@@ -12,21 +12,15 @@ import sys
 import numpy as np
 from scipy import special, stats
 
+from stats_python import read as read_days
+
 PERIODS = [2, 5, 10, 25, 50, 100]
 DAYS = 7
 
 
 def read(path):
-    days, values = [], []
-    with open(path, encoding="utf-8-sig") as f:
-        for line in f:
-            fields = line.split()
-            if not fields:
-                continue
-            d, m, y = (int(x) for x in fields[0].split("/"))
-            days.append(datetime.date(y, m, d).toordinal())
-            values.append(float(fields[1]))
-    return np.array(days), np.array(values)
+    by_day = read_days(path)
+    return np.array([day.toordinal() for day in by_day]), np.array(list(by_day.values()))
 
 
 def annual(days, values, series):
