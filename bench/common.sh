@@ -60,3 +60,14 @@ series_bench() {
     maker="$build/bench_make_series"
     need_built "$tool" "$maker"
 }
+
+# Our rows ($work/ours.txt) against the Python script's ($work/python.txt): "the same as SCRIPT[ WHAT]
+# (N lines)", or DIFFERS with the first CHARS characters of the difference, and missed=1.
+same_as_python() {
+    if diff -q "$work/ours.txt" "$work/python.txt" > /dev/null; then
+        echo "    the same as $1$2 ($(wc -l < "$work/ours.txt") lines)"
+    else
+        echo "    DIFFERS from $1: $(diff "$work/ours.txt" "$work/python.txt" | head -c "$3")"
+        missed=1
+    fi
+}

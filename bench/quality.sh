@@ -41,12 +41,7 @@ for run in "check" "check --rules negative,limit,flat,accumulated" "doublemass -
         "$tool" $run --places "$places" "$work/files" > "$work/ours.txt" 2> /dev/null
         # shellcheck disable=SC2086
         python3 bench/quality_python.py $run --places "$places" "${files[@]}" > "$work/python.txt"
-        if diff -q "$work/ours.txt" "$work/python.txt" > /dev/null; then
-            echo "    the same as quality_python.py ($(wc -l < "$work/ours.txt") lines)"
-        else
-            echo "    DIFFERS from quality_python.py: $(diff "$work/ours.txt" "$work/python.txt" | head -c 600)"
-            missed=1
-        fi
+        same_as_python quality_python.py "" 600
     fi
 done
 if [ "$(md5sum "${files[@]}" | md5sum)" != "$before" ]; then

@@ -31,12 +31,7 @@ for run in "monthly rainfall" "annual rainfall" "monthly flow" "annual flow" "ma
         checked=("${files[@]:0:$CHECK}")
         "$tool" stats "$figure" --set "$set" "${checked[@]}" > "$work/ours.txt"
         python3 bench/stats_python.py "$figure" "$set" "${checked[@]}" > "$work/python.txt"
-        if diff -q "$work/ours.txt" "$work/python.txt" > /dev/null; then
-            echo "    the same as stats_python.py on ${#checked[@]} files ($(wc -l < "$work/ours.txt") lines)"
-        else
-            echo "    DIFFERS from stats_python.py: $(diff "$work/ours.txt" "$work/python.txt" | head -c 400)"
-            missed=1
-        fi
+        same_as_python stats_python.py " on ${#checked[@]} files" 400
     fi
 done
 exit "$missed"
