@@ -5,6 +5,7 @@ only, one file after the other. The reference the summary benchmark compares wit
 usage: summary_python.py FILE.srs...
 """
 import datetime
+import hashlib
 import os
 import sys
 
@@ -16,6 +17,29 @@ def fmt(value):
         mantissa, exponent = text.split("e")
         text = "%se%s%03d" % (mantissa, exponent[0], int(exponent[1:]))
     return text
+
+
+def consisted_share(path, values):
+    # The share of the days with a value that came from consisted rows, by the runs of CODE.levels;
+    # empty without a record, or with one that names another file's size or SHA-256.
+    levels = path[:-4] + ".levels" if path.lower().endswith(".srs") else None
+    if not levels or not os.path.exists(levels):
+        return ""
+    with open(levels, encoding="ascii") as record:
+        lines = record.read().split("\n")
+    with open(path, "rb") as series:
+        data = series.read()
+    if (lines[:3] != ["orvalis-levels 1", "size %d" % len(data), "sha256 " + hashlib.sha256(data).hexdigest()]):
+        return ""
+    consisted = 0
+    for line in lines[3:]:
+        if not line:
+            continue
+        first, last, level = line.split()
+        if level == "2":
+            first, last = datetime.date.fromisoformat(first), datetime.date.fromisoformat(last)
+            consisted += sum(1 for day in values if first <= day <= last)
+    return "%.4f" % (consisted / len(values))
 
 
 def summary(path):
@@ -35,12 +59,13 @@ def summary(path):
     code = os.path.basename(path)
     if code.lower().endswith(".srs"):
         code = code[:-4]
-    return "%s\t%s\t%s\t%d\t%.4f\t%s\t%s" % (code, first.isoformat(), last.isoformat(), len(days),
-                                            1 - len(days) / span, fmt(values[top]), top.isoformat())
+    return "%s\t%s\t%s\t%d\t%.4f\t%s\t%s\t%s" % (code, first.isoformat(), last.isoformat(), len(days),
+                                                1 - len(days) / span, fmt(values[top]), top.isoformat(),
+                                                consisted_share(path, values))
 
 
 def main():
-    out = ["code\tfirst\tlast\tdays_with_value\tmissing_share\tmaximum\tmaximum_date"]
+    out = ["code\tfirst\tlast\tdays_with_value\tmissing_share\tmaximum\tmaximum_date\tconsisted_share"]
     for path in sys.argv[1:]:
         out.append(summary(path))
     sys.stdout.write("\n".join(out) + "\n")
