@@ -6,6 +6,8 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -136,6 +138,47 @@ void QualitySettings::setUsed(QualityRule rule, bool used) {
         rules |= 1u << unsigned(rule);
     else
         rules &= ~(1u << unsigned(rule));
+}
+
+NumberLimit qualityNumberLimit(QualityNumber number) {
+    switch (number) {
+    case QualityNumber::FlatDays:
+        return {2, false};
+    case QualityNumber::SpikeFactor:
+        return {1, true};
+    case QualityNumber::IsolatedKm:
+        return {0, true};
+    case QualityNumber::MaxDaily:
+    case QualityNumber::IsolatedMm:
+        break;
+    }
+    return {0, false};
+}
+
+bool setQualityNumber(QualitySettings& settings, QualityNumber number, double value) {
+    if (!qualityNumberLimit(number).takes(value))
+        return false;
+    switch (number) {
+    case QualityNumber::MaxDaily:
+        settings.maxDaily = value;
+        break;
+    case QualityNumber::FlatDays:
+        // As the command line reads it: an int.
+        if (value != std::floor(value) || value > std::numeric_limits<int>::max())
+            return false;
+        settings.flatDays = int(value);
+        break;
+    case QualityNumber::SpikeFactor:
+        settings.spikeFactor = value;
+        break;
+    case QualityNumber::IsolatedMm:
+        settings.isolatedMm = value;
+        break;
+    case QualityNumber::IsolatedKm:
+        settings.isolatedKm = value;
+        break;
+    }
+    return true;
 }
 
 int QualitySettings::flatDaysFor(SeriesKind kind) const {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -47,6 +48,26 @@ struct QualitySettings {
     // 3 for rainfall, 10 for flow, unless flatDays says.
     int flatDaysFor(SeriesKind kind) const;
 };
+
+// The least value a number setting takes, and whether it must be above it; finite numbers only.
+struct NumberLimit {
+    double lowest = 0;
+    bool above = false;
+
+    bool takes(double value) const {
+        return std::isfinite(value) && (above ? value > lowest : value >= lowest);
+    }
+};
+
+// The settings chosen by a number, as check's options --max-daily ... --isolated-km name them.
+enum class QualityNumber { MaxDaily, FlatDays, SpikeFactor, IsolatedMm, IsolatedKm };
+
+// The values check takes: --max-daily and --isolated-mm from 0, --flat-days from 2, --spike-factor
+// above 1, --isolated-km above 0.
+NumberLimit qualityNumberLimit(QualityNumber number);
+// Sets the setting when check would take the value (a whole number of days for flat days); false,
+// the settings unchanged, otherwise. The command line and the remembered settings go through here.
+bool setQualityNumber(QualitySettings& settings, QualityNumber number, double value);
 
 // One flagged day and rule, with what was seen (the fields its rule fills).
 struct DayFlag {

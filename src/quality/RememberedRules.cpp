@@ -3,6 +3,7 @@
 #include "settings/UserSettings.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -20,18 +21,15 @@ QualitySettings rememberedQualitySettings() {
     QualitySettings settings;
     const std::map<QString, double> numbers = UserSettings().numbers(Group);
     // Only values the command line would take; others leave the default.
-    const auto take = [&](const QString& key, double lowest, bool above, double& value) {
+    for (const auto& [key, number] :
+         {std::pair{MaxDaily, QualityNumber::MaxDaily}, std::pair{FlatDays, QualityNumber::FlatDays},
+          std::pair{SpikeFactor, QualityNumber::SpikeFactor},
+          std::pair{IsolatedMm, QualityNumber::IsolatedMm},
+          std::pair{IsolatedKm, QualityNumber::IsolatedKm}}) {
         const auto found = numbers.find(key);
-        if (found != numbers.end() && found->second >= lowest && (!above || found->second > lowest))
-            value = found->second;
-    };
-    take(MaxDaily, 0, false, settings.maxDaily);
-    take(SpikeFactor, 1, true, settings.spikeFactor);
-    take(IsolatedMm, 0, false, settings.isolatedMm);
-    take(IsolatedKm, 0, true, settings.isolatedKm);
-    const auto flat = numbers.find(FlatDays);
-    if (flat != numbers.end() && flat->second >= 2 && flat->second <= 9999)
-        settings.flatDays = int(flat->second);
+        if (found != numbers.end())
+            setQualityNumber(settings, number, found->second);
+    }
     return settings;
 }
 

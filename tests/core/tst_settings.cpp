@@ -1,5 +1,6 @@
 // What the program remembers between runs: a round trip through a settings file of the test's own,
 // and settings files that are broken or hold values of the wrong type.
+#include "quality/RememberedRules.h"
 #include "services/ServiceAddress.h"
 #include "settings/UserSettings.h"
 
@@ -19,6 +20,8 @@ private slots:
     void noFileChosenRemembersNothing();
     void badFileGivesDefaults_data();
     void badFileGivesDefaults();
+    void rememberedRulesAsCheckTakesThem_data();
+    void rememberedRulesAsCheckTakesThem();
     void vanishedFolderIsForgotten();
     void forgettingTheAddress();
     void environmentWinsOverTheRememberedAddress();
@@ -144,6 +147,39 @@ void TestSettings::badFileGivesDefaults() {
     }
     QCOMPARE(UserSettings().outputFolder(), m_folder->path());
     QCOMPARE(UserSettings().figuresYearStartMonth(), 10);
+}
+
+void TestSettings::rememberedRulesAsCheckTakesThem_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("spike factor 1") << QByteArray("spike_factor=1") << QStringList();
+    QTest::newRow("spike factor just above 1")
+        << QByteArray("spike_factor=1.01")
+        << QStringList{QStringLiteral("--spike-factor"), QStringLiteral("1.01")};
+    QTest::newRow("spike factor below 1") << QByteArray("spike_factor=0.5") << QStringList();
+    QTest::newRow("spike factor infinite") << QByteArray("spike_factor=inf") << QStringList();
+    QTest::newRow("isolated km not a number") << QByteArray("isolated_km=nan") << QStringList();
+    QTest::newRow("isolated km 0") << QByteArray("isolated_km=0") << QStringList();
+    QTest::newRow("isolated mm 0") << QByteArray("isolated_mm=0")
+                                   << QStringList{QStringLiteral("--isolated-mm"), QStringLiteral("0")};
+    QTest::newRow("isolated mm just below 0") << QByteArray("isolated_mm=-1e-9") << QStringList();
+    QTest::newRow("max daily negative") << QByteArray("max_daily=-3") << QStringList();
+    QTest::newRow("max daily past a double") << QByteArray("max_daily=1e400") << QStringList();
+    QTest::newRow("flat days 1") << QByteArray("flat_days=1") << QStringList();
+    QTest::newRow("flat days 2") << QByteArray("flat_days=2")
+                                 << QStringList{QStringLiteral("--flat-days"), QStringLiteral("2")};
+    QTest::newRow("flat days not whole") << QByteArray("flat_days=2.5") << QStringList();
+    QTest::newRow("flat days past an int") << QByteArray("flat_days=3e9") << QStringList();
+    QTest::newRow("flat days many") << QByteArray("flat_days=20000")
+                                    << QStringList{QStringLiteral("--flat-days"), QStringLiteral("20000")};
+}
+
+// A remembered number is taken exactly when check would take it as its option; else the default.
+void TestSettings::rememberedRulesAsCheckTakesThem() {
+    QFETCH(QByteArray, line);
+    QFETCH(QStringList, options);
+    writeFile("[numbers]\nquality_rules\\" + line + '\n');
+    QCOMPARE(qualityCheckOptions(rememberedQualitySettings(), QString()), options);
 }
 
 void TestSettings::vanishedFolderIsForgotten() {

@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QtConcurrent>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -22,16 +21,16 @@ QString ruleNames() {
 
 } // namespace
 
-QString parseNumberOption(const QCommandLineParser& parser, const QCommandLineOption& option, double lowest,
-                          bool above, double& value) {
+QString parseNumberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                          NumberLimit limit, double& value) {
     if (!parser.isSet(option))
         return {};
     bool ok = false;
     const double given = parser.value(option).toDouble(&ok);
-    if (!ok || !std::isfinite(given) || given < lowest || (above && given == lowest))
+    if (!ok || !limit.takes(given))
         return QStringLiteral("--%1 takes a number %2 %3, not '%4'")
-            .arg(option.names().front(), above ? QStringLiteral("above") : QStringLiteral("from"),
-                 QString::number(lowest), parser.value(option));
+            .arg(option.names().front(), limit.above ? QStringLiteral("above") : QStringLiteral("from"),
+                 QString::number(limit.lowest), parser.value(option));
     value = given;
     return {};
 }
@@ -126,19 +125,21 @@ QString CheckCommand::parse(const QCommandLineParser& parser, const QStringList&
     if (parser.isSet(FlatDaysOption)) {
         bool ok = false;
         const int days = parser.value(FlatDaysOption).toInt(&ok);
-        if (!ok || days < 2)
-            return QStringLiteral("--flat-days takes a number of days from 2, not '%1'")
-                .arg(parser.value(FlatDaysOption));
-        m_settings.flatDays = days;
+        if (!ok || !setQualityNumber(m_settings, QualityNumber::FlatDays, days))
+            return QStringLiteral("--flat-days takes a number of days from %1, not '%2'")
+                .arg(QString::number(qualityNumberLimit(QualityNumber::FlatDays).lowest),
+                     parser.value(FlatDaysOption));
     }
-    for (const auto& [option, lowest, above, value] :
-         {std::tuple{&MaxDailyOption, 0.0, false, &m_settings.maxDaily},
-          std::tuple{&SpikeFactorOption, 1.0, true, &m_settings.spikeFactor},
-          std::tuple{&IsolatedMmOption, 0.0, false, &m_settings.isolatedMm},
-          std::tuple{&IsolatedKmOption, 0.0, true, &m_settings.isolatedKm}}) {
-        const QString error = parseNumberOption(parser, *option, lowest, above, *value);
+    for (const auto& [option, number] : {std::pair{&MaxDailyOption, QualityNumber::MaxDaily},
+                                         std::pair{&SpikeFactorOption, QualityNumber::SpikeFactor},
+                                         std::pair{&IsolatedMmOption, QualityNumber::IsolatedMm},
+                                         std::pair{&IsolatedKmOption, QualityNumber::IsolatedKm}}) {
+        double value = 0;
+        const QString error = parseNumberOption(parser, *option, qualityNumberLimit(number), value);
         if (!error.isEmpty())
             return error;
+        if (parser.isSet(*option))
+            setQualityNumber(m_settings, number, value);
     }
     m_places = parser.value(PlacesOption);
     return {};

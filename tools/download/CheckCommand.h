@@ -31,9 +31,8 @@ private:
     QStringList m_paths;
 };
 
-// A number option's value when it is finite and at least `lowest` (above it when `above`); the
-// usage error otherwise.
-QString parseNumberOption(const QCommandLineParser& parser, const QCommandLineOption& option, double lowest,
-                          bool above, double& value);
+// A number option's value when the limit takes it; the usage error otherwise.
+QString parseNumberOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                          NumberLimit limit, double& value);
 
 #endif // ORVALIS_DOWNLOAD_CHECKCOMMAND_H

@@ -106,7 +106,7 @@ QString DoubleMassCommand::parse(const QCommandLineParser& parser, const QString
             return QStringLiteral("--nearest takes a number of stations from 1, not '%1'")
                 .arg(parser.value(NearestOption));
     }
-    const QString within = parseNumberOption(parser, WithinOption, 0, true, m_settings.withinKm);
+    const QString within = parseNumberOption(parser, WithinOption, {0, true}, m_settings.withinKm);
     if (!within.isEmpty())
         return within;
     const QString counted = StatsCommand::parseYearsCounted(parser, m_settings.years.yearStartMonth,
