@@ -119,7 +119,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_folder;
-    QString m_quality; // the quality rules' and double-mass curves' folder
+    QString m_quality;  // the quality rules' and double-mass curves' folder
+    QString m_isolated; // a folder where the isolated rule fires
 };
 
 void TestFolderView::initTestCase() {
@@ -129,6 +130,8 @@ void TestFolderView::initTestCase() {
     QVERIFY(writeFixtureFolder(m_folder));
     m_quality = m_dir.filePath(QStringLiteral("quality"));
     QVERIFY(writeQualityFixtureFolder(m_quality));
+    m_isolated = m_dir.filePath(QStringLiteral("isolated"));
+    QVERIFY(writeIsolatedFixtureFolder(m_isolated));
     // The rules' settings are remembered in a file of the test's own.
     UserSettings::setFile(m_dir.filePath(QStringLiteral("orvalis.conf")));
 }
@@ -623,22 +626,32 @@ void TestFolderView::germanWording() {
 }
 
 void TestFolderView::flagsAsCheckFinds_data() {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QStringList>("options"); // of check, chosen in the rules' dialog
-    QTest::newRow("defaults") << QStringList();
+    // A row of check's that the series view of that station must show (none where empty).
+    QTest::addColumn<QByteArray>("expectedRow");
+    QTest::newRow("defaults") << m_quality << QStringList() << QByteArray();
     QTest::newRow("limit 1.3, flat from 4 days, isolated from 1 mm within 25 km")
-        << QStringList{QStringLiteral("--max-daily"),   QStringLiteral("1.3"),
-                       QStringLiteral("--flat-days"),   QStringLiteral("4"),
-                       QStringLiteral("--isolated-mm"), QStringLiteral("1"),
-                       QStringLiteral("--isolated-km"), QStringLiteral("25")};
+        << m_quality << QStringList{QStringLiteral("--max-daily"),   QStringLiteral("1.3"),
+                                    QStringLiteral("--flat-days"),   QStringLiteral("4"),
+                                    QStringLiteral("--isolated-mm"), QStringLiteral("1"),
+                                    QStringLiteral("--isolated-km"), QStringLiteral("25")}
+        << QByteArray();
+    QTest::newRow("an isolated day")
+        << m_isolated << QStringList()
+        << QByteArray("04000001,2001-06-15,50,isolated,3 neighbours within 30 km had 0: "
+                      "04000002 04000003 04000004\n");
 }
 
 // The column of flagged days and the flags behind it are check's rows for the folder, under the
 // settings chosen in the rules' dialog (and remembered); the filter leaves out each rule's stations.
 void TestFolderView::flagsAsCheckFinds() {
+    QFETCH(QString, folder);
     QFETCH(QStringList, options);
-    const QMap<QString, QByteArray> before = fingerprints(m_quality);
+    QFETCH(QByteArray, expectedRow);
+    const QMap<QString, QByteArray> before = fingerprints(folder);
     rememberQualitySettings(QualitySettings());
-    FolderWindow* window = openWindow(m_quality, true);
+    FolderWindow* window = openWindow(folder, true);
     QVERIFY(window);
     if (!options.isEmpty()) {
         // As a user chooses them: the dialog from the button, the numbers typed, OK.
@@ -663,10 +676,11 @@ void TestFolderView::flagsAsCheckFinds() {
         QVERIFY(checked.wait(10000));
     }
     const ToolRun check =
-        runDownloadTool(QStringList{QStringLiteral("check")} + options + QStringList{m_quality});
+        runDownloadTool(QStringList{QStringLiteral("check")} + options + QStringList{folder});
     QCOMPARE(check.exitCode, 0);
     const QMap<QString, QByteArray> rows = checkRows(check.out);
     QVERIFY(!rows.isEmpty());
+    QVERIFY(check.out.contains(expectedRow));
     part<QSpinBox>(window, "m_spin_min_years")->setValue(0);
     AvailabilityChart* chart = window->chart();
     QCOMPARE(chart->rows().size(), size_t(4));
@@ -699,6 +713,8 @@ void TestFolderView::flagsAsCheckFinds() {
         appendQualityCsv(flags, entry.source.code, window->flagsOf(i));
         QCOMPARE(series->flags()->flagsCsv(), qualityCsvHeader() + rows.value(entry.source.code));
         QCOMPARE(series->flags()->flagsCsv(), qualityCsvHeader() + flags);
+        if (!expectedRow.isEmpty() && expectedRow.startsWith(entry.source.code.toLatin1() + ','))
+            QVERIFY(series->flags()->flagsCsv().contains(expectedRow));
         QCOMPARE(part<QLabel>(series->flags(), "m_label_summary")->text(),
                  withSuffix(text(series_view::SERIES_VIEW_FLAGS_SUMMARY_FOLDER)
                                 .arg(chart->flagText(rowOf(window, entry.source.code)),
@@ -758,7 +774,7 @@ void TestFolderView::flagsAsCheckFinds() {
     // The settings are the next window's.
     const QualitySettings chosen = window->qualitySettings();
     delete window;
-    FolderWindow* again = openWindow(m_quality, true);
+    FolderWindow* again = openWindow(folder, true);
     QVERIFY(again);
     QCOMPARE(again->qualitySettings().maxDaily, chosen.maxDaily);
     QCOMPARE(again->qualitySettings().flatDays, chosen.flatDays);
@@ -770,7 +786,7 @@ void TestFolderView::flagsAsCheckFinds() {
     QCOMPARE(rememberedQualitySettings().spikeFactor, QualitySettings().spikeFactor);
     QCOMPARE(rememberedQualitySettings().flatDays, std::optional<int>());
     QCOMPARE(rememberedQualitySettings().maxDaily, QualitySettings().maxDaily);
-    QCOMPARE(fingerprints(m_quality), before);
+    QCOMPARE(fingerprints(folder), before);
 
     // The stations the isolated rule leaves out for want of a place say so, as check does on stderr.
     rememberQualitySettings(QualitySettings());

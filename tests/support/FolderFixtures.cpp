@@ -28,6 +28,22 @@ bool writeBytes(const QString& path, const QByteArray& content) {
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// A rainfall station's file and its entry in `record`, placed `km` along the equator.
+bool writeEquatorStation(const QString& folder, FolderRecord& record, const QString& code,
+                         const QString& name, double km, const QByteArray& content) {
+    const QString file = code + QStringLiteral(".srs");
+    if (!writeSeriesBytes(QDir(folder).filePath(file), content))
+        return false;
+    FolderRecordEntry entry;
+    entry.kind = SeriesKind::Rainfall;
+    entry.code = code;
+    entry.name = name;
+    entry.latitude = 0;
+    entry.longitude = eastDegrees(km);
+    record.set(file, entry);
+    return true;
+}
+
 } // namespace
 
 double eastDegrees(double km) {
@@ -136,16 +152,30 @@ bool writeQualityFixtureFolder(const QString& folder) {
             }
             appendSeriesLine(content, date, formatSeriesValue(value));
         }
-        const QString name = code + QStringLiteral(".srs");
-        if (!writeSeriesBytes(QDir(folder).filePath(name), content))
+        if (!writeEquatorStation(folder, record, code, QString::fromLatin1(station.name), station.km,
+                                 content))
             return false;
-        FolderRecordEntry entry;
-        entry.kind = SeriesKind::Rainfall;
-        entry.code = code;
-        entry.name = QString::fromLatin1(station.name);
-        entry.latitude = 0;
-        entry.longitude = eastDegrees(station.km);
-        record.set(name, entry);
+    }
+    return record.write(folder);
+}
+
+bool writeIsolatedFixtureFolder(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        return false;
+    const std::pair<const char*, double> stations[] = {
+        {"04000001", 0}, {"04000002", 10}, {"04000003", 20}, {"04000004", 29}};
+    FolderRecord record;
+    for (const auto& [station, km] : stations) {
+        const QString code = QString::fromLatin1(station);
+        QByteArray content;
+        for (QDate date(2001, 1, 1); date.year() == 2001; date = date.addDays(1)) {
+            double value = 1 + double(date.toJulianDay() % 5) / 10;
+            if (date == QDate(2001, 6, 15))
+                value = code == QLatin1String("04000001") ? 50 : 0;
+            appendSeriesLine(content, date, formatSeriesValue(value));
+        }
+        if (!writeEquatorStation(folder, record, code, QStringLiteral("Isolated %1 km").arg(km), km, content))
+            return false;
     }
     return record.write(folder);
 }

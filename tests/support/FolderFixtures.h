@@ -35,6 +35,11 @@ bool writeFixtureFolder(const QString& folder, bool flowSecond = false);
 // 03000004 has a flat run of three days too, from 2008-08-08, and 600 on 2004-04-04 (limit).
 bool writeQualityFixtureFolder(const QString& folder);
 
+// A folder where the isolated rule fires once (rainfall, 2001, every day 1 + (Julian day mod 5) / 10
+// mm, places in the record along the equator): on 2001-06-15, 50 mm at 04000001 (0 km) and 0 at
+// 04000002, 04000003 and 04000004 (10, 20 and 29 km).
+bool writeIsolatedFixtureFolder(const QString& folder);
+
 // Degrees of longitude for `km` along the equator (a sphere of 6371.0 km).
 double eastDegrees(double km);
 
